@@ -1,0 +1,26 @@
+#pragma once
+// The prelude of both commands: reads the six parameter boxes into the state.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "junction/junction_state.h"
+
+namespace junction {
+
+// Texts of Edit1..Edit6: area (mm^2), relative permittivity, diffusion potential
+// (V), donor density (cm^-3), acceptor density (cm^-3), applied voltage (V).
+using ParameterTexts = std::array<std::string, 6>;
+
+inline constexpr double kVacuumPermittivity = 8.855e-12;  // F/m, as the course uses
+inline constexpr double kElementaryCharge = 1.60219e-19;  // C, six digits on purpose
+
+// Each box is converted and stored before the next is read, so a box that is
+// not a number (conversion error) or too large (overflow) leaves the fields
+// before it stored as typed and the rest unchanged. Then: V negated under
+// reverse bias; S x 1e-6 (mm^2 to m^2); Nd, Na x 1e6 (cm^-3 to m^-3); e0, q.
+void runPrelude(JunctionState& state, const ParameterTexts& texts, bool reverseBias,
+                std::string_view decimalSeparator);
+
+}  // namespace junction

@@ -1,0 +1,39 @@
+#pragma once
+// The diagram panel's picture: a QImage kept in memory at the screen's device
+// pixel ratio and painted on every repaint, so the diagram survives covering,
+// minimising and resizing the window. Transparent until first drawn on, so the
+// frame bevel and the window background show through.
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+class PanelPicture : public QWidget {
+public:
+    // clientRect: the panel in the window's client coordinates, (304,96,441,441).
+    PanelPicture(QWidget* parent, const QRect& clientRect);
+
+    QRect clientRect() const { return clientRect_; }
+    // The picture, in device pixels (logical size x devicePixelRatio()).
+    QImage& image();
+    const QImage& image() const;
+    qreal imageDevicePixelRatio() const;
+
+    // The colour of the logical pixel at client coordinates (x, y), read from the
+    // picture (transparent where nothing was drawn). For tests and tools.
+    QColor pixelAt(int clientX, int clientY) const;
+
+    // Schedules a repaint of the part of the panel given in client coordinates.
+    void markDirty(const QRect& clientArea);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;  // device pixel ratio changes
+
+private:
+    void ensureResolution();  // (re)creates the image at the current ratio, keeping content
+
+    QRect clientRect_;
+    QImage image_;
+};
