@@ -38,9 +38,10 @@ void pnApplied(JunctionState& s, JunctionIo& io);
 
 // --- Schottky diode on p-type semiconductor (depletion in the p side) -------
 // Numbers; the pixel fields follow separately, once the panel is blanked.
-//   da0 = sqrt(2 e0 er Vd / (q Na)); Edit7 "0"; Edit8, Edit9 da0; C = e0 er / da0 S
-// Applied voltage under φm<φs uses da = sqrt(2 e0 er (Vd - V) / (q Na)) instead
-// of da0 for the boxes and C; under φm>φs it equals the equilibrium.
+//   da0 = sqrt(2 e0 er Vd / (q Na)); Edit7 "0"; Edit8, Edit9 da0; C = (e0 er / da0) S
+// Applied voltage under φm<φs also computes da = sqrt(2 e0 er (Vd - V) / (q Na))
+// and shows it and C = (e0 er / da) S instead; under φm>φs it equals the
+// equilibrium.
 void schottkyPEquilibrium(JunctionState& s, JunctionIo& io);
 void schottkyPApplied(JunctionState& s, JunctionIo& io, Relation relation);
 //   d0Px = da0 1e7 7; Eb0Px = q Vd 1e20; under applied φm<φs also
@@ -49,11 +50,14 @@ void schottkyPEquilibriumPixels(JunctionState& s);
 void schottkyPAppliedPixels(JunctionState& s, Relation relation);
 
 // --- Schottky diode on n-type semiconductor (depletion in the n side) -------
-//   dn0 = sqrt(2 e0 er Vd / (q Nd)); Edit7, Edit9 dn0; Edit8 "0"; C = e0 er / dn0 S
-// Applied voltage under φm>φs uses dn = sqrt(2 e0 er (Vd - V) / (q Nd)); under
-// φm<φs it equals the equilibrium.
+//   dn0 = sqrt(2 e0 er Vd / (q Nd)); Edit7, Edit9 dn0; Edit8 "0"; C = (e0 er / dn0) S
+// Applied voltage under φm>φs also computes dn = sqrt(2 e0 er (Vd - V) / (q Nd))
+// and shows it and C = (e0 er / dn) S instead; under φm<φs it equals the
+// equilibrium.
 void schottkyNEquilibrium(JunctionState& s, JunctionIo& io);
 void schottkyNApplied(JunctionState& s, JunctionIo& io, Relation relation);
+//   d0Px = dn0 1e7 7; Eb0Px = q Vd 1e20; under applied φm>φs also
+//   Eb = (Vd - V) q; dPx = dn 1e7 7; EbPx = Eb 1e20.
 void schottkyNEquilibriumPixels(JunctionState& s);
 void schottkyNAppliedPixels(JunctionState& s, Relation relation);
 
