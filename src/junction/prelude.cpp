@@ -1,0 +1,34 @@
+#include "junction/prelude.h"
+
+#include "junction/real.h"
+#include "junction/text_to_number.h"
+
+namespace junction {
+
+namespace {
+
+// The scales are doubles like every other constant of the formulas; with them the
+// example area 0.1 mm^2 is stored as exactly the double nearest to 1e-7 m^2.
+constexpr double kSquareMetresPerSquareMillimetre = 1e-6;
+constexpr double kPerCubicMetrePerCubicCentimetre = 1e6;
+
+}  // namespace
+
+void runPrelude(JunctionState& state, const ParameterTexts& texts, bool reverseBias,
+                std::string_view decimalSeparator)
+{
+    // Box by box: a box that fails leaves the fields of the boxes before it stored.
+    double* const fields[] = {&state.S, &state.er, &state.Vd, &state.Nd, &state.Na, &state.V};
+    for (size_t box = 0; box < texts.size(); ++box) *fields[box] = textToNumber(texts[box], decimalSeparator);
+
+    // The sign of the typed voltage is not looked at: reverse bias just negates it.
+    if (reverseBias) state.V = -state.V;
+
+    state.S = toDouble(Real(kSquareMetresPerSquareMillimetre) * state.S);
+    state.Nd = toDouble(Real(kPerCubicMetrePerCubicCentimetre) * state.Nd);
+    state.Na = toDouble(Real(kPerCubicMetrePerCubicCentimetre) * state.Na);
+    state.e0 = kVacuumPermittivity;
+    state.q = kElementaryCharge;
+}
+
+}  // namespace junction

@@ -1,0 +1,98 @@
+#include "junction/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace junction {
+namespace {
+
+struct NumberTextCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+void PrintTo(const NumberTextCase& c, std::ostream* os) { *os << c.name; }
+
+class NumberTextTable : public ::testing::TestWithParam<NumberTextCase> {};
+
+TEST_P(NumberTextTable, WritesTheGeneralFormat)
+{
+    EXPECT_EQ(numberText(GetParam().value), GetParam().text);
+}
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, NumberTextTable,
+    ::testing::Values(
+        NumberTextCase{"area", 0.1, "0.1"}, NumberTextCase{"permittivity", 11.8, "11.8"},
+        NumberTextCase{"hundred", 100, "100"}, NumberTextCase{"tenThousandth", 1e-4, "0.0001"},
+        NumberTextCase{"hundredThousandth", 1e-5, "1E-5"}, NumberTextCase{"smallFraction", 1.5e-7, "1.5E-7"},
+        NumberTextCase{"negative", -2.5, "-2.5"}, NumberTextCase{"oneThird", 1.0 / 3, "0.333333333333333"},
+        NumberTextCase{"twoThirds", 2.0 / 3, "0.666666666666667"},
+        NumberTextCase{"fifteenNines", 999999999999999.0, "999999999999999"},
+        NumberTextCase{"e15", 1e15, "1E15"}, NumberTextCase{"e16", 1e16, "1E16"},
+        NumberTextCase{"e18", 1e18, "1E18"},
+        NumberTextCase{"sixteenDigits", 1234567890123456.0, "1.23456789012346E15"},
+        NumberTextCase{"nan", kNan, "NAN"}, NumberTextCase{"negativeNan", -kNan, "NAN"},
+        NumberTextCase{"inf", kInf, "INF"}, NumberTextCase{"negativeInf", -kInf, "-INF"},
+        NumberTextCase{"zero", 0.0, "0"}, NumberTextCase{"negativeZero", -0.0, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the fixed form ends and the exponent form starts, both ways.
+INSTANTIATE_TEST_SUITE_P(
+    FormBoundaries, NumberTextTable,
+    ::testing::Values(
+        NumberTextCase{"fixedSmallest", 0.00012345, "0.00012345"},
+        NumberTextCase{"exponentBelow", 0.000012345, "1.2345E-5"},
+        NumberTextCase{"fixedLargest", 123456789012345.0, "123456789012345"},
+        NumberTextCase{"fixedWithFraction", 12345678901234.5, "12345678901234.5"},
+        NumberTextCase{"zeroFilled", 1200.0, "1200"}, NumberTextCase{"one", 1.0, "1"},
+        NumberTextCase{"belowOne", 0.5, "0.5"}, NumberTextCase{"negativeExponentForm", -3.25e20, "-3.25E20"},
+        NumberTextCase{"largestDouble", std::numeric_limits<double>::max(), "1.79769313486232E308"},
+        NumberTextCase{"smallestNormal", std::numeric_limits<double>::min(), "2.2250738585072E-308"},
+        NumberTextCase{"smallestDenormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The fifteenth digit: half up on the sixteenth, a carry that adds a digit, and
+// the first rounding to eighteen digits that can turn ...4999 into ...5.
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, NumberTextTable,
+    ::testing::Values(
+        // Exact halves in binary: half up, not half to even.
+        NumberTextCase{"exactHalfUpFromZero", 1000000000000005.0, "1.00000000000001E15"},
+        NumberTextCase{"exactHalfUpFromEven", 1000000000000025.0, "1.00000000000003E15"},
+        NumberTextCase{"belowHalfCut", 1000000000000004.0, "1E15"},
+        NumberTextCase{"carryIntoNewDigit", 0.9999999999999999, "1"},
+        NumberTextCase{"carryIntoExponentForm", 999999999999999.9, "1E15"},
+        NumberTextCase{"carryOutOfExponentForm", 9.9999999999999995e-5, "0.0001"},
+        // Exactly 5.62519009041605499987...: eighteen digits give ...5500, so up.
+        NumberTextCase{"eighteenDigitsFirst", 5.625190090416055, "5.62519009041606"},
+        NumberTextCase{"eighteenDigitsFirstAgain", 1.906297713140785, "1.90629771314079"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberText, UsesTheGivenDecimalSeparator)
+{
+    EXPECT_EQ(numberText(1.5, ","), "1,5");
+    EXPECT_EQ(numberText(-1.5e-7, ","), "-1,5E-7");
+    EXPECT_EQ(numberText(0.0001, ","), "0,0001");
+    EXPECT_EQ(numberText(1e15, ","), "1E15");
+    // A separator of more than one byte (the Arabic decimal separator, U+066B).
+    EXPECT_EQ(numberText(2.25, "\u066B"), "2\u066B25");
+    EXPECT_EQ(numberText(1.0 / 3, "\u066B"), "0\u066B333333333333333");
+}
+
+TEST(IntegerText, WritesDecimalDigits)
+{
+    EXPECT_EQ(integerText(0), "0");
+    EXPECT_EQ(integerText(-42), "-42");
+    EXPECT_EQ(integerText(std::numeric_limits<long long>::min()), "-9223372036854775808");
+}
+
+}  // namespace
+}  // namespace junction
