@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -587,6 +588,59 @@ TEST(ComputedCoordinates, WrapToTheLow32BitsBelow2To63AndFailFromThere)
             EXPECT_EQ(f.kind(), FailureKind::InvalidOperation);
         }
         EXPECT_EQ(canvas.calls.back(), rec::line(450, 350));
+    }
+}
+
+// Coordinates beyond the panel reach the canvas as computed: clipping is the
+// canvas's job. The example diodes under 100 V reverse bias.
+TEST(ComputedCoordinates, PassBeyondThePanelUnclamped)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RecordingCanvas&, CaptionSlots&)> draw;
+        Calls lastCalls;
+    };
+    const Case cases[] = {
+        {"pn",
+         [](RecordingCanvas& c, CaptionSlots& sl) { drawPnApplied(c, sl, Bias::Reverse, pnState(-100)); },
+         join({path({{450, 350}, {1252, -1261}, {700, -1261}}), path({{450, 480}, {1252, -1131}, {700, -1131}})})},
+        {"p φm>φs",
+         [](RecordingCanvas& c, CaptionSlots& sl) {
+             JunctionState s = schottkyStateBeforePixels(-100);
+             drawSchottkyPApplied(c, sl, Bias::Reverse, Relation::MetalAbove, s, pixelStep(c, s, false));
+         },
+         join({path({{450, 205}, {469, 214}, {700, -1387}}), path({{450, 355}, {469, 364}, {700, -1237}}),
+               kPFermiLabel})},
+        {"p φm<φs",
+         [](RecordingCanvas& c, CaptionSlots& sl) {
+             JunctionState s = schottkyStateBeforePixels(-100);
+             drawSchottkyPApplied(c, sl, Bias::Reverse, Relation::MetalBelow, s, pixelStep(c, s, true));
+         },
+         join({path({{450, 255}, {703, -1356}, {700, -1356}}), path({{450, 405}, {703, -1206}, {700, -1206}}),
+               kPFermiLabel})},
+        {"n φm>φs",
+         [](RecordingCanvas& c, CaptionSlots& sl) {
+             JunctionState s = schottkyStateBeforePixels(-100);
+             drawSchottkyNApplied(c, sl, Bias::Reverse, Relation::MetalAbove, s, pixelStep(c, s, true));
+         },
+         join({path({{450, 210}, {703, 1821}, {700, 1821}}), path({{450, 360}, {703, 1971}, {700, 1971}}),
+               kNFermiLabel})},
+        {"n φm<φs",
+         [](RecordingCanvas& c, CaptionSlots& sl) {
+             JunctionState s = schottkyStateBeforePixels(-100);
+             drawSchottkyNApplied(c, sl, Bias::Reverse, Relation::MetalBelow, s, pixelStep(c, s, false));
+         },
+         join({path({{450, 265}, {469, 255}, {700, 1857}}), path({{450, 415}, {469, 405}, {700, 2007}}),
+               kNFermiLabel})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas canvas;
+        CaptionSlots slots;
+        c.draw(canvas, slots);
+        ASSERT_GE(canvas.calls.size(), c.lastCalls.size());
+        EXPECT_EQ(Calls(canvas.calls.end() - static_cast<std::ptrdiff_t>(c.lastCalls.size()), canvas.calls.end()),
+                  c.lastCalls);
     }
 }
 
