@@ -610,6 +610,10 @@ void negativeDiffusionPotential(JunctionState& s) { s.Vd = -0.6; }
 void forwardAtDiffusionPotential(JunctionState& s) { s.V = s.Vd; }
 void forwardBeyondDiffusionPotential(JunctionState& s) { s.V = 1; }
 void noPermittivity(JunctionState& s) { s.er = 0; }
+// Two faults at once, to show which operation comes first.
+void noAreaNoDiffusionPotential(JunctionState& s) { s.S = 0; s.Vd = 0; }
+void noAcceptorsAtDiffusionPotential(JunctionState& s) { s.Na = 0; s.V = s.Vd; }
+void noDonorsAtDiffusionPotential(JunctionState& s) { s.Nd = 0; s.V = s.Vd; }
 
 TEST(JunctionComputations, LimitsOfTheArithmetic)
 {
@@ -678,6 +682,10 @@ TEST(JunctionComputations, LimitsOfTheArithmetic)
         {"no acceptors", pEq, noAcceptors, {}, divide, with({&S::da0, &S::C}, pixels), {}},
         {"no acceptors", pApFollowing, noAcceptors, {}, divide,
          with({&S::da0, &S::da, &S::C}, appliedPixels), {}},
+        {"no acceptors, V = Vd: the equilibrium width divides first", pApFollowing,
+         noAcceptorsAtDiffusionPotential, {}, divide, with({&S::da0, &S::da, &S::C}, appliedPixels), {}},
+        {"zero area and width: the width divides before the area enters", pEq, noAreaNoDiffusionPotential,
+         {"Edit7:0", "Edit8:0", "Edit9:0"}, divide, with({&S::C}, pixels), {}},
         {"no diffusion potential", pEq, noDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"}, divide,
          with({&S::C}, pixels), {}},
         {"no diffusion potential", pApIgnoring, noDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"}, divide,
@@ -703,6 +711,11 @@ TEST(JunctionComputations, LimitsOfTheArithmetic)
         // Schottky diode on n-type semiconductor.
         {"no donors", nEq, noDonors, {}, divide, with({&S::dn0, &S::C}, pixels), {}},
         {"no donors", nApFollowing, noDonors, {}, divide, with({&S::dn0, &S::dn, &S::C}, appliedPixels), {}},
+        {"no donors, V = Vd: the equilibrium width divides first", nApFollowing, noDonorsAtDiffusionPotential,
+         {}, divide, with({&S::dn0, &S::dn, &S::C}, appliedPixels), {}},
+        {"zero area and width: the width divides before the area enters", nApFollowing,
+         noAreaNoDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"}, divide, with({&S::C}, appliedPixels),
+         {}},
         {"no diffusion potential", nEq, noDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"}, divide,
          with({&S::C}, pixels), {}},
         {"no diffusion potential", nApIgnoring, noDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"}, divide,
