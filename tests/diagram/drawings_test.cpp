@@ -39,12 +39,12 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // --- physics of the example diodes -------------------------------------------
 
-constexpr double kE0 = 8.855e-12;  // F/m
-constexpr double kQ = 1.60219e-19; // C
+constexpr double kE0 = 8.855e-12;          // F/m
+constexpr double kQ = 1.60219e-19;         // C
 constexpr double kEr = 11.8;
-constexpr double kVd = 0.6;              // V
-constexpr double kPnNd = 1e21;           // m^-3
-constexpr double kPnNa = 1e24;           // m^-3
+constexpr double kVd = 0.6;                // V
+constexpr double kPnNd = 1e21;             // m^-3
+constexpr double kPnNa = 1e24;             // m^-3
 constexpr double kSchottkyDensity = 1e22;  // m^-3
 
 // Width of a depletion layer of doping N under the barrier voltage Vb:
