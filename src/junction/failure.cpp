@@ -6,7 +6,14 @@ std::string failureMessage(FailureKind kind, std::string_view convertedText)
 {
     switch (kind) {
     case FailureKind::Conversion:
-        return "'" + std::string(convertedText) + "' は浮動小数点数ではありません";
+    {
+        std::string message;
+        message.reserve(convertedText.size() + 48);
+        message += '\'';
+        message += convertedText;
+        message += "' は浮動小数点数ではありません";
+        return message;
+    }
     case FailureKind::InvalidOperation:
         return "不正な浮動小数点数演算命令";
     case FailureKind::DivideByZero:
