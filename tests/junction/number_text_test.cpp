@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         NumberTextCase{"carryOutOfExponentForm", 9.9999999999999995e-5, "0.0001"},
         // Exactly 5.62519009041605499987...: eighteen digits give ...5500, so up.
         NumberTextCase{"eighteenDigitsFirst", 5.625190090416055, "5.62519009041606"},
-        NumberTextCase{"eighteenDigitsFirstAgain", 1.906297713140785, "1.90629771314079"}),
+        NumberTextCase{"eighteenDigitsFirstAgain", 1.906297713140785, "1.90629771314079"},
+        // Exactly 1.16346062848596498717...: eighteen digits give ...4990, so cut
+        // (rounding to sixteen digits first would give ...5 and round up).
+        NumberTextCase{"eighteenDigitsNotSixteen", 1.163460628485965, "1.16346062848596"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberText, UsesTheGivenDecimalSeparator)

@@ -164,6 +164,9 @@ TEST(TextToNumber, ReadsWithAnotherSeparator)
     EXPECT_EQ(textToNumber("2\u066B25", "\u066B"), 2.25);
     // Only the whole separator counts, not its first byte.
     EXPECT_EQ(failureOf("2\xD9" "25", "\u066B"), kConversion);
+    // An empty separator never matches, so it cannot stand in for a number.
+    EXPECT_EQ(failureOf("", ""), kConversion);
+    EXPECT_EQ(textToNumber("25", ""), 25.0);
 }
 
 // Texts made of the grammar's own characters, against the C library's reading
