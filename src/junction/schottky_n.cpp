@@ -28,7 +28,10 @@ void showWidthAndCapacitance(JunctionState& s, JunctionIo& io, double width)
     writeResult(io, ResultBox::Edit10, s.C, kPicofaradsPerFarad);
 }
 
-bool followsVoltage(Relation relation) { return relation == Relation::MetalAbove; }
+bool followsVoltage(Relation relation)
+{
+    return relation == Relation::MetalAbove;
+}
 
 }  // namespace
 

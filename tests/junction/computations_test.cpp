@@ -2,6 +2,8 @@
 // the physics of the depletion approximation written independently below, and
 // the order in which boxes, domain errors and failures happen at the limits.
 
+#include "junction/computations.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "junction/computations.h"
 #include "junction/failure.h"
 
 namespace junction {
@@ -26,10 +27,14 @@ namespace {
 std::string boxName(ResultBox box)
 {
     switch (box) {
-    case ResultBox::Edit7: return "Edit7";
-    case ResultBox::Edit8: return "Edit8";
-    case ResultBox::Edit9: return "Edit9";
-    case ResultBox::Edit10: return "Edit10";
+        case ResultBox::Edit7:
+            return "Edit7";
+        case ResultBox::Edit8:
+            return "Edit8";
+        case ResultBox::Edit9:
+            return "Edit9";
+        case ResultBox::Edit10:
+            return "Edit10";
     }
     return "?";
 }
@@ -45,10 +50,7 @@ public:
         events.push_back(boxName(box) + ":" + shape);
         texts[box] = text;
     }
-    void reportDomainError(std::string_view functionName) override
-    {
-        events.emplace_back(functionName);
-    }
+    void reportDomainError(std::string_view functionName) override { events.emplace_back(functionName); }
     std::string decimalSeparator() const override { return "."; }
 
     double shown(ResultBox box) const { return std::strtod(texts.at(box).c_str(), nullptr); }
@@ -67,12 +69,10 @@ struct NamedField {
 // The fields that the computations may write; the parameters and constants are
 // read only.
 const std::vector<NamedField> kResultFields = {
-    {&JunctionState::d, "d"},         {&JunctionState::C, "C"},
-    {&JunctionState::dn, "dn"},       {&JunctionState::da, "da"},
-    {&JunctionState::d0Px, "d0Px"},   {&JunctionState::Eb0Px, "Eb0Px"},
-    {&JunctionState::Eb, "Eb"},       {&JunctionState::dn0, "dn0"},
-    {&JunctionState::da0, "da0"},     {&JunctionState::d0, "d0"},
-    {&JunctionState::dPx, "dPx"},     {&JunctionState::EbPx, "EbPx"},
+    {&JunctionState::d, "d"},   {&JunctionState::C, "C"},       {&JunctionState::dn, "dn"},
+    {&JunctionState::da, "da"}, {&JunctionState::d0Px, "d0Px"}, {&JunctionState::Eb0Px, "Eb0Px"},
+    {&JunctionState::Eb, "Eb"}, {&JunctionState::dn0, "dn0"},   {&JunctionState::da0, "da0"},
+    {&JunctionState::d0, "d0"}, {&JunctionState::dPx, "dPx"},   {&JunctionState::EbPx, "EbPx"},
 };
 
 const char* fieldName(Field field)
@@ -90,8 +90,7 @@ constexpr double kQ = 1.60219e-19;
 
 // The state after the prelude: area mm^2 -> m^2, densities cm^-3 -> m^-3, V with
 // the bias sign already applied (negative under reverse bias).
-JunctionState afterPrelude(double areaMm2, double er, double Vd, double NdPerCm3, double NaPerCm3,
-                           double V)
+JunctionState afterPrelude(double areaMm2, double er, double Vd, double NdPerCm3, double NaPerCm3, double V)
 {
     JunctionState s;
     for (const auto& f : kResultFields) s.*f.field = kUntouched;
@@ -129,9 +128,12 @@ std::string describe(const Computation& run)
 JunctionState presets(Kind kind, double V)
 {
     switch (kind) {
-    case Kind::Pn: return afterPrelude(0.1, 11.8, 0.6, 1e15, 1e18, V);
-    case Kind::SchottkyP: return afterPrelude(0.1, 11.8, 0.6, 0, 1e16, V);
-    case Kind::SchottkyN: return afterPrelude(0.1, 11.8, 0.6, 1e16, 0, V);
+        case Kind::Pn:
+            return afterPrelude(0.1, 11.8, 0.6, 1e15, 1e18, V);
+        case Kind::SchottkyP:
+            return afterPrelude(0.1, 11.8, 0.6, 0, 1e16, V);
+        case Kind::SchottkyN:
+            return afterPrelude(0.1, 11.8, 0.6, 1e16, 0, V);
     }
     return {};
 }
@@ -143,28 +145,30 @@ void runCommand(const Computation& run, JunctionState& s, RecordingIo& io)
 {
     const bool applied = run.command == Command::Applied;
     switch (run.kind) {
-    case Kind::Pn:
-        if (applied) pnApplied(s, io);
-        else pnEquilibrium(s, io);
-        return;
-    case Kind::SchottkyP:
-        if (applied) {
-            schottkyPApplied(s, io, run.relation);
-            schottkyPAppliedPixels(s, run.relation);
-        } else {
-            schottkyPEquilibrium(s, io);
-            schottkyPEquilibriumPixels(s);
-        }
-        return;
-    case Kind::SchottkyN:
-        if (applied) {
-            schottkyNApplied(s, io, run.relation);
-            schottkyNAppliedPixels(s, run.relation);
-        } else {
-            schottkyNEquilibrium(s, io);
-            schottkyNEquilibriumPixels(s);
-        }
-        return;
+        case Kind::Pn:
+            if (applied)
+                pnApplied(s, io);
+            else
+                pnEquilibrium(s, io);
+            return;
+        case Kind::SchottkyP:
+            if (applied) {
+                schottkyPApplied(s, io, run.relation);
+                schottkyPAppliedPixels(s, run.relation);
+            } else {
+                schottkyPEquilibrium(s, io);
+                schottkyPEquilibriumPixels(s);
+            }
+            return;
+        case Kind::SchottkyN:
+            if (applied) {
+                schottkyNApplied(s, io, run.relation);
+                schottkyNAppliedPixels(s, run.relation);
+            } else {
+                schottkyNEquilibrium(s, io);
+                schottkyNEquilibriumPixels(s);
+            }
+            return;
     }
 }
 
@@ -172,9 +176,9 @@ void runCommand(const Computation& run, JunctionState& s, RecordingIo& io)
 {
     const double error = std::abs(actual - expected);
     if (error <= relativeTolerance * std::abs(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " differs from " << expected << " by "
-                                         << error / std::abs(expected) << " (relative), more than "
-                                         << relativeTolerance;
+    return ::testing::AssertionFailure()
+           << actual << " differs from " << expected << " by " << error / std::abs(expected)
+           << " (relative), more than " << relativeTolerance;
 }
 
 // ---------------------------------------------------------------------------
@@ -183,7 +187,10 @@ void runCommand(const Computation& run, JunctionState& s, RecordingIo& io)
 constexpr double kPixelsPerMetre = 7e7;
 constexpr double kPixelsPerJoule = 1e20;
 
-double permittivity(const JunctionState& s) { return s.e0 * s.er; }
+double permittivity(const JunctionState& s)
+{
+    return s.e0 * s.er;
+}
 
 // Total width of an abrupt pn junction at the junction voltage U:
 // W = sqrt(2 ε U (Na + Nd) / (q Na Nd)); it splits in the ratio Na : Nd.
@@ -207,7 +214,10 @@ double oneSidedWidth(const JunctionState& s, double U, double N)
 }
 
 // A parallel-plate capacitor of the junction area over the depletion width.
-double plateCapacitance(const JunctionState& s, double width) { return permittivity(s) * s.S / width; }
+double plateCapacitance(const JunctionState& s, double width)
+{
+    return permittivity(s) * s.S / width;
+}
 
 struct BoxExpectation {
     ResultBox box;
@@ -216,16 +226,19 @@ struct BoxExpectation {
 
 struct Expectation {
     std::vector<std::pair<Field, double>> fields;  // every field the run writes
-    std::vector<BoxExpectation> boxes;            // in the order of writing
+    std::vector<BoxExpectation> boxes;             // in the order of writing
 };
 
 bool voltageChangesNumbers(const Computation& run)
 {
     if (run.command == Command::Equilibrium) return false;
     switch (run.kind) {
-    case Kind::Pn: return true;
-    case Kind::SchottkyP: return run.relation == Relation::MetalBelow;
-    case Kind::SchottkyN: return run.relation == Relation::MetalAbove;
+        case Kind::Pn:
+            return true;
+        case Kind::SchottkyP:
+            return run.relation == Relation::MetalBelow;
+        case Kind::SchottkyN:
+            return run.relation == Relation::MetalAbove;
     }
     return false;
 }
@@ -336,9 +349,15 @@ std::vector<JunctionState> parameterSets(Kind kind)
     for (double V : {0.0, 0.3, -1.0, -5.0}) sets.push_back(presets(kind, V));
     for (double V : {0.0, 0.5, -3.0}) {
         switch (kind) {
-        case Kind::Pn: sets.push_back(afterPrelude(2, 4, 0.8, 1e18, 1e15, V)); break;
-        case Kind::SchottkyP: sets.push_back(afterPrelude(0.5, 13.1, 0.8, 3e17, 5e15, V)); break;
-        case Kind::SchottkyN: sets.push_back(afterPrelude(0.5, 13.1, 0.8, 5e15, 3e17, V)); break;
+            case Kind::Pn:
+                sets.push_back(afterPrelude(2, 4, 0.8, 1e18, 1e15, V));
+                break;
+            case Kind::SchottkyP:
+                sets.push_back(afterPrelude(0.5, 13.1, 0.8, 3e17, 5e15, V));
+                break;
+            case Kind::SchottkyN:
+                sets.push_back(afterPrelude(0.5, 13.1, 0.8, 5e15, 3e17, V));
+                break;
         }
     }
     return sets;
@@ -429,11 +448,11 @@ TEST(JunctionComputations, PnSideWidthsBalanceTheCharge)
 struct Example {
     const char* name;
     Computation run;
-    double V;                 // signed: negative under reverse bias
+    double V;                      // signed: negative under reverse bias
     std::optional<ResultBox> box;  // the box shown, or none for a field
-    Field field;              // used when box is none
-    double about;             // as the course material quotes it
-    double relativeTolerance; // half a unit of its last quoted digit, or finer
+    Field field;                   // used when box is none
+    double about;                  // the figure as usually quoted, to its digits
+    double relativeTolerance;      // about one unit in the last quoted digit
 };
 
 TEST(JunctionComputations, WorkedExamples)
@@ -454,8 +473,8 @@ TEST(JunctionComputations, WorkedExamples)
         {"pn 5 V reverse, applied capacitance", pnAp, -5, ResultBox::Edit10, nullptr, 3.8643, 1e-4},
         {"pn 5 V reverse, equilibrium capacitance", pnEq, -5, ResultBox::Edit10, nullptr, 11.8055, 1e-5},
         {"pn 5 V reverse, equilibrium total", pnEq, -5, ResultBox::Edit9, nullptr, 885.087, 1e-6},
-        {"pn 5 V reverse, applied total", pnAp, -5, ResultBox::Edit9, nullptr,
-         885.087 * std::sqrt(5.6 / 0.6), 1e-6},
+        {"pn 5 V reverse, applied total", pnAp, -5, ResultBox::Edit9, nullptr, 885.087 * std::sqrt(5.6 / 0.6),
+         1e-6},
     };
     std::vector<Example> all(std::begin(examples), std::end(examples));
 
@@ -478,7 +497,8 @@ TEST(JunctionComputations, WorkedExamples)
         all.push_back({"Schottky 1 V reverse dPx", ap, -1, std::nullopt, &S::dPx, 32.0, 2e-3});
         all.push_back({"Schottky 1 V reverse EbPx", ap, -1, std::nullopt, &S::EbPx, 25.6, 2e-3});
         all.push_back({"Schottky 0.3 V forward width", ap, 0.3, widthBox, nullptr, 198, 3e-3});
-        all.push_back({"Schottky 0.3 V forward capacitance", ap, 0.3, ResultBox::Edit10, nullptr, 52.822, 2e-5});
+        all.push_back(
+            {"Schottky 0.3 V forward capacitance", ap, 0.3, ResultBox::Edit10, nullptr, 52.822, 2e-5});
         all.push_back({"Schottky 0.3 V forward dPx", ap, 0.3, std::nullopt, &S::dPx, 13.8, 4e-3});
         all.push_back({"Schottky 0.3 V forward EbPx", ap, 0.3, std::nullopt, &S::EbPx, 4.81, 1e-3});
     }
@@ -577,11 +597,15 @@ TEST(JunctionComputations, SchottkyNumberStepsLeaveThePixelFields)
         RecordingIo io;
         const bool applied = run.command == Command::Applied;
         if (run.kind == Kind::SchottkyP) {
-            if (applied) schottkyPApplied(s, io, run.relation);
-            else schottkyPEquilibrium(s, io);
+            if (applied)
+                schottkyPApplied(s, io, run.relation);
+            else
+                schottkyPEquilibrium(s, io);
         } else {
-            if (applied) schottkyNApplied(s, io, run.relation);
-            else schottkyNEquilibrium(s, io);
+            if (applied)
+                schottkyNApplied(s, io, run.relation);
+            else
+                schottkyNEquilibrium(s, io);
         }
         EXPECT_EQ(io.events.size(), 4u);
         for (Field f : pixelFields) EXPECT_EQ(s.*f, kUntouched);
@@ -602,18 +626,55 @@ struct LimitCase {
     std::vector<Field> notANumber;  // fields that end up holding not-a-number
 };
 
-void noDonors(JunctionState& s) { s.Nd = 0; }
-void noAcceptors(JunctionState& s) { s.Na = 0; }
-void noDopants(JunctionState& s) { s.Nd = 0; s.Na = 0; }
-void noDiffusionPotential(JunctionState& s) { s.Vd = 0; }
-void negativeDiffusionPotential(JunctionState& s) { s.Vd = -0.6; }
-void forwardAtDiffusionPotential(JunctionState& s) { s.V = s.Vd; }
-void forwardBeyondDiffusionPotential(JunctionState& s) { s.V = 1; }
-void noPermittivity(JunctionState& s) { s.er = 0; }
+void noDonors(JunctionState& s)
+{
+    s.Nd = 0;
+}
+void noAcceptors(JunctionState& s)
+{
+    s.Na = 0;
+}
+void noDopants(JunctionState& s)
+{
+    s.Nd = 0;
+    s.Na = 0;
+}
+void noDiffusionPotential(JunctionState& s)
+{
+    s.Vd = 0;
+}
+void negativeDiffusionPotential(JunctionState& s)
+{
+    s.Vd = -0.6;
+}
+void forwardAtDiffusionPotential(JunctionState& s)
+{
+    s.V = s.Vd;
+}
+void forwardBeyondDiffusionPotential(JunctionState& s)
+{
+    s.V = 1;
+}
+void noPermittivity(JunctionState& s)
+{
+    s.er = 0;
+}
 // Two faults at once, to show which operation comes first.
-void noAreaNoDiffusionPotential(JunctionState& s) { s.S = 0; s.Vd = 0; }
-void noAcceptorsAtDiffusionPotential(JunctionState& s) { s.Na = 0; s.V = s.Vd; }
-void noDonorsAtDiffusionPotential(JunctionState& s) { s.Nd = 0; s.V = s.Vd; }
+void noAreaNoDiffusionPotential(JunctionState& s)
+{
+    s.S = 0;
+    s.Vd = 0;
+}
+void noAcceptorsAtDiffusionPotential(JunctionState& s)
+{
+    s.Na = 0;
+    s.V = s.Vd;
+}
+void noDonorsAtDiffusionPotential(JunctionState& s)
+{
+    s.Nd = 0;
+    s.V = s.Vd;
+}
 
 TEST(JunctionComputations, LimitsOfTheArithmetic)
 {
@@ -650,91 +711,260 @@ TEST(JunctionComputations, LimitsOfTheArithmetic)
         // pn junction.
         {"no donors", pnEq, noDonors, {}, divide, pnEqFields, {}},
         {"no donors", pnAp, noDonors, {}, divide, pnApFields, {}},
-        {"no acceptors: n side empty, p side divides", pnEq, noAcceptors, {"Edit7:0"}, divide,
-         allBut(pnEqFields, &S::dn0), {}},
-        {"no acceptors: n side empty, p side divides", pnAp, noAcceptors, {"Edit7:0"}, divide,
-         allBut(pnApFields, &S::dn), {}},
+        {"no acceptors: n side empty, p side divides",
+         pnEq,
+         noAcceptors,
+         {"Edit7:0"},
+         divide,
+         allBut(pnEqFields, &S::dn0),
+         {}},
+        {"no acceptors: n side empty, p side divides",
+         pnAp,
+         noAcceptors,
+         {"Edit7:0"},
+         divide,
+         allBut(pnApFields, &S::dn),
+         {}},
         {"no dopants: zero by zero", pnEq, noDopants, {}, invalid, pnEqFields, {}},
         {"no diffusion potential", pnEq, noDiffusionPotential, zeroWidths, divide, with({&S::C}, pixels), {}},
-        {"no diffusion potential", pnAp, noDiffusionPotential, zeroWidths, divide,
-         with({&S::C, &S::dn0, &S::da0, &S::d0}, appliedPixels), {}},
-        {"V = Vd leaves the equilibrium capacitance finite", pnEq, forwardAtDiffusionPotential, allNumbers, none,
-         {}, {}},
-        {"V = Vd: pow of zero, then the capacitance divides", pnAp, forwardAtDiffusionPotential, zeroWidths,
-         divide, with({&S::C, &S::dn0, &S::da0, &S::d0}, appliedPixels), {}},
-        {"V > Vd leaves the equilibrium numbers alone", pnEq, forwardBeyondDiffusionPotential, allNumbers, none,
-         {}, {}},
-        {"V > Vd: three pow domain errors", pnAp, forwardBeyondDiffusionPotential,
-         {"pow", "Edit7:NAN", "pow", "Edit8:NAN", "Edit9:NAN", "pow", "Edit10:NAN"}, none, {},
+        {"no diffusion potential",
+         pnAp,
+         noDiffusionPotential,
+         zeroWidths,
+         divide,
+         with({&S::C, &S::dn0, &S::da0, &S::d0}, appliedPixels),
+         {}},
+        {"V = Vd leaves the equilibrium capacitance finite",
+         pnEq,
+         forwardAtDiffusionPotential,
+         allNumbers,
+         none,
+         {},
+         {}},
+        {"V = Vd: pow of zero, then the capacitance divides",
+         pnAp,
+         forwardAtDiffusionPotential,
+         zeroWidths,
+         divide,
+         with({&S::C, &S::dn0, &S::da0, &S::d0}, appliedPixels),
+         {}},
+        {"V > Vd leaves the equilibrium numbers alone",
+         pnEq,
+         forwardBeyondDiffusionPotential,
+         allNumbers,
+         none,
+         {},
+         {}},
+        {"V > Vd: three pow domain errors",
+         pnAp,
+         forwardBeyondDiffusionPotential,
+         {"pow", "Edit7:NAN", "pow", "Edit8:NAN", "Edit9:NAN", "pow", "Edit10:NAN"},
+         none,
+         {},
          {&S::dn, &S::da, &S::d, &S::C, &S::dPx}},
-        {"negative Vd: three sqrt domain errors", pnEq, negativeDiffusionPotential,
-         {"sqrt", "Edit7:NAN", "sqrt", "Edit8:NAN", "Edit9:NAN", "sqrt", "Edit10:NAN"}, none, {},
+        {"negative Vd: three sqrt domain errors",
+         pnEq,
+         negativeDiffusionPotential,
+         {"sqrt", "Edit7:NAN", "sqrt", "Edit8:NAN", "Edit9:NAN", "sqrt", "Edit10:NAN"},
+         none,
+         {},
          {&S::dn0, &S::da0, &S::d0, &S::C, &S::d0Px}},
-        {"negative Vd: three pow, then two sqrt domain errors", pnAp, negativeDiffusionPotential,
-         {"pow", "Edit7:NAN", "pow", "Edit8:NAN", "Edit9:NAN", "pow", "Edit10:NAN", "sqrt", "sqrt"}, none, {},
+        {"negative Vd: three pow, then two sqrt domain errors",
+         pnAp,
+         negativeDiffusionPotential,
+         {"pow", "Edit7:NAN", "pow", "Edit8:NAN", "Edit9:NAN", "pow", "Edit10:NAN", "sqrt", "sqrt"},
+         none,
+         {},
          {&S::dn, &S::da, &S::d, &S::C, &S::dn0, &S::da0, &S::d0, &S::d0Px, &S::dPx}},
-        {"no permittivity: zero widths and zero capacitance", pnEq, noPermittivity,
-         {"Edit7:0", "Edit8:0", "Edit9:0", "Edit10:0"}, none, {}, {}},
-        {"no permittivity: zero widths and zero capacitance", pnAp, noPermittivity,
-         {"Edit7:0", "Edit8:0", "Edit9:0", "Edit10:0"}, none, {}, {}},
+        {"no permittivity: zero widths and zero capacitance",
+         pnEq,
+         noPermittivity,
+         {"Edit7:0", "Edit8:0", "Edit9:0", "Edit10:0"},
+         none,
+         {},
+         {}},
+        {"no permittivity: zero widths and zero capacitance",
+         pnAp,
+         noPermittivity,
+         {"Edit7:0", "Edit8:0", "Edit9:0", "Edit10:0"},
+         none,
+         {},
+         {}},
 
         // Schottky diode on p-type semiconductor.
         {"no acceptors", pEq, noAcceptors, {}, divide, with({&S::da0, &S::C}, pixels), {}},
-        {"no acceptors", pApFollowing, noAcceptors, {}, divide,
-         with({&S::da0, &S::da, &S::C}, appliedPixels), {}},
-        {"no acceptors, V = Vd: the equilibrium width divides first", pApFollowing,
-         noAcceptorsAtDiffusionPotential, {}, divide, with({&S::da0, &S::da, &S::C}, appliedPixels), {}},
-        {"zero area and width: the width divides before the area enters", pEq, noAreaNoDiffusionPotential,
-         {"Edit7:0", "Edit8:0", "Edit9:0"}, divide, with({&S::C}, pixels), {}},
-        {"no diffusion potential", pEq, noDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"}, divide,
-         with({&S::C}, pixels), {}},
-        {"no diffusion potential", pApIgnoring, noDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"}, divide,
-         with({&S::C}, pixels), {}},
-        {"no diffusion potential", pApFollowing, noDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"},
-         divide, with({&S::C}, appliedPixels), {}},
-        {"V = Vd: zero width, the capacitance divides", pApFollowing, forwardAtDiffusionPotential,
-         {"Edit7:0", "Edit8:0", "Edit9:0"}, divide, with({&S::C}, appliedPixels), {}},
-        {"V > Vd: sqrt domain error for the width", pApFollowing, forwardBeyondDiffusionPotential,
-         {"sqrt", "Edit7:0", "Edit8:NAN", "Edit9:NAN", "Edit10:NAN"}, none, {}, {&S::da, &S::C, &S::dPx}},
-        {"V > Vd is ignored", pApIgnoring, forwardBeyondDiffusionPotential,
-         {"Edit7:0", "Edit8:#", "Edit9:#", "Edit10:#"}, none, {}, {}},
-        {"negative Vd: sqrt domain error", pEq, negativeDiffusionPotential,
-         {"sqrt", "Edit7:0", "Edit8:NAN", "Edit9:NAN", "Edit10:NAN"}, none, {}, {&S::da0, &S::C, &S::d0Px}},
-        {"negative Vd: two sqrt domain errors", pApFollowing, negativeDiffusionPotential,
-         {"sqrt", "sqrt", "Edit7:0", "Edit8:NAN", "Edit9:NAN", "Edit10:NAN"}, none, {},
+        {"no acceptors",
+         pApFollowing,
+         noAcceptors,
+         {},
+         divide,
+         with({&S::da0, &S::da, &S::C}, appliedPixels),
+         {}},
+        {"no acceptors, V = Vd: the equilibrium width divides first",
+         pApFollowing,
+         noAcceptorsAtDiffusionPotential,
+         {},
+         divide,
+         with({&S::da0, &S::da, &S::C}, appliedPixels),
+         {}},
+        {"zero area and width: the width divides before the area enters",
+         pEq,
+         noAreaNoDiffusionPotential,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         divide,
+         with({&S::C}, pixels),
+         {}},
+        {"no diffusion potential",
+         pEq,
+         noDiffusionPotential,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         divide,
+         with({&S::C}, pixels),
+         {}},
+        {"no diffusion potential",
+         pApIgnoring,
+         noDiffusionPotential,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         divide,
+         with({&S::C}, pixels),
+         {}},
+        {"no diffusion potential",
+         pApFollowing,
+         noDiffusionPotential,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         divide,
+         with({&S::C}, appliedPixels),
+         {}},
+        {"V = Vd: zero width, the capacitance divides",
+         pApFollowing,
+         forwardAtDiffusionPotential,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         divide,
+         with({&S::C}, appliedPixels),
+         {}},
+        {"V > Vd: sqrt domain error for the width",
+         pApFollowing,
+         forwardBeyondDiffusionPotential,
+         {"sqrt", "Edit7:0", "Edit8:NAN", "Edit9:NAN", "Edit10:NAN"},
+         none,
+         {},
+         {&S::da, &S::C, &S::dPx}},
+        {"V > Vd is ignored",
+         pApIgnoring,
+         forwardBeyondDiffusionPotential,
+         {"Edit7:0", "Edit8:#", "Edit9:#", "Edit10:#"},
+         none,
+         {},
+         {}},
+        {"negative Vd: sqrt domain error",
+         pEq,
+         negativeDiffusionPotential,
+         {"sqrt", "Edit7:0", "Edit8:NAN", "Edit9:NAN", "Edit10:NAN"},
+         none,
+         {},
+         {&S::da0, &S::C, &S::d0Px}},
+        {"negative Vd: two sqrt domain errors",
+         pApFollowing,
+         negativeDiffusionPotential,
+         {"sqrt", "sqrt", "Edit7:0", "Edit8:NAN", "Edit9:NAN", "Edit10:NAN"},
+         none,
+         {},
          {&S::da0, &S::da, &S::C, &S::d0Px, &S::dPx}},
-        {"no permittivity: zero by zero", pEq, noPermittivity, {"Edit7:0", "Edit8:0", "Edit9:0"}, invalid,
-         with({&S::C}, pixels), {}},
-        {"no permittivity: zero by zero", pApFollowing, noPermittivity, {"Edit7:0", "Edit8:0", "Edit9:0"},
-         invalid, with({&S::C}, appliedPixels), {}},
+        {"no permittivity: zero by zero",
+         pEq,
+         noPermittivity,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         invalid,
+         with({&S::C}, pixels),
+         {}},
+        {"no permittivity: zero by zero",
+         pApFollowing,
+         noPermittivity,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         invalid,
+         with({&S::C}, appliedPixels),
+         {}},
 
         // Schottky diode on n-type semiconductor.
         {"no donors", nEq, noDonors, {}, divide, with({&S::dn0, &S::C}, pixels), {}},
         {"no donors", nApFollowing, noDonors, {}, divide, with({&S::dn0, &S::dn, &S::C}, appliedPixels), {}},
-        {"no donors, V = Vd: the equilibrium width divides first", nApFollowing, noDonorsAtDiffusionPotential,
-         {}, divide, with({&S::dn0, &S::dn, &S::C}, appliedPixels), {}},
-        {"zero area and width: the width divides before the area enters", nApFollowing,
-         noAreaNoDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"}, divide, with({&S::C}, appliedPixels),
+        {"no donors, V = Vd: the equilibrium width divides first",
+         nApFollowing,
+         noDonorsAtDiffusionPotential,
+         {},
+         divide,
+         with({&S::dn0, &S::dn, &S::C}, appliedPixels),
          {}},
-        {"no diffusion potential", nEq, noDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"}, divide,
-         with({&S::C}, pixels), {}},
-        {"no diffusion potential", nApIgnoring, noDiffusionPotential, {"Edit7:0", "Edit8:0", "Edit9:0"}, divide,
-         with({&S::C}, pixels), {}},
-        {"V = Vd: zero width, the capacitance divides", nApFollowing, forwardAtDiffusionPotential,
-         {"Edit7:0", "Edit8:0", "Edit9:0"}, divide, with({&S::C}, appliedPixels), {}},
-        {"V > Vd: sqrt domain error for the width", nApFollowing, forwardBeyondDiffusionPotential,
-         {"sqrt", "Edit7:NAN", "Edit8:0", "Edit9:NAN", "Edit10:NAN"}, none, {}, {&S::dn, &S::C, &S::dPx}},
-        {"V > Vd is ignored", nApIgnoring, forwardBeyondDiffusionPotential,
-         {"Edit7:#", "Edit8:0", "Edit9:#", "Edit10:#"}, none, {}, {}},
-        {"negative Vd: sqrt domain error", nEq, negativeDiffusionPotential,
-         {"sqrt", "Edit7:NAN", "Edit8:0", "Edit9:NAN", "Edit10:NAN"}, none, {}, {&S::dn0, &S::C, &S::d0Px}},
-        {"negative Vd: two sqrt domain errors", nApFollowing, negativeDiffusionPotential,
-         {"sqrt", "sqrt", "Edit7:NAN", "Edit8:0", "Edit9:NAN", "Edit10:NAN"}, none, {},
+        {"zero area and width: the width divides before the area enters",
+         nApFollowing,
+         noAreaNoDiffusionPotential,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         divide,
+         with({&S::C}, appliedPixels),
+         {}},
+        {"no diffusion potential",
+         nEq,
+         noDiffusionPotential,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         divide,
+         with({&S::C}, pixels),
+         {}},
+        {"no diffusion potential",
+         nApIgnoring,
+         noDiffusionPotential,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         divide,
+         with({&S::C}, pixels),
+         {}},
+        {"V = Vd: zero width, the capacitance divides",
+         nApFollowing,
+         forwardAtDiffusionPotential,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         divide,
+         with({&S::C}, appliedPixels),
+         {}},
+        {"V > Vd: sqrt domain error for the width",
+         nApFollowing,
+         forwardBeyondDiffusionPotential,
+         {"sqrt", "Edit7:NAN", "Edit8:0", "Edit9:NAN", "Edit10:NAN"},
+         none,
+         {},
+         {&S::dn, &S::C, &S::dPx}},
+        {"V > Vd is ignored",
+         nApIgnoring,
+         forwardBeyondDiffusionPotential,
+         {"Edit7:#", "Edit8:0", "Edit9:#", "Edit10:#"},
+         none,
+         {},
+         {}},
+        {"negative Vd: sqrt domain error",
+         nEq,
+         negativeDiffusionPotential,
+         {"sqrt", "Edit7:NAN", "Edit8:0", "Edit9:NAN", "Edit10:NAN"},
+         none,
+         {},
+         {&S::dn0, &S::C, &S::d0Px}},
+        {"negative Vd: two sqrt domain errors",
+         nApFollowing,
+         negativeDiffusionPotential,
+         {"sqrt", "sqrt", "Edit7:NAN", "Edit8:0", "Edit9:NAN", "Edit10:NAN"},
+         none,
+         {},
          {&S::dn0, &S::dn, &S::C, &S::d0Px, &S::dPx}},
-        {"no permittivity: zero by zero", nEq, noPermittivity, {"Edit7:0", "Edit8:0", "Edit9:0"}, invalid,
-         with({&S::C}, pixels), {}},
-        {"no permittivity: zero by zero", nApFollowing, noPermittivity, {"Edit7:0", "Edit8:0", "Edit9:0"},
-         invalid, with({&S::C}, appliedPixels), {}},
+        {"no permittivity: zero by zero",
+         nEq,
+         noPermittivity,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         invalid,
+         with({&S::C}, pixels),
+         {}},
+        {"no permittivity: zero by zero",
+         nApFollowing,
+         noPermittivity,
+         {"Edit7:0", "Edit8:0", "Edit9:0"},
+         invalid,
+         with({&S::C}, appliedPixels),
+         {}},
     };
 
     for (const LimitCase& c : cases) {
