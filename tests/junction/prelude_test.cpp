@@ -61,7 +61,7 @@ TEST(Prelude, StoresThePnPresetsInSiUnits)
 
 TEST(Prelude, ReverseBiasNegatesTheTypedVoltage)
 {
-    const auto voltage = [](const char* typed, bool reverseBias) {
+    const auto voltage = [](const std::string& typed, bool reverseBias) {
         JunctionState state;
         ParameterTexts texts = pnPresets(".");
         texts[5] = typed;
