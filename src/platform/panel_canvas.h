@@ -4,10 +4,18 @@
 // panel. Colours, pen style and the pen position persist between handlers.
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QRgb>
+#include <QStaticText>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "diagram/canvas.h"
 
 class PanelPicture;
+class QImage;
 
 class PanelCanvas : public diagram::Canvas {
 public:
@@ -29,8 +37,40 @@ public:
     TColor fontColor() const { return fontColor_; }
 
 private:
+    // A rectangle in client coordinates, right and bottom exclusive, wide enough
+    // for any sum of 32-bit coordinates.
+    struct Area {
+        std::int64_t left, top, right, bottom;
+    };
+
+    // A text as drawn: its advance width and its laid-out glyphs. The program
+    // draws the same few captions on every command; measuring and shaping them
+    // once makes a text-out mostly the cost of its pixels.
+    struct Caption {
+        int width;
+        QStaticText layout;
+    };
+    const Caption& caption(const std::string& text);  // after preparedImage(): laid out at its ratio
+
+    // The picture at its current ratio, with the device edges of its pixels known.
+    QImage& preparedImage();
+    // Fills the part of the area inside the panel with one pixel value, as whole
+    // device blocks of the logical pixels; returns that part (empty if none).
+    Area fill(QImage& image, Area area, QRgb pixel) const;
+    QRgb devicePixel(TColor color) const;  // premultiplied, system colours resolved
+    void markDirty(const Area& area) const;
+
     PanelPicture& picture_;
     QFont font_;
+    QFontMetrics metrics_;
+    std::unordered_map<std::string, Caption> captions_;
+    // Logical column x of the panel covers device columns
+    // [columnEdges_[x], columnEdges_[x + 1]); rows likewise. Rounded edges keep
+    // every logical pixel a solid block at any ratio, integer or not.
+    std::vector<int> columnEdges_;
+    std::vector<int> rowEdges_;
+    qreal edgesRatio_ = 0;
+
     TColor brush_ = clBtnFace;
     TColor pen_ = clBlack;
     TPenStyle penStyle_ = psSolid;

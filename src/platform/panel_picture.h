@@ -11,11 +11,13 @@
 
 class PanelPicture : public QWidget {
 public:
-    // clientRect: the panel in the window's client coordinates, (304,96,441,441).
+    // clientRect: the panel in the window's client coordinates, (304,96,441,441);
+    // parent: the client area, on which the picture is placed at that rectangle.
     PanelPicture(QWidget* parent, const QRect& clientRect);
 
     QRect clientRect() const { return clientRect_; }
-    // The picture, in device pixels (logical size x devicePixelRatio()).
+    // The picture, in device pixels (logical size x devicePixelRatio()). The
+    // non-const access first follows a change of the device pixel ratio.
     QImage& image();
     const QImage& image() const;
     qreal imageDevicePixelRatio() const;
@@ -29,7 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;  // device pixel ratio changes
+    bool event(QEvent* event) override;  // follows a change of screen or device pixel ratio
 
 private:
     void ensureResolution();  // (re)creates the image at the current ratio, keeping content

@@ -1,0 +1,10 @@
+#pragma once
+// TColor -> QColor. An RGB colour maps to itself; a system colour is looked up in
+// the palette at the moment it is used, so the diagram follows the desktop theme.
+
+#include <QColor>
+#include <QPalette>
+
+#include "platform/colors.h"
+
+QColor toQColor(TColor color, const QPalette& palette);
