@@ -23,6 +23,8 @@ MessageBoxService* replaceMessageBoxService(MessageBoxService* service);
 // Title of the failure report: the executable's file name without directory and
 // extension, every letter after the first in lower case ("Depletion").
 QString applicationTitle();
+// The same rule for a given executable path or file name ("depletion" gives "Depletion").
+QString applicationTitleOf(const QString& executablePath);
 // Title of the domain-error box: the executable's file name without directory.
 QString executableFileName();
 

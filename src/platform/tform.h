@@ -5,8 +5,14 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+#include "platform/colors.h"
+
+class QFont;
+class QLabel;
 
 class TForm : public QMainWindow {
 public:
@@ -19,3 +25,8 @@ public:
 private:
     QWidget* client_;
 };
+
+// A label of a layout: opaque (the window's background behind its text), its text
+// at the top left, placed at `place` but never smaller than its text.
+QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const QFont& font,
+                 TColor color = clWindowText);

@@ -1,0 +1,61 @@
+// Depletion: the program entry. Creates the application and the three windows,
+// shows the main window and runs until it is closed.
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/message_box.h"
+#include "rudadivav/tform1.h"
+#include "tukaikata/tform2.h"
+#include "ver/tform3.h"
+
+namespace {
+
+// A failure that reaches the entry: the failure report while the application
+// exists to show it, else the standard error stream.
+void reportStartFailure(const QString& message)
+{
+    if (QApplication::instance() != nullptr)
+        showFailureReport(nullptr, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(failureReportText(message)));
+}
+
+void destroyWindows()
+{
+    // Each window clears its global when destroyed.
+    delete Form3;
+    delete Form2;
+    delete Form1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::unique_ptr<QApplication> application;
+    try {
+        application = std::make_unique<QApplication>(argc, argv);
+        // The icon lives in the windows library, which nothing else would pull it from.
+        Q_INIT_RESOURCE(resources);
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+
+        // A window whose creation fails leaves its global empty.
+        Form1 = new TForm1();
+        Form2 = new TForm2();
+        Form3 = new TForm3();
+
+        Form1->show();
+        QApplication::exec();
+    } catch (const std::exception& failure) {
+        reportStartFailure(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        reportStartFailure(QStringLiteral("Unknown failure"));
+    }
+    destroyWindows();
+    return 0;
+}

@@ -1,0 +1,134 @@
+#pragma once
+// TForm1, the main window: the parameter and result boxes, the command buttons,
+// the bias and work-function buttons, the menu and the diagram panel. Each event
+// runs its handler inside dispatch(); the handlers read the controls and hand
+// the work to the sequences of command_sequences.h.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "diagram/captions.h"
+#include "junction/junction_io.h"
+#include "junction/junction_state.h"
+#include "junction/prelude.h"
+#include "platform/tform.h"
+#include "rudadivav/command_sequences.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class PanelCanvas;
+class PanelPicture;
+
+class TForm1 : public TForm, public junction::JunctionIo {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The components, public so that tests reach them.
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QLabel* Label8 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLabel* Label24 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QFrame* Bevel6 = nullptr;
+    QFrame* Bevel7 = nullptr;
+    QAction* N1 = nullptr;  // "種類選択", opens its submenu
+    QAction* N2 = nullptr;  // "ショットキー障壁ダイオード", checked while a Schottky diode is chosen
+    QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* Help1 = nullptr;  // "ヘルプ", opens its submenu
+    QAction* Tutorial1 = nullptr;
+    QAction* About1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+
+    // Event handlers. The events reach them through dispatch(), which reports a
+    // failure that leaves them; called directly they let it pass.
+    void Button1Click(QObject* Sender);
+    void N4Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void N3Click(QObject* Sender);
+    void N5Click(QObject* Sender);
+    void RadioButton3Click(QObject* Sender);
+    void RadioButton4Click(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void RadioButton6Click(QObject* Sender);
+    void RadioButton5Click(QObject* Sender);
+    void Tutorial1Click(QObject* Sender);
+    void About1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+
+    // The numbers of the last command; only Button3Click and Button1Click write them.
+    junction::JunctionState Junction;
+    diagram::CaptionSlots Captions;
+
+    // The diagram panel over Bevel2 and the canvas that draws into it in client
+    // coordinates, with the window's font.
+    PanelPicture* Panel = nullptr;
+    std::unique_ptr<PanelCanvas> Canvas;
+
+    // What the computations need of the window.
+    void setResultText(junction::ResultBox box, const std::string& text) override;
+    std::string decimalSeparator() const override;
+    void reportDomainError(std::string_view functionName) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void connectEvents();
+
+    rudadivav::WindowChoice windowChoice() const;
+    junction::ParameterTexts parameterTexts() const;
+    void writeParameterTexts(const junction::ParameterTexts& texts);
+    rudadivav::Surfaces surfaces();
+};
+
+extern TForm1* Form1;

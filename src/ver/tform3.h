@@ -1,0 +1,19 @@
+#pragma once
+// TForm3, the version window: the maker, the date of the last update and the
+// version number. Closing it only hides it.
+
+#include "platform/tform.h"
+
+class QLabel;
+
+class TForm3 : public TForm {
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+};
+
+extern TForm3* Form3;
