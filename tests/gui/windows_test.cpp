@@ -550,23 +550,39 @@ TEST_F(WindowsTest, BiasHandlersRunWhenTheirButtonBecomesChecked)
 TEST_F(WindowsTest, WorkFunctionHandlersRunWhenTheirButtonBecomesChecked)
 {
     Form1->N4->trigger();
+    const QImage metalAbove = Form1->Panel->image();  // the schematic of φm>φs
     Form1->Button2->click();
     ASSERT_FALSE(hasInk(kBandArea));
 
     Form1->RadioButton6->click();
     EXPECT_FALSE(Form1->RadioButton5->isChecked());
     EXPECT_TRUE(Form1->RadioButton3->isChecked()) << "the bias buttons are a group of their own";
-    EXPECT_TRUE(hasInk(kBandArea)) << "the schematic of φm<φs";
+    EXPECT_TRUE(hasInk(kBandArea));
+    const QImage metalBelow = Form1->Panel->image();
+    EXPECT_NE(metalBelow, metalAbove);
 
     Form1->Button2->click();
     Form1->RadioButton6->click();
     EXPECT_FALSE(hasInk(kBandArea)) << "clicking the checked button runs nothing";
 
     Form1->RadioButton5->setChecked(true);
-    EXPECT_TRUE(hasInk(kBandArea)) << "the schematic of φm>φs";
+    EXPECT_EQ(Form1->Panel->image(), metalAbove) << "checking by code runs the handler too";
 
     Form1->RadioButton4->click();
     EXPECT_TRUE(Form1->RadioButton5->isChecked());
+}
+
+TEST_F(WindowsTest, EachDeviceKindDrawsItsOwnSchematic)
+{
+    std::vector<QImage> pictures;
+    for (QAction* kind : {Form1->N3, Form1->N4, Form1->N5}) {
+        kind->trigger();
+        EXPECT_TRUE(hasInk(kBandArea));
+        pictures.push_back(Form1->Panel->image());
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], pictures[2]);
+    EXPECT_NE(pictures[1], pictures[2]);
 }
 
 // --- Commands -----------------------------------------------------------------------
@@ -576,10 +592,14 @@ TEST_F(WindowsTest, CommandsWriteTheResultsAndEraseZeroesEveryBox)
     Form1->N3->trigger();
     Form1->Button3->click();
     EXPECT_TRUE(messages.boxes().empty());
-    for (QLineEdit* result : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10}) {
-        EXPECT_NE(result->text(), "0");
+    for (QLineEdit* result : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10})
         EXPECT_GT(result->text().toDouble(), 0.0) << result->text().toStdString();
-    }
+    // Each result in its own box: the charges of the two sides balance (dn Nd = da Na)
+    // and the total is their sum.
+    const double dn = Form1->Edit7->text().toDouble();
+    const double da = Form1->Edit8->text().toDouble();
+    EXPECT_NEAR(dn * 1e15 / (da * 1e18), 1.0, 1e-12);
+    EXPECT_NEAR((dn + da) / Form1->Edit9->text().toDouble(), 1.0, 1e-12);
 
     Form1->RadioButton4->click();
     Form1->Edit6->setText(QStringLiteral("5"));
