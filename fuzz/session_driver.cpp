@@ -1,0 +1,264 @@
+#include "session_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "junction/failure.h"
+#include "junction/number_text.h"
+#include "junction/text_to_number.h"
+#include "platform/message_box.h"
+#include "platform/panel_picture.h"
+#include "rudadivav/tform1.h"
+#include "tukaikata/tform2.h"
+#include "ver/tform3.h"
+
+namespace session {
+
+namespace {
+
+const QRect kPanel(304, 96, 441, 441);
+
+std::array<QLineEdit*, 6> parameterBoxes()
+{
+    return {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
+}
+
+std::array<QLineEdit*, 4> resultBoxes() { return {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10}; }
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+// A result box shows a number the program computed: "0", a not-a-number or an
+// infinity, or a number text that reads back to a double whose number text it
+// is. The one exception: the largest texts, which round beyond the double range
+// and so read back as the overflow failure.
+bool isComputedNumberText(const std::string& text)
+{
+    if (text == "0" || text == "NAN" || text == "INF" || text == "-INF") return true;
+    try {
+        return junction::numberText(junction::textToNumber(text)) == text;
+    } catch (const junction::Failure& failure) {
+        return failure.kind() == junction::FailureKind::Overflow &&
+               (text == "1.79769313486232E308" || text == "-1.79769313486232E308");
+    }
+}
+
+}  // namespace
+
+const std::vector<QString>& listedTexts()
+{
+    static const std::vector<QString> texts = {
+        // extremes: zero, denormals, the ends of the double range, overflow and
+        // underflow at conversion, beyond the extended range, the exponent limit
+        "0", "-0", "1E-320", "-1E-320", "1E308", "-1E308", "1E309", "-1E309", "1E-400", "1E4933", "1e500", "1e5000",
+        "1.7976931348623157E308", "4.9E-324", "2147483648", "9223372036854775808", "1E-30", "1E30",
+        // presets and ordinary values
+        "0.1", "11.8", "0.6", "1E15", "1E18", "2", "-2", "0.3", "5", "0.0001",
+        // texts that fail, or read oddly
+        "", " ", ".", "1e", "+.5e+1", " 1.5 ", "1,5", "1.5V", "abc", "NAN", "INF", "\t1", "１", "0x10",
+        QStringLiteral("'は浮動小数点数ではありません"), "%s%n%d"};
+    return texts;
+}
+
+std::uint8_t StepReader::byte() { return pos_ < bytes_.size() ? bytes_[pos_++] : 0; }
+
+bool StepReader::next(Step& step)
+{
+    if (pos_ >= bytes_.size() || steps_ >= kMaxSteps) return false;
+    ++steps_;
+    step = Step{};
+    step.action = static_cast<Action>(byte() % static_cast<std::uint8_t>(Action::Count));
+    switch (step.action) {
+    case Action::TypeBytes:
+    {
+        step.box = byte() % 6;
+        const std::size_t length = byte() % 32;
+        const std::size_t available = std::min(length, bytes_.size() - pos_);
+        step.text = QString::fromUtf8(reinterpret_cast<const char*>(bytes_.data() + pos_),
+                                      static_cast<qsizetype>(available));
+        pos_ += available;
+        break;
+    }
+    case Action::TypeListedText:
+        step.box = byte() % 6;
+        step.text = listedTexts()[byte() % listedTexts().size()];
+        break;
+    case Action::TypeNumberText:
+    {
+        step.box = byte() % 6;
+        std::array<std::uint8_t, 8> bits{};
+        for (auto& b : bits) b = byte();
+        double value = 0;
+        std::memcpy(&value, bits.data(), sizeof value);
+        step.text = QString::fromStdString(junction::numberText(value));
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+std::string describe(const Step& step)
+{
+    static const char* const names[] = {"choose pn",        "choose Schottky p", "choose Schottky n", "choose φm>φs",
+                                        "choose φm<φs",     "choose forward",    "choose reverse",    "press 熱平衡状態",
+                                        "press 電圧印加",   "press 消去",        "open help",         "open version",
+                                        "close help",       "close version",     "type bytes",        "type listed text",
+                                        "type number text"};
+    std::string text = names[static_cast<int>(step.action)];
+    if (step.action >= Action::TypeBytes) text += " [" + utf8(step.text) + "] into Edit" + std::to_string(step.box + 1);
+    return text;
+}
+
+Session::Session()
+{
+    Form1 = new TForm1();
+    Form2 = new TForm2();
+    Form3 = new TForm3();
+    Form1->show();
+    QApplication::processEvents();
+    pristine_ = Form1->clientArea()->grab().toImage();
+}
+
+Session::~Session()
+{
+    delete Form3;
+    delete Form2;
+    delete Form1;
+}
+
+std::string Session::perform(const Step& step, const Limits& limits)
+{
+    const std::size_t boxesBefore = boxes().size();
+    // The conversion message names the text of the box that failed, as it was then.
+    std::vector<QString> parameterTexts;
+    for (QLineEdit* box : parameterBoxes()) parameterTexts.push_back(box->text());
+
+    const auto start = std::chrono::steady_clock::now();
+    switch (step.action) {
+    case Action::ChoosePn: Form1->N3->trigger(); break;
+    case Action::ChooseSchottkyP: Form1->N4->trigger(); break;
+    case Action::ChooseSchottkyN: Form1->N5->trigger(); break;
+    case Action::ChooseMetalAbove: Form1->RadioButton5->click(); break;  // does nothing while disabled
+    case Action::ChooseMetalBelow: Form1->RadioButton6->click(); break;
+    case Action::ChooseForward: Form1->RadioButton3->click(); break;
+    case Action::ChooseReverse: Form1->RadioButton4->click(); break;
+    case Action::PressEquilibrium: Form1->Button3->click(); break;
+    case Action::PressApply: Form1->Button1->click(); break;
+    case Action::PressErase: Form1->Button2->click(); break;
+    case Action::OpenHelp: Form1->Tutorial1->trigger(); break;
+    case Action::OpenVersion: Form1->About1->trigger(); break;
+    case Action::CloseHelp: Form2->close(); break;
+    case Action::CloseVersion: Form3->close(); break;
+    case Action::TypeBytes:
+    case Action::TypeListedText:
+    case Action::TypeNumberText: parameterBoxes()[static_cast<std::size_t>(step.box)]->setText(step.text); break;
+    case Action::Count: break;
+    }
+    QApplication::processEvents();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    if (elapsed > limits.perAction)
+        return describe(step) + " took " +
+               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) + " ms";
+    if (std::string broken = checkResultBoxes(); !broken.empty()) return describe(step) + ": " + broken;
+    if (std::string broken = checkMessageBoxes(boxesBefore, parameterTexts); !broken.empty())
+        return describe(step) + ": " + broken;
+    if (std::string broken = checkPanel(); !broken.empty()) return describe(step) + ": " + broken;
+    if (limits.grabAfterEveryAction) {
+        if (std::string broken = checkOutsidePanel(); !broken.empty()) return describe(step) + ": " + broken;
+    }
+    return {};
+}
+
+std::string Session::summary(const Step& step, std::size_t firstBox)
+{
+    std::string text = describe(step) + "\n   boxes:";
+    for (QLineEdit* box : parameterBoxes()) text += " [" + utf8(box->text()) + "]";
+    text += " ->";
+    for (QLineEdit* box : resultBoxes()) text += " [" + utf8(box->text()) + "]";
+    text += "\n";
+    for (std::size_t i = firstBox; i < boxes().size(); ++i) text += "   message: " + utf8(boxes()[i].text) + "\n";
+    return text;
+}
+
+std::string Session::checkResultBoxes() const
+{
+    const auto boxes = resultBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!isComputedNumberText(utf8(boxes[i]->text())))
+            return "Edit" + std::to_string(i + 7) + " shows [" + utf8(boxes[i]->text()) + "]";
+    }
+    return {};
+}
+
+std::string Session::checkMessageBoxes(std::size_t firstNew, const std::vector<QString>& parameterTexts) const
+{
+    using junction::FailureKind;
+    std::vector<QString> failureTexts;
+    for (FailureKind kind : {FailureKind::InvalidOperation, FailureKind::DivideByZero, FailureKind::Overflow})
+        failureTexts.push_back(failureReportText(QString::fromStdString(junction::failureMessage(kind))));
+    for (const QString& text : parameterTexts)
+        failureTexts.push_back(
+            failureReportText(QString::fromStdString(junction::failureMessage(FailureKind::Conversion, utf8(text)))));
+    const std::vector<QString> domainTexts = {QStringLiteral("pow: DOMAIN error"), QStringLiteral("sqrt: DOMAIN error")};
+
+    const auto& all = const_cast<Session*>(this)->boxes();
+    for (std::size_t i = firstNew; i < all.size(); ++i) {
+        const RecordedMessageBox& box = all[i];
+        const bool failure = box.title == applicationTitle() &&
+                             std::find(failureTexts.begin(), failureTexts.end(), box.text) != failureTexts.end();
+        const bool domain = box.title == executableFileName() &&
+                            std::find(domainTexts.begin(), domainTexts.end(), box.text) != domainTexts.end();
+        if (!(failure || domain) || box.icon != MessageIcon::Error)
+            return "a message box [" + utf8(box.title) + "] says [" + utf8(box.text) + "]";
+    }
+    return {};
+}
+
+// The panel's picture is the only surface the diagrams draw on: while it covers
+// exactly the panel, nothing drawn can land outside it.
+std::string Session::checkPanel() const
+{
+    const PanelPicture& panel = *Form1->Panel;
+    if (panel.geometry() != kPanel || panel.clientRect() != kPanel || panel.parentWidget() != Form1->clientArea())
+        return "the panel moved";
+    const QSize expected = (QSizeF(kPanel.size()) * panel.imageDevicePixelRatio()).toSize();
+    if (panel.image().size() != expected) return "the panel's picture changed size";
+    return {};
+}
+
+// Outside the panel the window looks as it did when first shown, apart from the
+// boxes (their texts) and the bias and work-function groups (check marks and
+// enabled state).
+std::string Session::checkOutsidePanel() const
+{
+    const QImage now = Form1->clientArea()->grab().toImage();
+    if (now.size() != pristine_.size()) return "the window changed size";
+    std::vector<QRect> changing = {kPanel, Form1->GroupBox2->geometry(), Form1->GroupBox3->geometry()};
+    for (QLineEdit* box : parameterBoxes()) changing.push_back(box->geometry());
+    for (QLineEdit* box : resultBoxes()) changing.push_back(box->geometry());
+    const qreal ratio = now.devicePixelRatio();
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            const QPoint logical(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+            bool mayChange = false;
+            for (const QRect& r : changing) mayChange = mayChange || r.adjusted(-1, -1, 1, 1).contains(logical);
+            if (!mayChange && now.pixel(x, y) != pristine_.pixel(x, y))
+                return "the window changed outside the panel at (" + std::to_string(logical.x()) + "," +
+                       std::to_string(logical.y()) + ")";
+        }
+    }
+    return {};
+}
+
+}  // namespace session
