@@ -1,0 +1,99 @@
+# Installation and packaging of the program:
+# - `cmake --install` puts the executable in bin/ and, on Linux and the other
+#   freedesktop systems, the desktop entry, the AppStream metainfo and the icons of
+#   the hicolor theme under share/;
+# - `cpack -G DEB` builds a Debian package whose dependencies come from the linked
+#   libraries (the Qt 6 runtime) plus the Japanese font the layout is made for;
+# - on Windows the executable gets its icon and version information from a resource
+#   script.
+# The checks of the desktop files are CTest entries labelled "packaging";
+# scripts/package-smoke-test.sh installs the package and starts the installed program.
+
+include(GNUInstallDirs)
+
+# The application's identifier: the names of the desktop entry, the metainfo and the
+# icon files. Renaming it renames those files in resources/desktop/ too.
+set(DEPLETION_APP_ID io.github.depletion.Depletion)
+set(DEPLETION_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/resources/desktop)
+set(DEPLETION_DESKTOP_ENTRY ${DEPLETION_DESKTOP_DIR}/${DEPLETION_APP_ID}.desktop)
+set(DEPLETION_METAINFO ${DEPLETION_DESKTOP_DIR}/${DEPLETION_APP_ID}.metainfo.xml)
+
+if(WIN32)
+  target_sources(depletion PRIVATE ${DEPLETION_DESKTOP_DIR}/depletion.rc)
+  # Numbers only: they need no quoting on any resource compiler's command line.
+  set_source_files_properties(${DEPLETION_DESKTOP_DIR}/depletion.rc PROPERTIES
+    COMPILE_DEFINITIONS
+      "DEPLETION_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};DEPLETION_VERSION_MINOR=${PROJECT_VERSION_MINOR};DEPLETION_VERSION_PATCH=${PROJECT_VERSION_PATCH}")
+endif()
+
+install(TARGETS depletion
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  BUNDLE DESTINATION .)
+
+if(UNIX AND NOT APPLE)
+  install(FILES ${DEPLETION_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${DEPLETION_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(DIRECTORY ${DEPLETION_DESKTOP_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+endif()
+
+# --- Debian package ------------------------------------------------------------------
+
+set(DEPLETION_PACKAGE_CONTACT "Depletion developers" CACHE STRING
+  "Maintainer of the Debian package (\"Name <address>\")")
+
+set(CPACK_PACKAGE_NAME depletion)
+set(CPACK_PACKAGE_VENDOR "Depletion developers")
+set(CPACK_PACKAGE_CONTACT "${DEPLETION_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "see how a diode's depletion layer changes with the applied voltage")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Depletion is a small teaching tool for semiconductor physics with a Japanese user
+interface. For a Schottky-barrier diode on p-type or on n-type semiconductor, or for
+a pn-junction diode, it computes how the depletion-layer width and the junction
+capacitance change with the applied voltage, shows the numbers and draws the
+energy-band diagram.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_NAME depletion)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # depletion_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps names the runtime packages of the libraries the executable links
+# (libqt6widgets6, libqt6gui6, libqt6core6, libstdc++6, libc6); the font is asked for
+# by name at run time, so no tool can find it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+
+if(UNIX AND NOT APPLE)
+  set(CPACK_GENERATOR DEB)
+endif()
+include(CPack)
+
+# --- Checks of the desktop files -----------------------------------------------------
+
+if(BUILD_TESTING AND UNIX AND NOT APPLE)
+  # The tools are required: a machine without them reports these tests as not run
+  # (failed), never as passed. scripts/install-deps.sh --tests installs them.
+  find_program(DEPLETION_DESKTOP_FILE_VALIDATE desktop-file-validate)
+  find_program(DEPLETION_APPSTREAMCLI appstreamcli)
+  if(NOT DEPLETION_DESKTOP_FILE_VALIDATE)
+    set(DEPLETION_DESKTOP_FILE_VALIDATE desktop-file-validate)
+  endif()
+  if(NOT DEPLETION_APPSTREAMCLI)
+    set(DEPLETION_APPSTREAMCLI appstreamcli)
+  endif()
+
+  add_test(NAME packaging.desktop_entry
+    COMMAND ${DEPLETION_DESKTOP_FILE_VALIDATE} ${DEPLETION_DESKTOP_ENTRY})
+  add_test(NAME packaging.metainfo
+    COMMAND ${DEPLETION_APPSTREAMCLI} validate --no-net ${DEPLETION_METAINFO})
+  # The installed tree: the metainfo finds its desktop entry under the names the
+  # install rules gave them.
+  set(_tree ${CMAKE_CURRENT_BINARY_DIR}/packaging-tree)
+  add_test(NAME packaging.installed_tree
+    COMMAND sh -c [[rm -rf "$1" && "$0" --install "$2" --prefix "$1/usr" >/dev/null && "$3" validate-tree --no-net "$1"]]
+      ${CMAKE_COMMAND} ${_tree} ${CMAKE_BINARY_DIR} ${DEPLETION_APPSTREAMCLI})
+  set_tests_properties(packaging.desktop_entry packaging.metainfo packaging.installed_tree
+    PROPERTIES LABELS packaging)
+endif()
