@@ -21,8 +21,8 @@ private:
     static QMessageBox::Icon iconOf(MessageIcon icon)
     {
         switch (icon) {
-        case MessageIcon::Error:
-            return QMessageBox::Critical;
+            case MessageIcon::Error:
+                return QMessageBox::Critical;
         }
         return QMessageBox::Critical;
     }

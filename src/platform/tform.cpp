@@ -19,7 +19,9 @@ namespace {
 class OuterGeometryKeeper : public QObject {
 public:
     OuterGeometryKeeper(QWidget* window, QPoint outerPos, QSize outerSize)
-        : QObject(window), window_(window), outerSize_(outerSize),
+        : QObject(window),
+          window_(window),
+          outerSize_(outerSize),
           assumedInside_(outerSize.shrunkBy(kAssumedFrame))
     {
         window_->move(outerPos);  // a window's position is that of its frame

@@ -1,7 +1,5 @@
 #include "rudadivav/tform1.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "junction/number_text.h"
 #include "junction/presets.h"
@@ -80,7 +79,8 @@ QRadioButton* addRadioButton(QGroupBox* box, const QRect& place, const QString& 
     auto* button = new QRadioButton(text, box);
     // A style sheet on the box stops the window's font from reaching its children.
     button->setFont(box->font());
-    button->setGeometry(QRect(place.topLeft(), QSize(std::max(place.width(), button->sizeHint().width()), place.height())));
+    button->setGeometry(
+        QRect(place.topLeft(), QSize(std::max(place.width(), button->sizeHint().width()), place.height())));
     return button;
 }
 
@@ -153,11 +153,14 @@ void TForm1::createControls()
     // In the order of the layout, top to bottom, which is also the tab order.
     Bevel3 = addBevel(client, QRect(0, 0, 729, 1), kLoweredBox);
     Bevel1 = addBevel(client, QRect(32, 8, 681, 57), kRaisedBox);
-    Label1 = addLabel(client, QRect(40, 16, 668, 16),
-                      QStringLiteral("ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の"),
-                      bold16, clRed);
+    Label1 = addLabel(
+        client, QRect(40, 16, 668, 16),
+        QStringLiteral(
+            "ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の"),
+        bold16, clRed);
     Label2 = addLabel(client, QRect(40, 40, 513, 16),
-                      QStringLiteral("関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション"), bold16, clRed);
+                      QStringLiteral("関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション"),
+                      bold16, clRed);
     Label9 = addLabel(client, QRect(368, 72, 97, 13), QStringLiteral("グラフィカル表示"), bold13);
 
     GroupBox2 = addGroupBox(client, QRect(0, 96, 201, 57), QStringLiteral("バイアス"));
@@ -358,18 +361,18 @@ void TForm1::setResultText(junction::ResultBox box, const std::string& text)
 {
     QLineEdit* edit = nullptr;
     switch (box) {
-    case junction::ResultBox::Edit7:
-        edit = Edit7;
-        break;
-    case junction::ResultBox::Edit8:
-        edit = Edit8;
-        break;
-    case junction::ResultBox::Edit9:
-        edit = Edit9;
-        break;
-    case junction::ResultBox::Edit10:
-        edit = Edit10;
-        break;
+        case junction::ResultBox::Edit7:
+            edit = Edit7;
+            break;
+        case junction::ResultBox::Edit8:
+            edit = Edit8;
+            break;
+        case junction::ResultBox::Edit9:
+            edit = Edit9;
+            break;
+        case junction::ResultBox::Edit10:
+            edit = Edit10;
+            break;
     }
     if (edit != nullptr) edit->setText(QString::fromStdString(text));
 }
@@ -383,7 +386,8 @@ std::string TForm1::decimalSeparator() const
 void TForm1::reportDomainError(std::string_view functionName)
 {
     const QString name = QString::fromUtf8(functionName.data(), static_cast<qsizetype>(functionName.size()));
-    messageBoxService().show(this, executableFileName(), QStringLiteral("%1: %2 error").arg(name, QStringLiteral("DOMAIN")),
+    messageBoxService().show(this, executableFileName(),
+                             QStringLiteral("%1: %2 error").arg(name, QStringLiteral("DOMAIN")),
                              MessageIcon::Error);
 }
 

@@ -13,10 +13,10 @@ TForm3::TForm3(QWidget* parent) : TForm(QStringLiteral("Form3"), QPoint(398, 244
 
     QWidget* client = clientArea();
     Label1 = addLabel(client, QRect(16, 16, 231, 27), QString(), gothicFont(27, true), clRed);
-    Label2 = addLabel(client, QRect(16, 64, 263, 27), QStringLiteral("更新日：２００１/９/２９"), gothicFont(27, true),
-                      clNavy);
-    Label3 = addLabel(client, QRect(16, 112, 231, 33), QStringLiteral("バージョン：１．１"), gothicFont(32, true),
-                      clOlive);
+    Label2 = addLabel(client, QRect(16, 64, 263, 27), QStringLiteral("更新日：２００１/９/２９"),
+                      gothicFont(27, true), clNavy);
+    Label3 = addLabel(client, QRect(16, 112, 231, 33), QStringLiteral("バージョン：１．１"),
+                      gothicFont(32, true), clOlive);
 }
 
 TForm3::~TForm3()

@@ -2,10 +2,9 @@
 // A message-box service for tests: records every box (title, text, icon) and
 // returns at once instead of waiting for a click.
 
+#include <QString>
 #include <ostream>
 #include <vector>
-
-#include <QString>
 
 #include "platform/message_box.h"
 

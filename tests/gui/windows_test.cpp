@@ -114,8 +114,8 @@ TEST_F(WindowsTest, StartsWithZerosForwardBiasNoDeviceKindAndAnEmptyPanel)
         EXPECT_FALSE(relation->isChecked());
         EXPECT_FALSE(relation->isEnabled());
     }
-    for (QAction* item : {Form1->N1, Form1->N2, Form1->N3, Form1->N4, Form1->N5, Form1->Help1, Form1->Tutorial1,
-                          Form1->About1})
+    for (QAction* item : {Form1->N1, Form1->N2, Form1->N3, Form1->N4, Form1->N5, Form1->Help1,
+                          Form1->Tutorial1, Form1->About1})
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_FALSE(Form3->isVisible());
@@ -147,7 +147,8 @@ TEST_F(WindowsTest, WindowsHaveTheirCaptionsFrameAndFont)
         // The offscreen platform reports no frame: 4 px borders and a 19 px title bar are assumed.
         EXPECT_EQ(row.window->size(), row.outerSize - QSize(8, 27));
         EXPECT_EQ(row.window->font().pixelSize(), 12);
-        EXPECT_EQ(row.window->palette().color(QPalette::Window), row.window->palette().color(QPalette::Button));
+        EXPECT_EQ(row.window->palette().color(QPalette::Window),
+                  row.window->palette().color(QPalette::Button));
         EXPECT_TRUE(row.window->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
         EXPECT_TRUE(row.window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
     }
@@ -175,9 +176,18 @@ TEST_F(WindowsTest, MainWindowControlsSitWhereTheLayoutPutsThem)
     const Row rows[] = {
         {f.Bevel3, {0, 0, 729, 1}, "", 12, false, windowText},
         {f.Bevel1, {32, 8, 681, 57}, "", 12, false, windowText},
-        {f.Label1, {40, 16, 668, 16}, "ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の", 16,
-         true, red},
-        {f.Label2, {40, 40, 513, 16}, "関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション", 16, true, red},
+        {f.Label1,
+         {40, 16, 668, 16},
+         "ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の",
+         16,
+         true,
+         red},
+        {f.Label2,
+         {40, 40, 513, 16},
+         "関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション",
+         16,
+         true,
+         red},
         {f.Label9, {368, 72, 97, 13}, "グラフィカル表示", 13, true, windowText},
         {f.GroupBox2, {0, 96, 201, 57}, "バイアス", 12, false, windowText},
         {f.RadioButton3, {24, 16, 113, 17}, "順バイアス", 12, false, windowText},
@@ -307,9 +317,10 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
     EXPECT_EQ(Form1->Help1->menu()->actions(), (QList<QAction*>{Form1->Tutorial1}));
 
     const std::pair<QAction*, const char*> captions[] = {
-        {Form1->N1, "種類選択"},   {Form1->N2, "ショットキー障壁ダイオード"}, {Form1->N3, "ｐｎ接合ダイオード"},
-        {Form1->N4, "ｐ型半導体"}, {Form1->N5, "ｎ型半導体"},                 {Form1->Help1, "ヘルプ"},
-        {Form1->Tutorial1, "使い方"}, {Form1->About1, "バージョン情報"},
+        {Form1->N1, "種類選択"},           {Form1->N2, "ショットキー障壁ダイオード"},
+        {Form1->N3, "ｐｎ接合ダイオード"}, {Form1->N4, "ｐ型半導体"},
+        {Form1->N5, "ｎ型半導体"},         {Form1->Help1, "ヘルプ"},
+        {Form1->Tutorial1, "使い方"},      {Form1->About1, "バージョン情報"},
     };
     for (const auto& [item, caption] : captions) EXPECT_EQ(item->text(), QString::fromUtf8(caption));
 }
@@ -441,26 +452,50 @@ TEST_F(WindowsTest, MenuHandlersSetCheckMarksAndWorkFunctionButtons)
     };
     const Row rows[] = {
         {"pn", {Step::N3}, {false, true, false, false, false, false, false, false}, junction::pnPresets},
-        {"p-type", {Step::N4}, {true, false, true, false, true, true, false, true}, junction::schottkyPPresets},
-        {"n-type", {Step::N5}, {true, false, false, true, true, true, false, true}, junction::schottkyNPresets},
-        {"pn chosen again", {Step::N3, Step::N3}, {false, true, false, false, false, false, false, false},
-         junction::pnPresets},
-        {"p-type chosen again", {Step::N4, Step::N4}, {true, false, true, false, true, true, false, true},
+        {"p-type",
+         {Step::N4},
+         {true, false, true, false, true, true, false, true},
          junction::schottkyPPresets},
-        {"p-type then n-type", {Step::N4, Step::N5}, {true, false, false, true, true, true, false, true},
+        {"n-type",
+         {Step::N5},
+         {true, false, false, true, true, true, false, true},
          junction::schottkyNPresets},
-        {"n-type then p-type", {Step::N5, Step::N4}, {true, false, true, false, true, true, false, true},
-         junction::schottkyPPresets},
-        {"p-type then pn", {Step::N4, Step::N3}, {false, true, false, false, true, false, false, false},
+        {"pn chosen again",
+         {Step::N3, Step::N3},
+         {false, true, false, false, false, false, false, false},
          junction::pnPresets},
-        {"φm<φs then pn", {Step::N5, Step::RelationBelow, Step::N3},
-         {false, true, false, false, false, false, true, false}, junction::pnPresets},
-        {"φm<φs then p-type again", {Step::N4, Step::RelationBelow, Step::N4},
-         {true, false, true, false, true, true, false, true}, junction::schottkyPPresets},
-        {"φm<φs then n-type", {Step::N4, Step::RelationBelow, Step::N5},
-         {true, false, false, true, true, true, false, true}, junction::schottkyNPresets},
-        {"pn then φm<φs is out of reach", {Step::N3, Step::RelationBelow},
-         {false, true, false, false, false, false, false, false}, junction::pnPresets},
+        {"p-type chosen again",
+         {Step::N4, Step::N4},
+         {true, false, true, false, true, true, false, true},
+         junction::schottkyPPresets},
+        {"p-type then n-type",
+         {Step::N4, Step::N5},
+         {true, false, false, true, true, true, false, true},
+         junction::schottkyNPresets},
+        {"n-type then p-type",
+         {Step::N5, Step::N4},
+         {true, false, true, false, true, true, false, true},
+         junction::schottkyPPresets},
+        {"p-type then pn",
+         {Step::N4, Step::N3},
+         {false, true, false, false, true, false, false, false},
+         junction::pnPresets},
+        {"φm<φs then pn",
+         {Step::N5, Step::RelationBelow, Step::N3},
+         {false, true, false, false, false, false, true, false},
+         junction::pnPresets},
+        {"φm<φs then p-type again",
+         {Step::N4, Step::RelationBelow, Step::N4},
+         {true, false, true, false, true, true, false, true},
+         junction::schottkyPPresets},
+        {"φm<φs then n-type",
+         {Step::N4, Step::RelationBelow, Step::N5},
+         {true, false, false, true, true, true, false, true},
+         junction::schottkyNPresets},
+        {"pn then φm<φs is out of reach",
+         {Step::N3, Step::RelationBelow},
+         {false, true, false, false, false, false, false, false},
+         junction::pnPresets},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -468,18 +503,18 @@ TEST_F(WindowsTest, MenuHandlersSetCheckMarksAndWorkFunctionButtons)
         SetUp();
         for (Step step : row.steps) {
             switch (step) {
-            case Step::N3:
-                Form1->N3->trigger();
-                break;
-            case Step::N4:
-                Form1->N4->trigger();
-                break;
-            case Step::N5:
-                Form1->N5->trigger();
-                break;
-            case Step::RelationBelow:
-                Form1->RadioButton6->click();
-                break;
+                case Step::N3:
+                    Form1->N3->trigger();
+                    break;
+                case Step::N4:
+                    Form1->N4->trigger();
+                    break;
+                case Step::N5:
+                    Form1->N5->trigger();
+                    break;
+                case Step::RelationBelow:
+                    Form1->RadioButton6->click();
+                    break;
             }
         }
         const Expected& e = row.expected;
@@ -509,7 +544,8 @@ TEST_F(WindowsTest, ChoosingADeviceKindAgainRewritesTheParametersButNotTheResult
     EXPECT_TRUE(Form1->RadioButton5->isChecked());
     EXPECT_FALSE(Form1->RadioButton6->isChecked());
     EXPECT_EQ(parameterBoxTexts(), asTexts(junction::schottkyPPresets(".")));
-    for (QLineEdit* result : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10}) EXPECT_EQ(result->text(), "7");
+    for (QLineEdit* result : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10})
+        EXPECT_EQ(result->text(), "7");
 }
 
 // --- Radio buttons -------------------------------------------------------------------
@@ -644,9 +680,10 @@ TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport
                 command->click();
 
                 ASSERT_EQ(messages.boxes().size(), 1u);
-                EXPECT_EQ(messages.boxes()[0],
-                          (RecordedMessageBox{applicationTitle(), "'" + bad + "' は浮動小数点数ではありません.",
-                                              MessageIcon::Error}));
+                EXPECT_EQ(
+                    messages.boxes()[0],
+                    (RecordedMessageBox{applicationTitle(), "'" + bad + "' は浮動小数点数ではありません.",
+                                        MessageIcon::Error}));
                 for (QLineEdit* result : results) EXPECT_EQ(result->text(), "unchanged");
                 EXPECT_TRUE(Form1->Panel->image() == panelBefore) << "nothing is drawn";
                 EXPECT_TRUE(Form1->N3->isChecked());
@@ -669,7 +706,8 @@ TEST_F(WindowsTest, ASquareRootOfANegativeNumberShowsTheDomainErrorAndGoesOn)
     Form1->Button3->click();
 
     ASSERT_GE(messages.boxes().size(), 2u);
-    EXPECT_EQ(messages.boxes().front(), (RecordedMessageBox{executableFileName(), "sqrt: DOMAIN error", MessageIcon::Error}));
+    EXPECT_EQ(messages.boxes().front(),
+              (RecordedMessageBox{executableFileName(), "sqrt: DOMAIN error", MessageIcon::Error}));
     EXPECT_EQ(Form1->Edit7->text(), "NAN") << "the computation went on with not-a-number";
     // Not-a-number cannot become a pixel coordinate: the drawing ends with the failure report.
     EXPECT_EQ(messages.boxes().back(),
@@ -701,7 +739,8 @@ TEST(FailureReportTest, AppendsAFullStopOnlyAfterACharacterThatSortsAfterIt)
         {"'' は浮動小数点数ではありません", "'' は浮動小数点数ではありません."},
         {"space ", "space "},
     };
-    for (const auto& [message, report] : cases) EXPECT_EQ(failureReportText(message), report) << message.toStdString();
+    for (const auto& [message, report] : cases)
+        EXPECT_EQ(failureReportText(message), report) << message.toStdString();
 }
 
 TEST(FailureReportTest, ShowsTheReportTitledWithTheApplicationTitle)
@@ -723,7 +762,8 @@ TEST(ApplicationTitleTest, IsTheFileNameWithoutDirectoryAndExtensionCapitalised)
         {"my.tool.exe", "My.tool"},
         {"x", "X"},
     };
-    for (const auto& [path, title] : cases) EXPECT_EQ(applicationTitleOf(QString::fromUtf8(path)), title) << path;
+    for (const auto& [path, title] : cases)
+        EXPECT_EQ(applicationTitleOf(QString::fromUtf8(path)), title) << path;
 
     // This test program itself.
     EXPECT_EQ(applicationTitle(), "Windows_test");
