@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -152,8 +153,15 @@ TEST_F(WindowsTest, WindowsHaveTheirCaptionsFrameAndFont)
         EXPECT_TRUE(row.window->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
         EXPECT_TRUE(row.window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
     }
+    // Once shown, the frame that the platform reports replaces the assumed one.
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        row.window->show();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(row.window->windowHandle()->frameMargins().isNull()) << "the platform reports a frame";
+        EXPECT_EQ(row.window->frameGeometry(), QRect(row.outerPos, row.outerSize));
+    }
     // The client area of the main window begins under the menu bar.
-    Form1->show();
     EXPECT_EQ(Form1->clientArea()->mapTo(Form1, QPoint(0, 0)), QPoint(0, Form1->MainMenu1->height()));
 }
 
