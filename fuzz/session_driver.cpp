@@ -12,11 +12,9 @@
 #include <array>
 #include <cstring>
 
-#include "junction/failure.h"
 #include "junction/number_text.h"
-#include "junction/text_to_number.h"
-#include "platform/message_box.h"
 #include "platform/panel_picture.h"
+#include "program_texts.h"
 #include "rudadivav/tform1.h"
 #include "tukaikata/tform2.h"
 #include "ver/tform3.h"
@@ -35,21 +33,6 @@ std::array<QLineEdit*, 6> parameterBoxes()
 std::array<QLineEdit*, 4> resultBoxes() { return {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10}; }
 
 std::string utf8(const QString& s) { return s.toStdString(); }
-
-// A result box shows a number the program computed: "0", a not-a-number or an
-// infinity, or a number text that reads back to a double whose number text it
-// is. The one exception: the largest texts, which round beyond the double range
-// and so read back as the overflow failure.
-bool isComputedNumberText(const std::string& text)
-{
-    if (text == "0" || text == "NAN" || text == "INF" || text == "-INF") return true;
-    try {
-        return junction::numberText(junction::textToNumber(text)) == text;
-    } catch (const junction::Failure& failure) {
-        return failure.kind() == junction::FailureKind::Overflow &&
-               (text == "1.79769313486232E308" || text == "-1.79769313486232E308");
-    }
-}
 
 }  // namespace
 
@@ -201,26 +184,12 @@ std::string Session::checkResultBoxes() const
     return {};
 }
 
-std::string Session::checkMessageBoxes(std::size_t firstNew, const std::vector<QString>& parameterTexts) const
+std::string Session::checkMessageBoxes(std::size_t firstNew, const std::vector<QString>& parameterTexts)
 {
-    using junction::FailureKind;
-    std::vector<QString> failureTexts;
-    for (FailureKind kind : {FailureKind::InvalidOperation, FailureKind::DivideByZero, FailureKind::Overflow})
-        failureTexts.push_back(failureReportText(QString::fromStdString(junction::failureMessage(kind))));
-    for (const QString& text : parameterTexts)
-        failureTexts.push_back(
-            failureReportText(QString::fromStdString(junction::failureMessage(FailureKind::Conversion, utf8(text)))));
-    const std::vector<QString> domainTexts = {QStringLiteral("pow: DOMAIN error"), QStringLiteral("sqrt: DOMAIN error")};
-
-    const auto& all = const_cast<Session*>(this)->boxes();
+    const auto& all = boxes();
     for (std::size_t i = firstNew; i < all.size(); ++i) {
-        const RecordedMessageBox& box = all[i];
-        const bool failure = box.title == applicationTitle() &&
-                             std::find(failureTexts.begin(), failureTexts.end(), box.text) != failureTexts.end();
-        const bool domain = box.title == executableFileName() &&
-                            std::find(domainTexts.begin(), domainTexts.end(), box.text) != domainTexts.end();
-        if (!(failure || domain) || box.icon != MessageIcon::Error)
-            return "a message box [" + utf8(box.title) + "] says [" + utf8(box.text) + "]";
+        if (!isProgramMessage(all[i], parameterTexts))
+            return "a message box [" + utf8(all[i].title) + "] says [" + utf8(all[i].text) + "]";
     }
     return {};
 }

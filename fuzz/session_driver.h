@@ -93,7 +93,7 @@ public:
 
 private:
     std::string checkResultBoxes() const;
-    std::string checkMessageBoxes(std::size_t firstNew, const std::vector<QString>& parameterTexts) const;
+    std::string checkMessageBoxes(std::size_t firstNew, const std::vector<QString>& parameterTexts);
     std::string checkPanel() const;
 
     ScopedMessageBoxRecorder recorder_;
