@@ -9,6 +9,7 @@
 #include <QIcon>
 
 #include "platform/message_box.h"
+#include "platform/startup_marker.h"
 #include "rudadivav/tform1.h"
 #include "tukaikata/tform2.h"
 #include "ver/tform3.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
         Form2 = new TForm2();
         Form3 = new TForm3();
 
+        startup_marker::watchFirstFrame(Form1);  // start-up benchmark only
         Form1->show();
         QApplication::exec();
     } catch (const std::exception& failure) {
