@@ -10,6 +10,7 @@
 #include <QRect>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "junction/number_text.h"
@@ -109,7 +110,26 @@ Session::Session()
     Form3 = new TForm3();
     Form1->show();
     QApplication::processEvents();
-    pristine_ = Form1->clientArea()->grab().toImage();
+    pristine_ = Form1->clientArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+
+    std::vector<QRect> changing = {kPanel, Form1->GroupBox2->geometry(), Form1->GroupBox3->geometry()};
+    for (QLineEdit* box : parameterBoxes()) changing.push_back(box->geometry());
+    for (QLineEdit* box : resultBoxes()) changing.push_back(box->geometry());
+    const qreal ratio = pristine_.devicePixelRatio();
+    const int width = pristine_.width();
+    const int height = pristine_.height();
+    mayChange_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    for (const QRect& r : changing) {
+        // One logical pixel of margin for the frames' anti-aliased edges.
+        const QRect logical = r.adjusted(-1, -1, 1, 1);
+        const int top = std::max(0, static_cast<int>(std::floor(logical.top() * ratio)));
+        const int bottom = std::min(height, static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)));
+        const int left = std::max(0, static_cast<int>(std::floor(logical.left() * ratio)));
+        const int right = std::min(width, static_cast<int>(std::ceil((logical.right() + 1) * ratio)));
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                mayChange_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = 1;
+    }
 }
 
 Session::~Session()
@@ -211,20 +231,18 @@ std::string Session::checkPanel() const
 // enabled state).
 std::string Session::checkOutsidePanel() const
 {
-    const QImage now = Form1->clientArea()->grab().toImage();
+    const QImage now = Form1->clientArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     if (now.size() != pristine_.size()) return "the window changed size";
-    std::vector<QRect> changing = {kPanel, Form1->GroupBox2->geometry(), Form1->GroupBox3->geometry()};
-    for (QLineEdit* box : parameterBoxes()) changing.push_back(box->geometry());
-    for (QLineEdit* box : resultBoxes()) changing.push_back(box->geometry());
-    const qreal ratio = now.devicePixelRatio();
     for (int y = 0; y < now.height(); ++y) {
+        const auto* before = reinterpret_cast<const QRgb*>(pristine_.constScanLine(y));
+        const auto* after = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        const std::uint8_t* mayChange = &mayChange_[static_cast<std::size_t>(y) * static_cast<std::size_t>(now.width())];
         for (int x = 0; x < now.width(); ++x) {
-            const QPoint logical(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
-            bool mayChange = false;
-            for (const QRect& r : changing) mayChange = mayChange || r.adjusted(-1, -1, 1, 1).contains(logical);
-            if (!mayChange && now.pixel(x, y) != pristine_.pixel(x, y))
-                return "the window changed outside the panel at (" + std::to_string(logical.x()) + "," +
-                       std::to_string(logical.y()) + ")";
+            if (!mayChange[x] && before[x] != after[x]) {
+                const qreal ratio = now.devicePixelRatio();
+                return "the window changed outside the panel at (" + std::to_string(static_cast<int>(x / ratio)) +
+                       "," + std::to_string(static_cast<int>(y / ratio)) + ")";
+            }
         }
     }
     return {};

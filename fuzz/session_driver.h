@@ -97,7 +97,8 @@ private:
     std::string checkPanel() const;
 
     ScopedMessageBoxRecorder recorder_;
-    QImage pristine_;  // the client area as first shown, the panel still empty
+    QImage pristine_;                      // the client area as first shown, the panel still empty
+    std::vector<std::uint8_t> mayChange_;  // per pixel of pristine_: 1 inside the panel, a box or a group
 };
 
 // A readable name of a step, for failure messages and logs.
