@@ -94,6 +94,16 @@ if(BUILD_TESTING AND UNIX AND NOT APPLE)
   add_test(NAME packaging.installed_tree
     COMMAND sh -c [[rm -rf "$1" && "$0" --install "$2" --prefix "$1/usr" >/dev/null && "$3" validate-tree --no-net "$1"]]
       ${CMAKE_COMMAND} ${_tree} ${CMAKE_BINARY_DIR} ${DEPLETION_APPSTREAMCLI})
+  # The desktop icons are drawn from the program's icon and committed: they must
+  # still match it.
+  find_package(Python3 COMPONENTS Interpreter)
+  if(Python3_Interpreter_FOUND)
+    set(_python ${Python3_EXECUTABLE})
+  else()
+    set(_python python3)
+  endif()
+  add_test(NAME packaging.icons_match_program_icon
+    COMMAND ${_python} ${PROJECT_SOURCE_DIR}/scripts/make-icons.py --check)
   set_tests_properties(packaging.desktop_entry packaging.metainfo packaging.installed_tree
-    PROPERTIES LABELS packaging)
+    packaging.icons_match_program_icon PROPERTIES LABELS packaging)
 endif()

@@ -14,14 +14,16 @@ black, an applied voltage in blue. This script writes, under resources/desktop/:
   depletion.ico                          every size, for the Windows executable
 
 Only the standard library is used, so that the icons can be redrawn on any machine:
-  python3 scripts/make-icons.py
-The outputs are committed; the build does not run this script.
+  python3 scripts/make-icons.py            writes the files
+  python3 scripts/make-icons.py --check    fails if the committed files differ
+The outputs are committed; the build does not run this script, a test runs --check.
 """
 
 import math
 import pathlib
 import re
 import struct
+import sys
 import zlib
 
 APP_ID = "io.github.depletion.Depletion"
@@ -302,21 +304,40 @@ def ico_bytes(images):
     return struct.pack("<HHH", 0, 1, len(images)) + b"".join(entries) + b"".join(blobs)
 
 
-def main():
+def drawn_files():
+    """Every output file and its bytes."""
     icons = {16: from_grid(ICON_16), 24: from_grid(ICON_24), 32: read_xpm(XPM)}
     for size in (48, 64, 128, 256):
         icons[size] = render_vector(size)
+    files = {}
     for size, pixels in sorted(icons.items()):
         if len(pixels) != size:
             raise ValueError(f"the {size} px icon is {len(pixels)} px high")
         target = OUT / "icons" / "hicolor" / f"{size}x{size}" / "apps" / f"{APP_ID}.png"
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_bytes(png_bytes(pixels))
+        files[target] = png_bytes(pixels)
     scalable = OUT / "icons" / "hicolor" / "scalable" / "apps" / f"{APP_ID}.svg"
-    scalable.parent.mkdir(parents=True, exist_ok=True)
-    scalable.write_text(svg_text(), encoding="utf-8")
-    (OUT / "depletion.ico").write_bytes(ico_bytes([icons[s] for s in sorted(icons)]))
+    files[scalable] = svg_text().encode("utf-8")
+    files[OUT / "depletion.ico"] = ico_bytes([icons[s] for s in sorted(icons)])
+    return files
+
+
+def main(argv):
+    files = drawn_files()
+    if argv[1:] == ["--check"]:
+        # The committed icons must be what this script draws from the program's
+        # icon as it is now: a changed mainicon.xpm calls for a new run.
+        stale = [str(path.relative_to(ROOT)) for path, data in files.items()
+                 if not path.is_file() or path.read_bytes() != data]
+        if stale:
+            sys.exit("out of date (run python3 scripts/make-icons.py): " + ", ".join(stale))
+        print(f"{len(files)} icon files are up to date")
+        return
+    if argv[1:]:
+        sys.exit("usage: make-icons.py [--check]")
+    for path, data in files.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv)
