@@ -26,6 +26,7 @@
 #include "junction/presets.h"
 #include "platform/message_box.h"
 #include "platform/panel_picture.h"
+#include "main_window_fixture.h"
 #include "recording_message_boxes.h"
 #include "rudadivav/tform1.h"
 #include "tukaikata/tform2.h"
@@ -40,69 +41,7 @@ static void registerResources()
 
 namespace {
 
-class WindowsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Form1 = new TForm1();
-        Form2 = new TForm2();
-        Form3 = new TForm3();
-    }
-
-    void TearDown() override
-    {
-        delete Form3;
-        delete Form2;
-        delete Form1;
-    }
-
-    static std::array<QLineEdit*, 10> boxes()
-    {
-        return {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5,
-                Form1->Edit6, Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10};
-    }
-
-    static std::vector<QString> boxTexts()
-    {
-        std::vector<QString> texts;
-        for (QLineEdit* box : boxes()) texts.push_back(box->text());
-        return texts;
-    }
-
-    static std::vector<QString> parameterBoxTexts()
-    {
-        const std::vector<QString> all = boxTexts();
-        return {all.begin(), all.begin() + 6};
-    }
-
-    static std::vector<QString> asTexts(const junction::ParameterTexts& texts)
-    {
-        std::vector<QString> result;
-        for (const std::string& text : texts) result.push_back(QString::fromStdString(text));
-        return result;
-    }
-
-    // The panel's picture over a rectangle of client coordinates.
-    static QImage panelRegion(const QRect& area)
-    {
-        QImage region(area.size(), QImage::Format_ARGB32);
-        for (int y = 0; y < area.height(); ++y)
-            for (int x = 0; x < area.width(); ++x)
-                region.setPixel(x, y, Form1->Panel->pixelAt(area.x() + x, area.y() + y).rgba());
-        return region;
-    }
-
-    static bool hasInk(const QRect& area)
-    {
-        const QImage region = panelRegion(area);
-        for (int y = 0; y < region.height(); ++y)
-            for (int x = 0; x < region.width(); ++x)
-                if (region.pixel(x, y) != qRgb(255, 255, 255)) return true;
-        return false;
-    }
-
-    ScopedMessageBoxRecorder messages;
-};
+using WindowsTest = MainWindowTest;
 
 // --- Start-up ----------------------------------------------------------------
 
