@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <algorithm>
+#include <iterator>
 
 #include "junction/number_text.h"
 #include "junction/presets.h"
@@ -127,6 +129,64 @@ void showModeless(QWidget* window)
     window->activateWindow();
 }
 
+// What a keyboard or screen-reader user needs of the window.
+//
+// Tab goes through the controls as the layout reads: bias, work function, the six
+// parameter boxes, the three buttons, the four result boxes. It does not rely on
+// the order the controls were created in. Each group box is a single stop, at its
+// checked button; the arrow keys move between its buttons (Qt's rule for
+// exclusive buttons, and the old platform's).
+//
+// A box is named by its caption label, trimmed of the trailing ideographic
+// space that one caption has; a result box whose caption takes two lines
+// ("ｎ型半導体の" over "空乏層幅ｄｎ＝") joins them. The unit label beside a box,
+// where there is one, is its description, so a screen reader says "接合面積Ｓ＝"
+// and then "(mm^2)". Buttons and radio buttons are named by their own texts, and
+// a radio button is labelled by its group box. The panel, which takes no focus,
+// still carries the caption above it for a screen reader's review.
+//
+// The menu bar opens with F10 on every style, not only those that also open it
+// with Alt.
+void setUpKeyboardAccess(TForm1& form)
+{
+    struct Box {
+        QLineEdit* edit;
+        QLabel* upperLine;  // the first line of a two-line caption, or none
+        QLabel* caption;    // the line beside the box, its buddy
+        QLabel* unit;       // or none
+    };
+    const Box boxes[] = {
+        {form.Edit1, nullptr, form.Label3, form.Label11},
+        {form.Edit2, nullptr, form.Label4, nullptr},
+        {form.Edit3, nullptr, form.Label5, form.Label12},
+        {form.Edit4, nullptr, form.Label6, form.Label13},
+        {form.Edit5, nullptr, form.Label7, form.Label14},
+        {form.Edit6, nullptr, form.Label10, form.Label15},
+        {form.Edit7, form.Label19, form.Label20, form.Label23},
+        {form.Edit8, form.Label21, form.Label22, form.Label24},
+        {form.Edit9, nullptr, form.Label8, form.Label17},
+        {form.Edit10, nullptr, form.Label16, form.Label18},
+    };
+    for (const Box& box : boxes) {
+        const QString upper = box.upperLine != nullptr ? box.upperLine->text().trimmed() : QString();
+        box.edit->setAccessibleName(upper + box.caption->text().trimmed());
+        box.caption->setBuddy(box.edit);
+        if (box.unit != nullptr) box.edit->setAccessibleDescription(box.unit->text());
+    }
+    form.Panel->setAccessibleName(form.Label9->text());
+
+    QWidget* const tabOrder[] = {form.RadioButton3, form.RadioButton4, form.RadioButton5, form.RadioButton6,
+                                 form.Edit1,        form.Edit2,        form.Edit3,        form.Edit4,
+                                 form.Edit5,        form.Edit6,        form.Button3,      form.Button1,
+                                 form.Button2,      form.Edit7,        form.Edit8,        form.Edit9,
+                                 form.Edit10};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), &form);
+    QObject::connect(openMenu, &QShortcut::activated, form.MainMenu1,
+                     [&form] { form.MainMenu1->setActiveAction(form.N1); });
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(QStringLiteral("Form1"), QPoint(225, 125), QSize(773, 600), parent)
@@ -134,6 +194,7 @@ TForm1::TForm1(QWidget* parent) : TForm(QStringLiteral("Form1"), QPoint(225, 125
     createControls();
     createMenu();
     connectEvents();
+    setUpKeyboardAccess(*this);
     dispatch(this, [this] { FormCreate(this); });
 }
 
