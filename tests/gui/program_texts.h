@@ -49,11 +49,14 @@ inline bool isProgramMessage(const RecordedMessageBox& box, const std::vector<QS
     for (FailureKind kind : {FailureKind::InvalidOperation, FailureKind::DivideByZero, FailureKind::Overflow})
         if (box.text == failureReport(kind)) return true;
     return std::any_of(parameterTexts.begin(), parameterTexts.end(), [&](const QString& text) {
-        const QString report = failureReport(FailureKind::Conversion, text);
+        const QString message =
+            QString::fromStdString(junction::failureMessage(FailureKind::Conversion, text.toStdString()));
         // A failure's message travels as a C string (std::exception::what()), so
-        // a box text with a NUL character shows only up to it. Accepted as it
+        // of a box text with a NUL character the report shows only what comes
+        // before it (with its full stop rule applied to that). Accepted as it
         // stands; the whole report would be accepted too.
-        const qsizetype nul = report.indexOf(QChar(u'\0'));
-        return box.text == report || (nul >= 0 && box.text == report.left(nul));
+        const qsizetype nul = message.indexOf(QChar(u'\0'));
+        return box.text == failureReportText(message) ||
+               (nul >= 0 && box.text == failureReportText(message.left(nul)));
     });
 }

@@ -1,0 +1,95 @@
+// Soak run: 100,000 random user actions of the session fuzzer's kind on one set
+// of windows in one process (offscreen, message boxes recorded and discarded),
+// with the session's invariants checked after every action. Prints the resident
+// memory at start, after a warm-up and at the end: past the warm-up (fonts,
+// glyph and caption caches, the toolkit's lazily built state) it must stay flat.
+//
+//   build/bench/soak [actions] [seed]
+
+#include <QApplication>
+#include <QLocale>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "session_driver.h"
+
+namespace {
+
+// VmRSS of /proc/self/status, in kilobytes.
+long residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const long actions = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
+    const unsigned long seed = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 20261215;
+    constexpr long kWarmUp = 1000;
+    constexpr long kReportEvery = 10000;
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale::c());
+    QApplication application(argc, argv);
+
+    session::Session session;
+    const long atStart = residentKilobytes();
+    long afterWarmUp = atStart;
+
+    std::mt19937_64 random(seed);
+    std::vector<std::uint8_t> bytes(1024);
+    session::Limits limits;
+    long done = 0;
+    long messageBoxes = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (done < actions) {
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+        session::StepReader reader(bytes);
+        session::Step step;
+        while (done < actions && reader.next(step)) {
+            const std::string broken = session.perform(step, limits);
+            if (!broken.empty()) {
+                std::fprintf(stderr, "action %ld: %s\n", done, broken.c_str());
+                return 1;
+            }
+            messageBoxes += static_cast<long>(session.boxes().size());
+            session.boxes().clear();  // the recorder would otherwise grow with the run
+            if (++done == kWarmUp) afterWarmUp = residentKilobytes();
+            if (done % kReportEvery == 0) {
+                const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::printf("  %7ld actions  %6.1f s  resident %ld kB\n", done, elapsed, residentKilobytes());
+                std::fflush(stdout);
+            }
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Before the last check: rendering the whole window allocates its own buffers.
+    const long atEnd = residentKilobytes();
+    const std::string outside = session.checkOutsidePanel();
+    if (!outside.empty()) {
+        std::fprintf(stderr, "at the end: %s\n", outside.c_str());
+        return 1;
+    }
+
+    std::printf("actions:                %ld (seed %lu) in %.1f s, %ld message boxes\n", done, seed, seconds,
+                messageBoxes);
+    std::printf("resident at start:      %ld kB\n", atStart);
+    std::printf("resident after %ld:    %ld kB\n", kWarmUp, afterWarmUp);
+    std::printf("resident at end:        %ld kB\n", atEnd);
+    std::printf("growth after warm-up:   %ld kB (limit 2048 kB)\n", atEnd - afterWarmUp);
+    std::printf("growth from start:      %ld kB\n", atEnd - atStart);
+    return atEnd - afterWarmUp > 2048 ? 2 : 0;
+}
