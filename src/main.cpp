@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include "platform/message_box.h"
 #include "platform/startup_marker.h"
@@ -42,8 +43,10 @@ int main(int argc, char* argv[])
     try {
         application = std::make_unique<QApplication>(argc, argv);
         // The icon lives in the windows library, which nothing else would pull it from.
+        // Its format is named: a resource without suffix would make the image reader
+        // load every image-format plugin to recognise it.
         Q_INIT_RESOURCE(resources);
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+        QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/MAINICON"), "XPM")));
 
         // A window whose creation fails leaves its global empty.
         Form1 = new TForm1();

@@ -5,10 +5,10 @@
 // bench/startup.sh reads the line; the program and the minimal Qt program of the
 // benchmark share this header so that both are measured the same way.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,6 +18,7 @@
 
 namespace startup_marker {
 
+// The resident set from Linux's /proc; -1 where there is none.
 inline long residentKiB()
 {
     std::FILE* status = std::fopen("/proc/self/status", "r");
@@ -53,9 +54,10 @@ protected:
 private:
     void report()
     {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        const long long micros = static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+        // Wall-clock time since the epoch, which the script's start time also is.
+        const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
         std::printf("FIRST_FRAME %lld %ld\n", micros, residentKiB());
         std::fflush(stdout);
         QCoreApplication::quit();
