@@ -2,6 +2,7 @@
 // and menu item computes, writes and draws, and where a failure stops it.
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,7 @@ struct CommandCase {
     DeviceKind kind;
     Relation relation;
     junction::ParameterTexts texts;
+    friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EveryCommand : public ::testing::TestWithParam<CommandCase> {};

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <ostream>
 
 #include "main_window_fixture.h"
 
@@ -99,6 +100,7 @@ struct FarCase {
     int box;  // index of the parameter box (0..5) given the text
     const char* text;
     bool reverse;
+    friend void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FarBeyondThePanel : public MainWindowTest, public ::testing::WithParamInterface<FarCase> {};
