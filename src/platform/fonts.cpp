@@ -1,9 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QStringList>
-#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -20,28 +18,11 @@ QStringList gothicFamilies()
             QStringLiteral("Yu Gothic"), QStringLiteral("Meiryo")};
 }
 
-// Every text of the program is Japanese of the JIS character set with ASCII,
-// which each of the gothic families covers whole. When one of them is installed,
-// looking for fallback fonts (a font-configuration sort per script and size)
-// and shaping the text (which Japanese and Latin do not need) only cost start-up
-// time; without any of them Qt must merge in whatever font has the characters.
-QFont::StyleStrategy gothicStrategy()
-{
-    static const bool gothicInstalled = [] {
-        const QStringList families = gothicFamilies();
-        return std::any_of(families.begin(), families.end(),
-                           [](const QString& family) { return QFontDatabase::hasFamily(family); });
-    }();
-    return gothicInstalled ? QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping)
-                           : QFont::PreferNoShaping;
-}
-
 QFont buildGothicFont(int pixelHeight, bool bold)
 {
     QFont font;
     font.setFamilies(gothicFamilies());
     font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(gothicStrategy());
     font.setPixelSize(pixelHeight);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
