@@ -4,7 +4,10 @@
 // memory at start, after a warm-up and at the end: past the warm-up (fonts,
 // glyph and caption caches, the toolkit's lazily built state) it must stay flat.
 //
-//   build/bench/soak [actions] [seed]
+//   build/bench/soak [actions] [seed] [only]
+//
+// only: a comma-separated list of action numbers (session::Action) to keep,
+// the others skipped; for finding which kind of action a growth comes from.
 
 #include <QApplication>
 #include <QLocale>
@@ -13,6 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <random>
 #include <string>
 #include <vector>
@@ -21,9 +27,14 @@
 
 namespace {
 
-// VmRSS of /proc/self/status, in kilobytes.
+// VmRSS of /proc/self/status, in kilobytes, after the allocator has handed
+// its free pages back: what stays resident is then memory in use, not the
+// allocator's free lists.
 long residentKilobytes()
 {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
@@ -38,6 +49,19 @@ int main(int argc, char** argv)
 {
     const long actions = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
     const unsigned long seed = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 20261215;
+    std::vector<bool> allowed(static_cast<std::size_t>(session::Action::Count), argc <= 3);
+    if (argc > 3) {
+        for (const char* p = argv[3]; *p != '\0';) {
+            char* end = nullptr;
+            const long action = std::strtol(p, &end, 10);
+            if (end == p || action < 0 || action >= static_cast<long>(allowed.size())) {
+                std::fprintf(stderr, "bad action list: %s\n", argv[3]);
+                return 1;
+            }
+            allowed[static_cast<std::size_t>(action)] = true;
+            p = *end == ',' ? end + 1 : end;
+        }
+    }
     constexpr long kWarmUp = 1000;
     constexpr long kReportEvery = 10000;
 
@@ -60,6 +84,7 @@ int main(int argc, char** argv)
         session::StepReader reader(bytes);
         session::Step step;
         while (done < actions && reader.next(step)) {
+            if (!allowed[static_cast<std::size_t>(step.action)]) continue;
             const std::string broken = session.perform(step, limits);
             if (!broken.empty()) {
                 std::fprintf(stderr, "action %ld: %s\n", done, broken.c_str());

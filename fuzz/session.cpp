@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session::StepReader reader({data, size});
     session::Step step;
     session::Limits limits;
+    // Under valgrind every action runs tens of times slower: scripts/memcheck.sh
+    // widens the limit, which is no part of what memcheck checks.
+    static const int limitMs = qEnvironmentVariableIntValue("DEPLETION_SESSION_ACTION_LIMIT_MS");
+    if (limitMs > 0) limits.perAction = std::chrono::milliseconds(limitMs);
     // DEPLETION_SESSION_TRACE=1 prints every step with the boxes and messages it left.
     static const bool printSteps = !qEnvironmentVariableIsEmpty("DEPLETION_SESSION_TRACE");
     std::string trace;
