@@ -27,7 +27,9 @@ PanelPicture::PanelPicture(QWidget* parent, const QRect& clientRect)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    ensureResolution();
+    // The image waits for the first drawing: until then the picture is all
+    // transparent, which painting nothing shows as well, and start-up need not
+    // allocate and clear it.
 }
 
 QImage& PanelPicture::image()
@@ -38,18 +40,21 @@ QImage& PanelPicture::image()
 
 const QImage& PanelPicture::image() const
 {
+    // Readers see the transparent picture even before anything was drawn.
+    if (image_.isNull()) ensureResolution();
     return image_;
 }
 
 qreal PanelPicture::imageDevicePixelRatio() const
 {
-    return image_.devicePixelRatio();
+    return image_.isNull() ? devicePixelRatioF() : image_.devicePixelRatio();
 }
 
 QColor PanelPicture::pixelAt(int clientX, int clientY) const
 {
     const QPoint logical = QPoint(clientX, clientY) - clientRect_.topLeft();
-    if (!QRect(QPoint(0, 0), clientRect_.size()).contains(logical)) return QColor(Qt::transparent);
+    if (image_.isNull() || !QRect(QPoint(0, 0), clientRect_.size()).contains(logical))
+        return QColor(Qt::transparent);
     const qreal ratio = image_.devicePixelRatio();
     // The first device pixel of the logical pixel's block.
     const QPoint device(deviceLength(logical.x(), ratio), deviceLength(logical.y(), ratio));
@@ -64,6 +69,7 @@ void PanelPicture::markDirty(const QRect& clientArea)
 
 void PanelPicture::paintEvent(QPaintEvent* event)
 {
+    if (image_.isNull()) return;  // nothing drawn yet: all transparent
     ensureResolution();
     const QRect exposed = event->rect();
     const qreal ratio = image_.devicePixelRatio();
@@ -83,11 +89,11 @@ bool PanelPicture::event(QEvent* event)
 #endif
         ;
     const bool handled = QWidget::event(event);
-    if (ratioMayHaveChanged) ensureResolution();
+    if (ratioMayHaveChanged && !image_.isNull()) ensureResolution();
     return handled;
 }
 
-void PanelPicture::ensureResolution()
+void PanelPicture::ensureResolution() const
 {
     const qreal ratio = devicePixelRatioF();
     if (!image_.isNull() && image_.devicePixelRatio() == ratio) return;

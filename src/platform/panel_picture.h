@@ -2,7 +2,8 @@
 // The diagram panel's picture: a QImage kept in memory at the screen's device
 // pixel ratio and painted on every repaint, so the diagram survives covering,
 // minimising and resizing the window. Transparent until first drawn on, so the
-// frame bevel and the window background show through.
+// frame bevel and the window background show through; the image itself is made
+// on first use.
 
 #include <QColor>
 #include <QImage>
@@ -34,8 +35,10 @@ protected:
     bool event(QEvent* event) override;  // follows a change of screen or device pixel ratio
 
 private:
-    void ensureResolution();  // (re)creates the image at the current ratio, keeping content
+    // (Re)creates the image at the current ratio, keeping content. Const because
+    // the image is made on first use, also by a reader.
+    void ensureResolution() const;
 
     QRect clientRect_;
-    QImage image_;
+    mutable QImage image_;  // null until first used
 };
