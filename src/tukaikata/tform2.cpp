@@ -9,6 +9,25 @@ TForm2::TForm2(QWidget* parent) : TForm(QStringLiteral("Form2"), QPoint(286, 164
 {
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The memo waits for the first showing: most sessions never open this window,
+    // and laying out its thirteen lines would only delay the main window.
+}
+
+TForm2::~TForm2()
+{
+    if (Form2 == this) Form2 = nullptr;
+}
+
+void TForm2::setVisible(bool visible)
+{
+    // Built before the window shows, so that Qt shows the memo with it.
+    if (visible) ensureBuilt();
+    TForm::setVisible(visible);
+}
+
+void TForm2::ensureBuilt()
+{
+    if (Memo1 != nullptr) return;
 
     const QStringList lines = {
         QStringLiteral("☆このアプリケーションの使い方☆"),
@@ -36,9 +55,4 @@ TForm2::TForm2(QWidget* parent) : TForm(QStringLiteral("Form2"), QPoint(286, 164
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(lines.join(u'\n'));
-}
-
-TForm2::~TForm2()
-{
-    if (Form2 == this) Form2 = nullptr;
 }

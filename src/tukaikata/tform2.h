@@ -11,7 +11,13 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
-    QPlainTextEdit* Memo1 = nullptr;
+    // Creates the memo if it does not exist yet. Showing the window does it; code
+    // that reads the memo of a window never shown calls it first.
+    void ensureBuilt();
+
+    void setVisible(bool visible) override;
+
+    QPlainTextEdit* Memo1 = nullptr;  // null until built
 };
 
 extern TForm2* Form2;

@@ -276,6 +276,7 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
 
 TEST_F(WindowsTest, HelpWindowShowsItsThirteenLinesInAnEditableWrappingMemo)
 {
+    Form2->ensureBuilt();  // the memo is made on first showing, which this test skips
     const QStringList lines = Form2->Memo1->toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines[0], "☆このアプリケーションの使い方☆");
@@ -293,6 +294,7 @@ TEST_F(WindowsTest, HelpWindowShowsItsThirteenLinesInAnEditableWrappingMemo)
 
 TEST_F(WindowsTest, VersionWindowShowsItsThreeLabels)
 {
+    Form3->ensureBuilt();  // the labels are made on first showing, which this test skips
     struct Row {
         QLabel* label;
         QRect place;
@@ -314,6 +316,22 @@ TEST_F(WindowsTest, VersionWindowShowsItsThreeLabels)
         EXPECT_EQ(row.label->pos(), row.place.topLeft());
         EXPECT_GE(row.label->width(), row.label->fontMetrics().horizontalAdvance(row.label->text()));
     }
+}
+
+// The controls of these two windows are made when the window is first shown;
+// they must come up with it, not stay hidden behind an empty window.
+TEST_F(WindowsTest, HelpAndVersionWindowsShowTheirControlsOnFirstShowing)
+{
+    Form1->Tutorial1->trigger();
+    Form1->About1->trigger();
+    ASSERT_NE(Form2->Memo1, nullptr);
+    EXPECT_TRUE(Form2->Memo1->isVisible());
+    EXPECT_EQ(Form2->Memo1->toPlainText().split(u'\n').size(), 13);
+    for (QLabel* label : {Form3->Label1, Form3->Label2, Form3->Label3}) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+    }
+    EXPECT_EQ(Form3->Label3->text(), "バージョン：１．１");
 }
 
 TEST_F(WindowsTest, HelpAndVersionItemsShowTheirWindowsModelessAndBringThemToTheFront)
