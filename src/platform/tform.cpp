@@ -1,6 +1,7 @@
 #include "platform/tform.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMargins>
 #include <QPalette>
@@ -58,6 +59,9 @@ private:
     QSize assumedInside_;
 };
 
+// The box QLabel measures a one-line text in: wider and taller than any label.
+constexpr int kUnboundedTextBox = 2000;
+
 }  // namespace
 
 TForm::TForm(const QString& caption, QPoint outerPos, QSize outerSize, QWidget* parent)
@@ -93,7 +97,16 @@ QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const
         label->setPalette(palette);
     }
     // The layout's sizes were measured in another font: grow where this font
-    // needs more room, never shrink, so the text is always whole.
-    label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
+    // needs more room, never shrink, so the text is always whole. A text is
+    // measured once here; QLabel's own size hint lays it out three times (for
+    // its preferred, one-line and narrowest sizes), which for a one-line label
+    // without margin, indent or frame all come to this one box. An empty label
+    // keeps QLabel's size, which has the room of a character.
+    const QSize textSize = text.isEmpty() ? label->sizeHint()
+                                          : QFontMetrics(label->font())
+                                                .boundingRect(QRect(0, 0, kUnboundedTextBox, kUnboundedTextBox),
+                                                              Qt::AlignLeft | Qt::AlignTop, text)
+                                                .size();
+    label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(textSize)));
     return label;
 }

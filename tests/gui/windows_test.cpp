@@ -219,6 +219,10 @@ TEST_F(WindowsTest, MainWindowControlsSitWhereTheLayoutPutsThem)
             const QSize textSize = row.control->fontMetrics().size(Qt::TextSingleLine, text);
             EXPECT_GE(row.control->width(), textSize.width());
             EXPECT_GE(row.control->height(), textSize.height());
+            // The label measures its text itself; it must still have the room
+            // QLabel would ask for.
+            EXPECT_GE(row.control->width(), row.control->sizeHint().width());
+            EXPECT_GE(row.control->height(), row.control->sizeHint().height());
         } else {
             EXPECT_EQ(row.control->geometry(), row.place);
         }
@@ -315,6 +319,8 @@ TEST_F(WindowsTest, VersionWindowShowsItsThreeLabels)
         EXPECT_EQ(row.label->palette().color(QPalette::WindowText), row.color);
         EXPECT_EQ(row.label->pos(), row.place.topLeft());
         EXPECT_GE(row.label->width(), row.label->fontMetrics().horizontalAdvance(row.label->text()));
+        EXPECT_GE(row.label->width(), row.label->sizeHint().width());
+        EXPECT_GE(row.label->height(), row.label->sizeHint().height());
     }
 }
 
