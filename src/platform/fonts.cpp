@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QStringList>
 #include <map>
 #include <utility>
@@ -18,17 +19,35 @@ QStringList gothicFamilies()
             QStringLiteral("Yu Gothic"), QStringLiteral("Meiryo")};
 }
 
-QFont buildGothicFont(int pixelHeight, bool bold)
+// The gothic families that are installed, in order of preference; all of them
+// when none is. A family that is not installed adds nothing to the font but work:
+// Qt asks the font configuration for the fallbacks of a first family it cannot
+// find, once per script of the texts, before it moves on to the next (about
+// 1.3 M instructions each at start-up). Characters that the chosen family lacks
+// still come from the fonts the font configuration names for it.
+QStringList installedGothicFamilies()
+{
+    const QStringList installed = QFontDatabase::families();
+    QStringList found;
+    for (const QString& family : gothicFamilies())
+        if (installed.contains(family, Qt::CaseInsensitive)) found.append(family);
+    return found.isEmpty() ? gothicFamilies() : found;
+}
+
+QFont buildGothicFont(const QStringList& families, int pixelHeight, bool bold)
 {
     QFont font;
-    font.setFamilies(gothicFamilies());
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
 }
 
-using FontCache = std::map<std::pair<int, bool>, QFont>;
+struct FontCache {
+    QStringList families;  // resolved with the first font
+    std::map<std::pair<int, bool>, QFont> fonts;
+};
 
 FontCache& fontCache()
 {
@@ -42,7 +61,8 @@ FontCache& fontCache()
 // before the font database goes.
 void releaseCachedFonts()
 {
-    fontCache().clear();
+    fontCache().fonts.clear();
+    fontCache().families.clear();  // the next application may see other fonts
 }
 
 }  // namespace
@@ -51,7 +71,8 @@ QFont gothicFont(int pixelHeight, bool bold)
 {
     FontCache& cache = fontCache();
     const auto key = std::make_pair(pixelHeight, bold);
-    if (const auto found = cache.find(key); found != cache.end()) return found->second;
-    if (cache.empty()) qAddPostRoutine(releaseCachedFonts);
-    return cache.emplace(key, buildGothicFont(pixelHeight, bold)).first->second;
+    if (const auto found = cache.fonts.find(key); found != cache.fonts.end()) return found->second;
+    if (cache.fonts.empty()) qAddPostRoutine(releaseCachedFonts);
+    if (cache.families.isEmpty()) cache.families = installedGothicFamilies();
+    return cache.fonts.emplace(key, buildGothicFont(cache.families, pixelHeight, bold)).first->second;
 }

@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -15,7 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QSet>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -102,6 +107,29 @@ TEST_F(WindowsTest, WindowsHaveTheirCaptionsFrameAndFont)
     }
     // The client area of the main window begins under the menu bar.
     EXPECT_EQ(Form1->clientArea()->mapTo(Form1, QPoint(0, 0)), QPoint(0, Form1->MainMenu1->height()));
+}
+
+// The window's font lists only the gothic families that are installed; text in a
+// script that font lacks must still be drawn, with glyphs of another font.
+TEST_F(WindowsTest, TextInAScriptTheGothicFontLacksIsDrawnWithAFallbackFont)
+{
+    const QString hebrew = QStringLiteral("שלום");
+    const QFont font = Form1->Edit1->font();
+    if (QFontDatabase::families(QFontDatabase::Hebrew).isEmpty()) GTEST_SKIP() << "no Hebrew font installed";
+    if (QRawFont::fromFont(font).supportsCharacter(hebrew.front()))
+        GTEST_SKIP() << "the gothic font itself has Hebrew: nothing falls back";
+
+    QTextLayout layout(hebrew, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    ASSERT_FALSE(runs.isEmpty());
+    for (const QGlyphRun& run : runs) {
+        SCOPED_TRACE(run.rawFont().familyName().toStdString());
+        EXPECT_NE(run.rawFont().familyName(), QFontInfo(font).family()) << "drawn with a fallback font";
+        for (quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << "no missing-glyph boxes";
+    }
 }
 
 // --- The main window's layout ---------------------------------------------------
