@@ -46,7 +46,11 @@ QFrame* addBevel(QWidget* parent, const QRect& place, int style)
 
 QLineEdit* addEditBox(QWidget* parent, const QRect& place)
 {
-    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
+    // The text comes after construction: a text given to the constructor is laid
+    // out before the box takes the window's font, in the application's default
+    // font, which would be loaded for nothing.
+    auto* edit = new QLineEdit(parent);
+    edit->setText(QStringLiteral("0"));
     edit->setGeometry(place);
     return edit;
 }
