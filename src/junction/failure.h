@@ -1,11 +1,13 @@
 #pragma once
 // The failures that end a command. Each carries the message that the failure
-// report shows; the dispatcher of the platform layer catches them (as
-// std::exception) at the edge of every event handler.
+// report shows; the dispatcher of the platform layer catches them at the edge
+// of every event handler and shows the whole message.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "platform/reported_failure.h"
 
 namespace junction {
 
@@ -16,10 +18,9 @@ enum class FailureKind {
     Overflow,          // a result beyond the double range
 };
 
-class Failure : public std::runtime_error {
+class Failure : public ReportedFailure {
 public:
-    Failure(FailureKind kind, const std::string& message)
-        : std::runtime_error(message), kind_(kind) {}
+    Failure(FailureKind kind, std::string message) : ReportedFailure(std::move(message)), kind_(kind) {}
     FailureKind kind() const noexcept { return kind_; }
 
 private:

@@ -9,12 +9,15 @@
 #include <QString>
 
 #include "platform/message_box.h"
+#include "platform/reported_failure.h"
 
 template <class Handler>
 void dispatch(QWidget* window, Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
+    } catch (const ReportedFailure& failure) {
+        showFailureReport(window, QString::fromStdString(failure.message()));
     } catch (const std::exception& failure) {
         showFailureReport(window, QString::fromUtf8(failure.what()));
     } catch (...) {

@@ -51,12 +51,6 @@ inline bool isProgramMessage(const RecordedMessageBox& box, const std::vector<QS
     return std::any_of(parameterTexts.begin(), parameterTexts.end(), [&](const QString& text) {
         const QString message =
             QString::fromStdString(junction::failureMessage(FailureKind::Conversion, text.toStdString()));
-        // A failure's message travels as a C string (std::exception::what()), so
-        // of a box text with a NUL character the report shows only what comes
-        // before it (with its full stop rule applied to that). Accepted as it
-        // stands; the whole report would be accepted too.
-        const qsizetype nul = message.indexOf(QChar(u'\0'));
-        return box.text == failureReportText(message) ||
-               (nul >= 0 && box.text == failureReportText(message.left(nul)));
+        return box.text == failureReportText(message);
     });
 }

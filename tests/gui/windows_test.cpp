@@ -658,6 +658,8 @@ TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport
 {
     const QString badTexts[] = {
         "", "\t", "1,5", "1.5V", "INF", "NAN", "0x10", "x", QString(9999, u'9') + u'x', "１", "абв", "数",
+        // Pasted text can hold a NUL: the report still quotes the whole text.
+        QStringLiteral("1e") + QChar(u'\0') + QStringLiteral("5"),
     };
     Form1->N3->trigger();
     const std::vector<QString> presets = parameterBoxTexts();
