@@ -4,15 +4,13 @@
 // Under φm>φs the edges bend down away from the interface, under φm<φs up; under
 // φm<φs the Fermi level runs on down the interface as one path.
 
-#include "diagram/drawings.h"
-#include "junction/trunc.h"
+#include "diagram/schottky_steps.h"
 
 namespace diagram {
 
 using junction::JunctionState;
 using junction::Real;
 using junction::Relation;
-using junction::truncPixel;
 
 namespace {
 
@@ -34,27 +32,16 @@ void drawFermiLevelAndInterface(Canvas& canvas, Relation relation)
     }
 }
 
-// The black band edges over the equilibrium bend. Each coordinate is formed in
-// Real and truncated where its point is drawn, so a not-a-number width stops the
-// drawing at the first point computed from it.
+// The black band edges over the equilibrium bend.
 void drawEquilibriumEdges(Canvas& canvas, Relation relation, const JunctionState& s)
 {
+    const Real bendX = Real(450) + s.d0Px;
     if (relation == Relation::MetalAbove) {
-        canvas.moveTo(450, 210);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(210) + s.Eb0Px));
-        canvas.lineTo(700, truncPixel(Real(210) + s.Eb0Px));
-
-        canvas.moveTo(450, 360);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(360) + s.Eb0Px));
-        canvas.lineTo(700, truncPixel(Real(360) + s.Eb0Px));
+        drawBentEdge(canvas, 450, 210, bendX, Real(210) + s.Eb0Px, Real(210) + s.Eb0Px);
+        drawBentEdge(canvas, 450, 360, bendX, Real(360) + s.Eb0Px, Real(360) + s.Eb0Px);
     } else {
-        canvas.moveTo(450, 265);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(265) - s.Eb0Px));
-        canvas.lineTo(700, truncPixel(Real(265) - s.Eb0Px));
-
-        canvas.moveTo(450, 415);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(415) - s.Eb0Px));
-        canvas.lineTo(700, truncPixel(Real(415) - s.Eb0Px));
+        drawBentEdge(canvas, 450, 265, bendX, Real(265) - s.Eb0Px, Real(265) - s.Eb0Px);
+        drawBentEdge(canvas, 450, 415, bendX, Real(415) - s.Eb0Px, Real(415) - s.Eb0Px);
     }
 }
 
@@ -64,21 +51,14 @@ void drawEquilibriumEdges(Canvas& canvas, Relation relation, const JunctionState
 void drawAppliedEdges(Canvas& canvas, Relation relation, const JunctionState& s)
 {
     if (relation == Relation::MetalAbove) {
-        canvas.moveTo(450, 210);
-        canvas.lineTo(truncPixel(Real(450) + s.dPx), truncPixel(Real(210) + s.EbPx));
-        canvas.lineTo(700, truncPixel(Real(210) + s.EbPx));
-
-        canvas.moveTo(450, 360);
-        canvas.lineTo(truncPixel(Real(450) + s.dPx), truncPixel(Real(360) + s.EbPx));
-        canvas.lineTo(700, truncPixel(Real(360) + s.EbPx));
+        const Real bendX = Real(450) + s.dPx;
+        drawBentEdge(canvas, 450, 210, bendX, Real(210) + s.EbPx, Real(210) + s.EbPx);
+        drawBentEdge(canvas, 450, 360, bendX, Real(360) + s.EbPx, Real(360) + s.EbPx);
     } else {
-        canvas.moveTo(450, 265);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(265) - s.Eb0Px));
-        canvas.lineTo(700, truncPixel((Real(265) - s.Eb0Px) - (Real(s.q) * s.V) * 1e20));
-
-        canvas.moveTo(450, 415);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(415) - s.Eb0Px));
-        canvas.lineTo(700, truncPixel((Real(415) - s.Eb0Px) - (Real(s.q) * s.V) * 1e20));
+        const Real bendX = Real(450) + s.d0Px;
+        const Real shift = (Real(s.q) * s.V) * 1e20;
+        drawBentEdge(canvas, 450, 265, bendX, Real(265) - s.Eb0Px, (Real(265) - s.Eb0Px) - shift);
+        drawBentEdge(canvas, 450, 415, bendX, Real(415) - s.Eb0Px, (Real(415) - s.Eb0Px) - shift);
     }
 }
 
@@ -99,21 +79,11 @@ void drawSchottkyNSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias, Rela
 
     drawFermiLevelAndInterface(canvas, relation);
     if (relation == Relation::MetalAbove) {
-        canvas.moveTo(450, 210);
-        canvas.lineTo(550, 250);
-        canvas.lineTo(700, 250);
-
-        canvas.moveTo(450, 360);
-        canvas.lineTo(550, 390);
-        canvas.lineTo(700, 390);
+        drawBentEdge(canvas, 450, 210, 550, 250, 250);
+        drawBentEdge(canvas, 450, 360, 550, 390, 390);
     } else {
-        canvas.moveTo(450, 265);
-        canvas.lineTo(550, 225);
-        canvas.lineTo(700, 225);
-
-        canvas.moveTo(450, 415);
-        canvas.lineTo(550, 375);
-        canvas.lineTo(700, 375);
+        drawBentEdge(canvas, 450, 265, 550, 225, 225);
+        drawBentEdge(canvas, 450, 415, 550, 375, 375);
     }
 
     drawFermiLevelLabel(canvas, slots);
@@ -122,11 +92,7 @@ void drawSchottkyNSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias, Rela
 void drawSchottkyNEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, Relation relation,
                               const JunctionState& s, const PixelStep& computePixels)
 {
-    blankPanel(canvas);
-    drawPolarityLabels(canvas, slots, DeviceKind::SchottkyN, bias);
-    computePixels();  // the pixel fields of s are valid only from here on
-    canvas.setPenStyle(psSolid);
-    canvas.setPenColor(clBlack);
+    beginComputedDiagram(canvas, slots, DeviceKind::SchottkyN, bias, computePixels);
 
     drawEquilibriumLines(canvas, relation, s);
     drawFermiLevelLabel(canvas, slots);
@@ -135,11 +101,7 @@ void drawSchottkyNEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, Re
 void drawSchottkyNApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, Relation relation,
                           const JunctionState& s, const PixelStep& computePixels)
 {
-    blankPanel(canvas);
-    drawPolarityLabels(canvas, slots, DeviceKind::SchottkyN, bias);
-    computePixels();  // the pixel fields of s are valid only from here on
-    canvas.setPenStyle(psSolid);
-    canvas.setPenColor(clBlack);
+    beginComputedDiagram(canvas, slots, DeviceKind::SchottkyN, bias, computePixels);
 
     drawEquilibriumLines(canvas, relation, s);
     canvas.setPenColor(clBlue);

@@ -3,15 +3,13 @@
 // of the semiconductor bent over the depletion width next to the interface.
 // Under φm>φs the edges bend down away from the interface, under φm<φs up.
 
-#include "diagram/drawings.h"
-#include "junction/trunc.h"
+#include "diagram/schottky_steps.h"
 
 namespace diagram {
 
 using junction::JunctionState;
 using junction::Real;
 using junction::Relation;
-using junction::truncPixel;
 
 namespace {
 
@@ -33,27 +31,16 @@ void drawInterface(Canvas& canvas, Relation relation)
     canvas.lineTo(450, 405);
 }
 
-// The black band edges over the equilibrium bend. Each coordinate is formed in
-// Real and truncated where its point is drawn, so a not-a-number width stops the
-// drawing at the first point computed from it.
+// The black band edges over the equilibrium bend.
 void drawEquilibriumEdges(Canvas& canvas, Relation relation, const JunctionState& s)
 {
+    const Real bendX = Real(450) + s.d0Px;
     if (relation == Relation::MetalAbove) {
-        canvas.moveTo(450, 205);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(205) + s.Eb0Px));
-        canvas.lineTo(700, truncPixel(Real(205) + s.Eb0Px));
-
-        canvas.moveTo(450, 355);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(355) + s.Eb0Px));
-        canvas.lineTo(700, truncPixel(Real(355) + s.Eb0Px));
+        drawBentEdge(canvas, 450, 205, bendX, Real(205) + s.Eb0Px, Real(205) + s.Eb0Px);
+        drawBentEdge(canvas, 450, 355, bendX, Real(355) + s.Eb0Px, Real(355) + s.Eb0Px);
     } else {
-        canvas.moveTo(450, 255);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(255) - s.Eb0Px));
-        canvas.lineTo(700, truncPixel(Real(255) - s.Eb0Px));
-
-        canvas.moveTo(450, 405);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(405) - s.Eb0Px));
-        canvas.lineTo(700, truncPixel(Real(405) - s.Eb0Px));
+        drawBentEdge(canvas, 450, 255, bendX, Real(255) - s.Eb0Px, Real(255) - s.Eb0Px);
+        drawBentEdge(canvas, 450, 405, bendX, Real(405) - s.Eb0Px, Real(405) - s.Eb0Px);
     }
 }
 
@@ -63,21 +50,14 @@ void drawEquilibriumEdges(Canvas& canvas, Relation relation, const JunctionState
 void drawAppliedEdges(Canvas& canvas, Relation relation, const JunctionState& s)
 {
     if (relation == Relation::MetalAbove) {
-        canvas.moveTo(450, 205);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(205) + s.Eb0Px));
-        canvas.lineTo(700, truncPixel((Real(205) + s.Eb0Px) + (Real(s.q) * s.V) * 1e20));
-
-        canvas.moveTo(450, 355);
-        canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(355) + s.Eb0Px));
-        canvas.lineTo(700, truncPixel((Real(355) + s.Eb0Px) + (Real(s.q) * s.V) * 1e20));
+        const Real bendX = Real(450) + s.d0Px;
+        const Real shift = (Real(s.q) * s.V) * 1e20;
+        drawBentEdge(canvas, 450, 205, bendX, Real(205) + s.Eb0Px, (Real(205) + s.Eb0Px) + shift);
+        drawBentEdge(canvas, 450, 355, bendX, Real(355) + s.Eb0Px, (Real(355) + s.Eb0Px) + shift);
     } else {
-        canvas.moveTo(450, 255);
-        canvas.lineTo(truncPixel(Real(450) + s.dPx), truncPixel(Real(255) - s.EbPx));
-        canvas.lineTo(700, truncPixel(Real(255) - s.EbPx));
-
-        canvas.moveTo(450, 405);
-        canvas.lineTo(truncPixel(Real(450) + s.dPx), truncPixel(Real(405) - s.EbPx));
-        canvas.lineTo(700, truncPixel(Real(405) - s.EbPx));
+        const Real bendX = Real(450) + s.dPx;
+        drawBentEdge(canvas, 450, 255, bendX, Real(255) - s.EbPx, Real(255) - s.EbPx);
+        drawBentEdge(canvas, 450, 405, bendX, Real(405) - s.EbPx, Real(405) - s.EbPx);
     }
 }
 
@@ -100,21 +80,11 @@ void drawSchottkyPSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias, Rela
     drawMetalFermiLevel(canvas);
     drawInterface(canvas, relation);
     if (relation == Relation::MetalAbove) {
-        canvas.moveTo(450, 205);
-        canvas.lineTo(550, 245);
-        canvas.lineTo(700, 245);
-
-        canvas.moveTo(450, 355);
-        canvas.lineTo(550, 385);
-        canvas.lineTo(700, 385);
+        drawBentEdge(canvas, 450, 205, 550, 245, 245);
+        drawBentEdge(canvas, 450, 355, 550, 385, 385);
     } else {
-        canvas.moveTo(450, 255);
-        canvas.lineTo(550, 215);
-        canvas.lineTo(700, 215);
-
-        canvas.moveTo(450, 405);
-        canvas.lineTo(550, 365);
-        canvas.lineTo(700, 365);
+        drawBentEdge(canvas, 450, 255, 550, 215, 215);
+        drawBentEdge(canvas, 450, 405, 550, 365, 365);
     }
 
     drawFermiLevelLabel(canvas, slots);
@@ -123,11 +93,7 @@ void drawSchottkyPSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias, Rela
 void drawSchottkyPEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, Relation relation,
                               const JunctionState& s, const PixelStep& computePixels)
 {
-    blankPanel(canvas);
-    drawPolarityLabels(canvas, slots, DeviceKind::SchottkyP, bias);
-    computePixels();  // the pixel fields of s are valid only from here on
-    canvas.setPenStyle(psSolid);
-    canvas.setPenColor(clBlack);
+    beginComputedDiagram(canvas, slots, DeviceKind::SchottkyP, bias, computePixels);
 
     drawEquilibriumLines(canvas, relation, s);
     drawFermiLevelLabel(canvas, slots);
@@ -136,11 +102,7 @@ void drawSchottkyPEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, Re
 void drawSchottkyPApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, Relation relation,
                           const JunctionState& s, const PixelStep& computePixels)
 {
-    blankPanel(canvas);
-    drawPolarityLabels(canvas, slots, DeviceKind::SchottkyP, bias);
-    computePixels();  // the pixel fields of s are valid only from here on
-    canvas.setPenStyle(psSolid);
-    canvas.setPenColor(clBlack);
+    beginComputedDiagram(canvas, slots, DeviceKind::SchottkyP, bias, computePixels);
 
     drawEquilibriumLines(canvas, relation, s);
     canvas.setPenColor(clBlue);
