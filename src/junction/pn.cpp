@@ -1,4 +1,5 @@
 #include "junction/computations.h"
+#include "junction/diagram_scales.h"
 #include "junction/real.h"
 #include "junction/square_root.h"
 
@@ -25,8 +26,8 @@ double equilibriumPWidth(const JunctionState& s, DomainErrorReporter& reporter)
 // The equilibrium width and band bending on the diagram's scales.
 void setEquilibriumPixels(JunctionState& s)
 {
-    s.d0Px = toDouble(Real(s.d0) * 1e7 * 7);
-    s.Eb0Px = toDouble(Real(s.q) * s.Vd * 1e20);
+    s.d0Px = widthPixels(s.d0);
+    s.Eb0Px = energyPixels(Real(s.q) * s.Vd);
 }
 
 }  // namespace
@@ -67,9 +68,9 @@ void pnApplied(JunctionState& s, JunctionIo& io)
     s.da0 = equilibriumPWidth(s, io);
     s.d0 = toDouble(Real(s.dn0) + s.da0);
     setEquilibriumPixels(s);
-    s.Eb = toDouble((Real(s.Vd) - s.V) * s.q);
-    s.dPx = toDouble(Real(s.d) * 1e7 * 7);
-    s.EbPx = toDouble(Real(s.Eb) * 1e20);
+    s.Eb = barrierEnergy(s.Vd, s.V, s.q);
+    s.dPx = widthPixels(s.d);
+    s.EbPx = energyPixels(s.Eb);
 }
 
 }  // namespace junction
