@@ -16,19 +16,23 @@ Bias biasOf(const WindowChoice& choice)
     return choice.forward ? Bias::Forward : Bias::Reverse;
 }
 
-// The computation and diagram of one command for the checked device kind and
-// relation. The tests are independent and made in this order; at most one runs.
+// The skeleton of both commands: the prelude, then the computation and diagram
+// of the checked device kind and relation (the tests are independent and made in
+// this order; at most one runs), then the legend.
 template <class Pn, class Schottky>
-void runDeviceBranches(const WindowChoice& choice, Surfaces out, Pn pnBranch, Schottky schottkyBranch)
+void runCommand(const WindowChoice& choice, const junction::ParameterTexts& texts, Surfaces out, Pn pnBranch,
+                Schottky schottkyBranch)
 {
-    if (choice.n3) pnBranch();
+    junction::runPrelude(out.state, texts, choice.reverse, out.io.decimalSeparator());
+    const Bias bias = biasOf(choice);
+    if (choice.n3) pnBranch(bias);
     if (choice.n4) {
-        if (choice.metalAbove) schottkyBranch(DeviceKind::SchottkyP, Relation::MetalAbove);
-        if (choice.metalBelow) schottkyBranch(DeviceKind::SchottkyP, Relation::MetalBelow);
+        if (choice.metalAbove) schottkyBranch(DeviceKind::SchottkyP, bias, Relation::MetalAbove);
+        if (choice.metalBelow) schottkyBranch(DeviceKind::SchottkyP, bias, Relation::MetalBelow);
     }
     if (choice.n5) {
-        if (choice.metalAbove) schottkyBranch(DeviceKind::SchottkyN, Relation::MetalAbove);
-        if (choice.metalBelow) schottkyBranch(DeviceKind::SchottkyN, Relation::MetalBelow);
+        if (choice.metalAbove) schottkyBranch(DeviceKind::SchottkyN, bias, Relation::MetalAbove);
+        if (choice.metalBelow) schottkyBranch(DeviceKind::SchottkyN, bias, Relation::MetalBelow);
     }
     diagram::drawLegend(out.canvas, out.slots);
 }
@@ -38,15 +42,13 @@ void runDeviceBranches(const WindowChoice& choice, Surfaces out, Pn pnBranch, Sc
 void runEquilibriumCommand(const WindowChoice& choice, const junction::ParameterTexts& texts, Surfaces out)
 {
     auto& s = out.state;
-    junction::runPrelude(s, texts, choice.reverse, out.io.decimalSeparator());
-    const Bias bias = biasOf(choice);
-    runDeviceBranches(
-        choice, out,
-        [&] {
+    runCommand(
+        choice, texts, out,
+        [&](Bias bias) {
             junction::pnEquilibrium(s, out.io);
             diagram::drawPnEquilibrium(out.canvas, out.slots, bias, s);
         },
-        [&](DeviceKind kind, Relation relation) {
+        [&](DeviceKind kind, Bias bias, Relation relation) {
             if (kind == DeviceKind::SchottkyP) {
                 junction::schottkyPEquilibrium(s, out.io);
                 diagram::drawSchottkyPEquilibrium(out.canvas, out.slots, bias, relation, s,
@@ -62,15 +64,13 @@ void runEquilibriumCommand(const WindowChoice& choice, const junction::Parameter
 void runAppliedCommand(const WindowChoice& choice, const junction::ParameterTexts& texts, Surfaces out)
 {
     auto& s = out.state;
-    junction::runPrelude(s, texts, choice.reverse, out.io.decimalSeparator());
-    const Bias bias = biasOf(choice);
-    runDeviceBranches(
-        choice, out,
-        [&] {
+    runCommand(
+        choice, texts, out,
+        [&](Bias bias) {
             junction::pnApplied(s, out.io);
             diagram::drawPnApplied(out.canvas, out.slots, bias, s);
         },
-        [&](DeviceKind kind, Relation relation) {
+        [&](DeviceKind kind, Bias bias, Relation relation) {
             if (kind == DeviceKind::SchottkyP) {
                 junction::schottkyPApplied(s, out.io, relation);
                 diagram::drawSchottkyPApplied(out.canvas, out.slots, bias, relation, s,
