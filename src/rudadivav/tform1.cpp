@@ -100,6 +100,21 @@ QAction* addMenuItem(QMenu* menu, const QString& text, bool checkable)
     return item;
 }
 
+// The menu and work-function steps of choosing a Schottky diode: its check marks
+// (the submenu's included), then φm>φs checked, which runs RadioButton5Click if
+// it was not checked (the schematic drawn next covers what it draws), and both
+// relations enabled.
+void markSchottkyChosen(TForm1& form, QAction* chosen, QAction* other)
+{
+    form.N2->setChecked(true);
+    form.N3->setChecked(false);
+    chosen->setChecked(true);
+    other->setChecked(false);
+    form.RadioButton5->setChecked(true);
+    form.RadioButton5->setEnabled(true);
+    form.RadioButton6->setEnabled(true);
+}
+
 void routeMenuItem(TForm1* form, QAction* item, Handler handler)
 {
     QObject::connect(item, &QAction::triggered, form, [form, item, handler](bool checked) {
@@ -366,27 +381,14 @@ void TForm1::N3Click(QObject*)
 void TForm1::N4Click(QObject*)
 {
     writeParameterTexts(junction::schottkyPPresets(decimalSeparator()));
-    N2->setChecked(true);
-    N3->setChecked(false);
-    N4->setChecked(true);
-    N5->setChecked(false);
-    // Runs RadioButton5Click if it was not checked; the schematic below covers it.
-    RadioButton5->setChecked(true);
-    RadioButton5->setEnabled(true);
-    RadioButton6->setEnabled(true);
+    markSchottkyChosen(*this, N4, N5);
     rudadivav::drawDeviceSchematic(windowChoice(), diagram::DeviceKind::SchottkyP, *Canvas, Captions);
 }
 
 void TForm1::N5Click(QObject*)
 {
     writeParameterTexts(junction::schottkyNPresets(decimalSeparator()));
-    N2->setChecked(true);
-    N3->setChecked(false);
-    N5->setChecked(true);
-    N4->setChecked(false);
-    RadioButton5->setChecked(true);
-    RadioButton5->setEnabled(true);
-    RadioButton6->setEnabled(true);
+    markSchottkyChosen(*this, N5, N4);
     rudadivav::drawDeviceSchematic(windowChoice(), diagram::DeviceKind::SchottkyN, *Canvas, Captions);
 }
 
