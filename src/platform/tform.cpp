@@ -110,3 +110,22 @@ QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const
     label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(textSize)));
     return label;
 }
+
+TAuxiliaryForm::TAuxiliaryForm(const QString& caption, QPoint outerPos, QSize outerSize, QWidget* parent)
+    : TForm(caption, outerPos, outerSize, parent)
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TAuxiliaryForm::ensureBuilt()
+{
+    if (built_) return;
+    built_ = true;
+    buildControls();
+}
+
+void TAuxiliaryForm::setVisible(bool visible)
+{
+    if (visible) ensureBuilt();
+    TForm::setVisible(visible);
+}

@@ -5,12 +5,9 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent) : TForm(QStringLiteral("Form2"), QPoint(286, 164), QSize(696, 480), parent)
+TForm2::TForm2(QWidget* parent)
+    : TAuxiliaryForm(QStringLiteral("Form2"), QPoint(286, 164), QSize(696, 480), parent)
 {
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    // The memo waits for the first showing: most sessions never open this window,
-    // and laying out its thirteen lines would only delay the main window.
 }
 
 TForm2::~TForm2()
@@ -18,17 +15,8 @@ TForm2::~TForm2()
     if (Form2 == this) Form2 = nullptr;
 }
 
-void TForm2::setVisible(bool visible)
+void TForm2::buildControls()
 {
-    // Built before the window shows, so that Qt shows the memo with it.
-    if (visible) ensureBuilt();
-    TForm::setVisible(visible);
-}
-
-void TForm2::ensureBuilt()
-{
-    if (Memo1 != nullptr) return;
-
     const QStringList lines = {
         QStringLiteral("☆このアプリケーションの使い方☆"),
         QString(),

@@ -6,18 +6,15 @@
 
 class QPlainTextEdit;
 
-class TForm2 : public TForm {
+class TForm2 : public TAuxiliaryForm {
 public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // Creates the memo if it does not exist yet. Showing the window does it; code
-    // that reads the memo of a window never shown calls it first.
-    void ensureBuilt();
+    QPlainTextEdit* Memo1 = nullptr;  // null until built (ensureBuilt)
 
-    void setVisible(bool visible) override;
-
-    QPlainTextEdit* Memo1 = nullptr;  // null until built
+protected:
+    void buildControls() override;
 };
 
 extern TForm2* Form2;

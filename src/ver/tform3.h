@@ -6,21 +6,18 @@
 
 class QLabel;
 
-class TForm3 : public TForm {
+class TForm3 : public TAuxiliaryForm {
 public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
-    // Creates the three labels if they do not exist yet. Showing the window does
-    // it; code that reads the labels of a window never shown calls it first.
-    void ensureBuilt();
-
-    void setVisible(bool visible) override;
-
-    // Null until built.
+    // Null until built (ensureBuilt).
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
+
+protected:
+    void buildControls() override;
 };
 
 extern TForm3* Form3;
