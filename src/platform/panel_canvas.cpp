@@ -56,12 +56,12 @@ void PanelCanvas::setFontColor(TColor color)
 
 void PanelCanvas::moveTo(int x, int y)
 {
-    pen_pos_ = {x, y};
+    penPos_ = {x, y};
 }
 
 diagram::Point PanelCanvas::penPos() const
 {
-    return pen_pos_;
+    return penPos_;
 }
 
 void PanelCanvas::rectangle(int x1, int y1, int x2, int y2)
@@ -82,8 +82,8 @@ void PanelCanvas::lineTo(int x, int y)
 {
     const QRect panel = picture_.clientRect();
     lineclip::LineWalk walk =
-        lineclip::clipLine(pen_pos_.x, pen_pos_.y, x, y, {panel.left(), panel.top(), panel.width(), panel.height()});
-    pen_pos_ = {x, y};
+        lineclip::clipLine(penPos_.x, penPos_.y, x, y, {panel.left(), panel.top(), panel.width(), panel.height()});
+    penPos_ = {x, y};
     if (walk.count == 0) return;
 
     QImage& image = preparedImage();
@@ -116,7 +116,7 @@ void PanelCanvas::textOut(int x, int y, const std::string& text)
     QImage& image = preparedImage();
     const Caption& drawn = caption(text);
     const Area box{x, y, std::int64_t{x} + drawn.width, std::int64_t{y} + metrics_.height()};
-    pen_pos_ = {wrapped(box.right), y};
+    penPos_ = {wrapped(box.right), y};
 
     const Area filled = fill(image, box, devicePixel(brush_));
     if (filled.left >= filled.right || filled.top >= filled.bottom) return;

@@ -75,5 +75,5 @@ private:
     TColor pen_ = clBlack;
     TPenStyle penStyle_ = psSolid;
     TColor fontColor_ = clWindowText;
-    diagram::Point pen_pos_{};
+    diagram::Point penPos_{};
 };
