@@ -8,6 +8,8 @@
 #   FUZZ_BUILD  build directory        (default: build-fuzz)
 #   FUZZ_MERGE  1: merge new inputs of at most FUZZ_MERGE_MAX_LEN bytes
 #               (default 64) into the committed corpus afterwards
+#   FUZZ_ARGS   more libFuzzer flags, e.g. "-max_len=2048 -len_control=0" for
+#               long sessions from the start
 #
 # Each run starts from the committed corpus fuzz/corpus/<target>/ and grows a
 # working corpus in $FUZZ_BUILD/corpus/<target>/, so the repository stays small.
@@ -42,7 +44,7 @@ for target in "${targets[@]}"; do
     status=0
     "$build/fuzz/fuzz_$target" "$work" "fuzz/corpus/$target" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$artifacts/$target-" || status=$?
+        -print_final_stats=1 -artifact_prefix="$artifacts/$target-" ${FUZZ_ARGS:-} || status=$?
     echo "=== $target: exit status $status"
     if [ "${FUZZ_MERGE:-0}" = 1 ]; then
         "$build/fuzz/fuzz_$target" -merge=1 -max_len="${FUZZ_MERGE_MAX_LEN:-64}" \
