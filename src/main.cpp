@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/startup_marker.h"
 #include "rudadivav/tform1.h"
@@ -47,6 +48,10 @@ int main(int argc, char* argv[])
         // load every image-format plugin to recognise it.
         Q_INIT_RESOURCE(resources);
         QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/MAINICON"), "XPM")));
+        // Every window and message box writes in the gothic font. As the default it
+        // is also what an edit box lays out its first, empty text in before it takes
+        // its window's font; the toolkit's own default would be loaded just for that.
+        QApplication::setFont(gothicFont(12));
 
         // A window whose creation fails leaves its global empty.
         Form1 = new TForm1();

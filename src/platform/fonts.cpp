@@ -41,6 +41,7 @@ QFont buildGothicFont(const QStringList& families, int pixelHeight, bool bold)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
