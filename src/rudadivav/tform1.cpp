@@ -18,6 +18,7 @@
 #include "junction/presets.h"
 #include "platform/dispatch.h"
 #include "platform/fonts.h"
+#include "platform/group_box.h"
 #include "platform/message_box.h"
 #include "platform/panel_canvas.h"
 #include "platform/panel_picture.h"
@@ -62,18 +63,9 @@ QPushButton* addButton(QWidget* parent, const QRect& place, const QString& text)
     return button;
 }
 
-// The buttons of the layout sit 16 px below the top of their group box, which the
-// common styles fill with the title above the frame. The frame here begins half
-// a line down, under a title that sits on its top edge.
-const QString kGroupBoxStyle = QStringLiteral(
-    "QGroupBox { border: 2px groove palette(mid); margin-top: 6px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px;"
-    " padding: 0px 1px; background-color: palette(window); }");
-
 QGroupBox* addGroupBox(QWidget* parent, const QRect& place, const QString& title)
 {
-    auto* box = new QGroupBox(title, parent);
-    box->setStyleSheet(kGroupBoxStyle);
+    auto* box = new EtchedGroupBox(title, parent);
     box->setGeometry(place);
     return box;
 }
@@ -83,8 +75,6 @@ QGroupBox* addGroupBox(QWidget* parent, const QRect& place, const QString& title
 QRadioButton* addRadioButton(QGroupBox* box, const QRect& place, const QString& text)
 {
     auto* button = new QRadioButton(text, box);
-    // A style sheet on the box stops the window's font from reaching its children.
-    button->setFont(box->font());
     button->setGeometry(
         QRect(place.topLeft(), QSize(std::max(place.width(), button->sizeHint().width()), place.height())));
     return button;
