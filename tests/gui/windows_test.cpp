@@ -267,6 +267,36 @@ TEST_F(WindowsTest, MainWindowControlsSitWhereTheLayoutPutsThem)
     EXPECT_LT(stack.indexOf(f.Bevel2), stack.indexOf(f.Panel));
 }
 
+// The buttons sit 16 px below the top of their box: the frame begins half a line
+// down, and the title sits on its top edge with a gap in the line around it.
+TEST_F(WindowsTest, GroupBoxesDrawTheirFrameHalfALineDownUnderTheTitle)
+{
+    for (QGroupBox* box : {Form1->GroupBox2, Form1->GroupBox3}) {
+        SCOPED_TRACE(box->title().toStdString());
+        const QImage picture = box->grab().toImage();
+        ASSERT_EQ(picture.size(), box->size());
+        const QRgb background = box->palette().color(QPalette::Window).rgb();
+        const auto drawn = [&](int x, int y) { return picture.pixel(x, y) != background; };
+        const int right = picture.width() - 1;
+        const int bottom = picture.height() - 1;
+        const int titleEnd = 8 + box->fontMetrics().horizontalAdvance(box->title());
+
+        for (int y = 0; y < 6; ++y) EXPECT_FALSE(drawn(2, y)) << "above the frame at y " << y;
+        for (int x : {0, 3, titleEnd + 3, right - 2}) EXPECT_TRUE(drawn(x, 6)) << "top line at x " << x;
+        for (int x : {7, titleEnd + 1}) EXPECT_FALSE(drawn(x, 6)) << "gap around the title at x " << x;
+        for (int y : {8, 30, bottom - 2}) {
+            EXPECT_TRUE(drawn(0, y)) << "left side at y " << y;
+            EXPECT_TRUE(drawn(right, y)) << "right side at y " << y;
+        }
+        EXPECT_TRUE(drawn(right / 2, bottom)) << "bottom line";
+
+        int titlePixels = 0;
+        for (int y = 0; y < box->fontMetrics().height(); ++y)
+            for (int x = 8; x < titleEnd; ++x) titlePixels += drawn(x, y) ? 1 : 0;
+        EXPECT_GT(titlePixels, 20) << "the title's text";
+    }
+}
+
 TEST_F(WindowsTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
 {
     const QRect edit = Form1->Edit10->geometry();
