@@ -6,8 +6,9 @@
 
 namespace {
 
-// The frame's top, below the middle of a title line; the title's left edge and
-// the background on either side of its text that cuts the frame's line.
+// The frame's top, at the middle of a title line; where the gap in the frame's
+// top line for the title begins, and the gap on either side of the title's text
+// (which therefore begins 8 px from the left, as the old platform drew it).
 constexpr int kFrameTop = 6;
 constexpr int kTitleLeft = 6;
 constexpr int kTitlePadding = 2;
