@@ -15,11 +15,6 @@ constexpr int kTitlePadding = 2;
 
 }  // namespace
 
-// Drawing the box here rather than with a style sheet keeps the style-sheet
-// machinery (its parser and a second style wrapped around the first) out of the
-// program, which nothing else uses.
-EtchedGroupBox::EtchedGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
-
 void EtchedGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
