@@ -36,12 +36,12 @@ enum Command { Equilibrium, Applied, Erase };
 QAction* menuItemOf(Kind kind)
 {
     switch (kind) {
-    case Pn:
-        return Form1->N3;
-    case SchottkyP:
-        return Form1->N4;
-    case SchottkyN:
-        return Form1->N5;
+        case Pn:
+            return Form1->N3;
+        case SchottkyP:
+            return Form1->N4;
+        case SchottkyN:
+            return Form1->N5;
     }
     return nullptr;
 }
@@ -49,12 +49,12 @@ QAction* menuItemOf(Kind kind)
 QPushButton* buttonOf(Command command)
 {
     switch (command) {
-    case Equilibrium:
-        return Form1->Button3;
-    case Applied:
-        return Form1->Button1;
-    case Erase:
-        return Form1->Button2;
+        case Equilibrium:
+            return Form1->Button3;
+        case Applied:
+            return Form1->Button1;
+        case Erase:
+            return Form1->Button2;
     }
     return nullptr;
 }

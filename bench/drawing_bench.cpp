@@ -38,7 +38,8 @@ public:
 // The panel as the main window has it, hidden: drawing lands in the picture only.
 struct Panel {
     QWidget client;
-    PanelPicture* picture = new PanelPicture(&client, QRect(diagram::kPanelLeft, diagram::kPanelTop, 441, 441));
+    PanelPicture* picture =
+        new PanelPicture(&client, QRect(diagram::kPanelLeft, diagram::kPanelTop, 441, 441));
     PanelCanvas canvas{*picture, gothicFont(12)};
     diagram::CaptionSlots slots;
 };

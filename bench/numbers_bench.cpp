@@ -15,20 +15,29 @@
 namespace {
 
 constexpr std::array kValues = {
-    36.0263776510347,       // a depletion width in nm
-    1157.56392049431,       // a larger width
-    0.0253412118812634,     // a capacitance in pF
-    -0.35,                  // an applied voltage under reverse bias
-    1e15,                   // a density
-    1.60219e-19,            // the elementary charge
-    8.855e-12,              // the permittivity of vacuum
-    123456789012345678.0,   // beyond fifteen digits: exponent form
+    36.0263776510347,      // a depletion width in nm
+    1157.56392049431,      // a larger width
+    0.0253412118812634,    // a capacitance in pF
+    -0.35,                 // an applied voltage under reverse bias
+    1e15,                  // a density
+    1.60219e-19,           // the elementary charge
+    8.855e-12,             // the permittivity of vacuum
+    123456789012345678.0,  // beyond fifteen digits: exponent form
     2.2250738585072014e-308,
     1.7976931348623157e308,
 };
 
 constexpr std::array kTexts = {
-    "0.1", "11.8", "0.6", "1E15", "1E18", "-0.35", "36.0263776510347", "1.60219e-19", "  +2.5e3 ", "1157.56392049431",
+    "0.1",
+    "11.8",
+    "0.6",
+    "1E15",
+    "1E18",
+    "-0.35",
+    "36.0263776510347",
+    "1.60219e-19",
+    "  +2.5e3 ",
+    "1157.56392049431",
 };
 
 template <class Convert>

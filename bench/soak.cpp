@@ -112,7 +112,8 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     const bool held = play(actions, [&](long done) {
         if (done % kReportEvery == 0) {
-            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double elapsed =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             std::printf("  %7ld actions  %6.1f s  resident %ld kB\n", done, elapsed, residentKilobytes());
             std::fflush(stdout);
         }
@@ -127,10 +128,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::printf("actions:                %ld (seed %lu) in %.1f s, %ld message boxes in both passes\n", actions,
-                seed, seconds, messageBoxes);
+    std::printf("actions:                %ld (seed %lu) in %.1f s, %ld message boxes in both passes\n",
+                actions, seed, seconds, messageBoxes);
     std::printf("resident at start:      %ld kB\n", atStart);
-    std::printf("resident after warm-up: %ld kB (caches filled: %ld kB)\n", afterWarmUp, afterWarmUp - atStart);
+    std::printf("resident after warm-up: %ld kB (caches filled: %ld kB)\n", afterWarmUp,
+                afterWarmUp - atStart);
     std::printf("resident at end:        %ld kB\n", atEnd);
     std::printf("growth after warm-up:   %ld kB (limit 2048 kB)\n", atEnd - afterWarmUp);
     return atEnd - afterWarmUp > 2048 ? 2 : 0;

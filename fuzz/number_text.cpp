@@ -11,6 +11,8 @@
 //     lies beyond the double range).
 // Both decimal separators "." and "," are checked.
 
+#include "junction/number_text.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +24,6 @@
 
 #include "fuzz_check.h"
 #include "junction/failure.h"
-#include "junction/number_text.h"
 #include "junction/text_to_number.h"
 
 namespace {
@@ -81,9 +82,10 @@ struct ExactDecimal {
 ExactDecimal exactDecimalOf(double magnitude)
 {
     int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);      // magnitude = fraction x 2^binaryExponent
+    const double fraction =
+        std::frexp(magnitude, &binaryExponent);  // magnitude = fraction x 2^binaryExponent
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact: 53 bits
-    int power = binaryExponent - 53;                                      // magnitude = mantissa x 2^power
+    int power = binaryExponent - 53;  // magnitude = mantissa x 2^power
     DecimalInteger n(mantissa);
     int decimalShift = 0;  // magnitude = n x 10^decimalShift
     if (power >= 0) {
@@ -172,7 +174,8 @@ std::string referenceText(double x, std::string_view separator)
     } else if (n <= e) {
         out += d + std::string(static_cast<size_t>(e - n), '0');
     } else {
-        out += d.substr(0, static_cast<size_t>(e)) + std::string(separator) + d.substr(static_cast<size_t>(e));
+        out +=
+            d.substr(0, static_cast<size_t>(e)) + std::string(separator) + d.substr(static_cast<size_t>(e));
     }
     return out;
 }
@@ -197,25 +200,27 @@ void checkOne(double x, std::string_view separator)
                expected.c_str());
     if (!std::isfinite(x)) return;
     if (x == 0) {
-        FUZZ_CHECK(junction::textToNumber(text, separator) == 0, "[%s] does not read back as zero", text.c_str());
+        FUZZ_CHECK(junction::textToNumber(text, separator) == 0, "[%s] does not read back as zero",
+                   text.c_str());
         return;
     }
 
-    FUZZ_CHECK(significantDigitsIn(text) <= 15, "[%s] has more than fifteen significant digits", text.c_str());
+    FUZZ_CHECK(significantDigitsIn(text) <= 15, "[%s] has more than fifteen significant digits",
+               text.c_str());
 
     // The double nearest to the value rounded to fifteen digits: strtod on the
     // reference digits written with ".", independent of the separator in use.
     const ExactDecimal shown = shownDigitsOf(std::fabs(x));
-    const std::string rounded =
-        std::string(std::signbit(x) ? "-" : "") + "0." + shown.digits + "e" + std::to_string(shown.pointPosition);
+    const std::string rounded = std::string(std::signbit(x) ? "-" : "") + "0." + shown.digits + "e" +
+                                std::to_string(shown.pointPosition);
     const double nearest = std::strtod(rounded.c_str(), nullptr);
     try {
         const double back = junction::textToNumber(text, separator);
         FUZZ_CHECK(!std::isinf(nearest), "[%s] read back as %a, but %s overflows", text.c_str(), back,
                    rounded.c_str());
         FUZZ_CHECK(std::memcmp(&back, &nearest, sizeof back) == 0 || (back == 0 && nearest == 0),
-                   "[%s] reads back as %a, the nearest double to %s is %a", text.c_str(), back, rounded.c_str(),
-                   nearest);
+                   "[%s] reads back as %a, the nearest double to %s is %a", text.c_str(), back,
+                   rounded.c_str(), nearest);
     } catch (const junction::Failure& f) {
         FUZZ_CHECK(f.kind() == junction::FailureKind::Overflow && std::isinf(nearest),
                    "[%s] does not read back: %s", text.c_str(), f.what());

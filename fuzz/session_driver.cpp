@@ -31,9 +31,15 @@ std::array<QLineEdit*, 6> parameterBoxes()
     return {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
 }
 
-std::array<QLineEdit*, 4> resultBoxes() { return {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10}; }
+std::array<QLineEdit*, 4> resultBoxes()
+{
+    return {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10};
+}
 
-std::string utf8(const QString& s) { return s.toStdString(); }
+std::string utf8(const QString& s)
+{
+    return s.toStdString();
+}
 
 }  // namespace
 
@@ -42,8 +48,8 @@ const std::vector<QString>& listedTexts()
     static const std::vector<QString> texts = {
         // extremes: zero, denormals, the ends of the double range, overflow and
         // underflow at conversion, beyond the extended range, the exponent limit
-        "0", "-0", "1E-320", "-1E-320", "1E308", "-1E308", "1E309", "-1E309", "1E-400", "1E4933", "1e500", "1e5000",
-        "1.7976931348623157E308", "4.9E-324", "2147483648", "9223372036854775808", "1E-30", "1E30",
+        "0", "-0", "1E-320", "-1E-320", "1E308", "-1E308", "1E309", "-1E309", "1E-400", "1E4933", "1e500",
+        "1e5000", "1.7976931348623157E308", "4.9E-324", "2147483648", "9223372036854775808", "1E-30", "1E30",
         // presets and ordinary values
         "0.1", "11.8", "0.6", "1E15", "1E18", "2", "-2", "0.3", "5", "0.0001",
         // texts that fail, or read oddly
@@ -52,7 +58,10 @@ const std::vector<QString>& listedTexts()
     return texts;
 }
 
-std::uint8_t StepReader::byte() { return pos_ < bytes_.size() ? bytes_[pos_++] : 0; }
+std::uint8_t StepReader::byte()
+{
+    return pos_ < bytes_.size() ? bytes_[pos_++] : 0;
+}
 
 bool StepReader::next(Step& step)
 {
@@ -61,45 +70,44 @@ bool StepReader::next(Step& step)
     step = Step{};
     step.action = static_cast<Action>(byte() % static_cast<std::uint8_t>(Action::Count));
     switch (step.action) {
-    case Action::TypeBytes:
-    {
-        step.box = byte() % 6;
-        const std::size_t length = byte() % 32;
-        const std::size_t available = std::min(length, bytes_.size() - pos_);
-        step.text = QString::fromUtf8(reinterpret_cast<const char*>(bytes_.data() + pos_),
-                                      static_cast<qsizetype>(available));
-        pos_ += available;
-        break;
-    }
-    case Action::TypeListedText:
-        step.box = byte() % 6;
-        step.text = listedTexts()[byte() % listedTexts().size()];
-        break;
-    case Action::TypeNumberText:
-    {
-        step.box = byte() % 6;
-        std::array<std::uint8_t, 8> bits{};
-        for (auto& b : bits) b = byte();
-        double value = 0;
-        std::memcpy(&value, bits.data(), sizeof value);
-        step.text = QString::fromStdString(junction::numberText(value));
-        break;
-    }
-    default:
-        break;
+        case Action::TypeBytes: {
+            step.box = byte() % 6;
+            const std::size_t length = byte() % 32;
+            const std::size_t available = std::min(length, bytes_.size() - pos_);
+            step.text = QString::fromUtf8(reinterpret_cast<const char*>(bytes_.data() + pos_),
+                                          static_cast<qsizetype>(available));
+            pos_ += available;
+            break;
+        }
+        case Action::TypeListedText:
+            step.box = byte() % 6;
+            step.text = listedTexts()[byte() % listedTexts().size()];
+            break;
+        case Action::TypeNumberText: {
+            step.box = byte() % 6;
+            std::array<std::uint8_t, 8> bits{};
+            for (auto& b : bits) b = byte();
+            double value = 0;
+            std::memcpy(&value, bits.data(), sizeof value);
+            step.text = QString::fromStdString(junction::numberText(value));
+            break;
+        }
+        default:
+            break;
     }
     return true;
 }
 
 std::string describe(const Step& step)
 {
-    static const char* const names[] = {"choose pn",        "choose Schottky p", "choose Schottky n", "choose φm>φs",
-                                        "choose φm<φs",     "choose forward",    "choose reverse",    "press 熱平衡状態",
-                                        "press 電圧印加",   "press 消去",        "open help",         "open version",
-                                        "close help",       "close version",     "type bytes",        "type listed text",
-                                        "type number text"};
+    static const char* const names[] = {
+        "choose pn",        "choose Schottky p", "choose Schottky n", "choose φm>φs",   "choose φm<φs",
+        "choose forward",   "choose reverse",    "press 熱平衡状態",  "press 電圧印加", "press 消去",
+        "open help",        "open version",      "close help",        "close version",  "type bytes",
+        "type listed text", "type number text"};
     std::string text = names[static_cast<int>(step.action)];
-    if (step.action >= Action::TypeBytes) text += " [" + utf8(step.text) + "] into Edit" + std::to_string(step.box + 1);
+    if (step.action >= Action::TypeBytes)
+        text += " [" + utf8(step.text) + "] into Edit" + std::to_string(step.box + 1);
     return text;
 }
 
@@ -128,7 +136,8 @@ Session::Session()
         const int right = std::min(width, static_cast<int>(std::ceil((logical.right() + 1) * ratio)));
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x)
-                mayChange_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = 1;
+                mayChange_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)] = 1;
     }
 }
 
@@ -148,24 +157,55 @@ std::string Session::perform(const Step& step, const Limits& limits)
 
     const auto start = std::chrono::steady_clock::now();
     switch (step.action) {
-    case Action::ChoosePn: Form1->N3->trigger(); break;
-    case Action::ChooseSchottkyP: Form1->N4->trigger(); break;
-    case Action::ChooseSchottkyN: Form1->N5->trigger(); break;
-    case Action::ChooseMetalAbove: Form1->RadioButton5->click(); break;  // does nothing while disabled
-    case Action::ChooseMetalBelow: Form1->RadioButton6->click(); break;
-    case Action::ChooseForward: Form1->RadioButton3->click(); break;
-    case Action::ChooseReverse: Form1->RadioButton4->click(); break;
-    case Action::PressEquilibrium: Form1->Button3->click(); break;
-    case Action::PressApply: Form1->Button1->click(); break;
-    case Action::PressErase: Form1->Button2->click(); break;
-    case Action::OpenHelp: Form1->Tutorial1->trigger(); break;
-    case Action::OpenVersion: Form1->About1->trigger(); break;
-    case Action::CloseHelp: Form2->close(); break;
-    case Action::CloseVersion: Form3->close(); break;
-    case Action::TypeBytes:
-    case Action::TypeListedText:
-    case Action::TypeNumberText: parameterBoxes()[static_cast<std::size_t>(step.box)]->setText(step.text); break;
-    case Action::Count: break;
+        case Action::ChoosePn:
+            Form1->N3->trigger();
+            break;
+        case Action::ChooseSchottkyP:
+            Form1->N4->trigger();
+            break;
+        case Action::ChooseSchottkyN:
+            Form1->N5->trigger();
+            break;
+        case Action::ChooseMetalAbove:
+            Form1->RadioButton5->click();
+            break;  // does nothing while disabled
+        case Action::ChooseMetalBelow:
+            Form1->RadioButton6->click();
+            break;
+        case Action::ChooseForward:
+            Form1->RadioButton3->click();
+            break;
+        case Action::ChooseReverse:
+            Form1->RadioButton4->click();
+            break;
+        case Action::PressEquilibrium:
+            Form1->Button3->click();
+            break;
+        case Action::PressApply:
+            Form1->Button1->click();
+            break;
+        case Action::PressErase:
+            Form1->Button2->click();
+            break;
+        case Action::OpenHelp:
+            Form1->Tutorial1->trigger();
+            break;
+        case Action::OpenVersion:
+            Form1->About1->trigger();
+            break;
+        case Action::CloseHelp:
+            Form2->close();
+            break;
+        case Action::CloseVersion:
+            Form3->close();
+            break;
+        case Action::TypeBytes:
+        case Action::TypeListedText:
+        case Action::TypeNumberText:
+            parameterBoxes()[static_cast<std::size_t>(step.box)]->setText(step.text);
+            break;
+        case Action::Count:
+            break;
     }
     QApplication::processEvents();
     const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -190,7 +230,8 @@ std::string Session::summary(const Step& step, std::size_t firstBox)
     text += " ->";
     for (QLineEdit* box : resultBoxes()) text += " [" + utf8(box->text()) + "]";
     text += "\n";
-    for (std::size_t i = firstBox; i < boxes().size(); ++i) text += "   message: " + utf8(boxes()[i].text) + "\n";
+    for (std::size_t i = firstBox; i < boxes().size(); ++i)
+        text += "   message: " + utf8(boxes()[i].text) + "\n";
     return text;
 }
 
@@ -219,7 +260,8 @@ std::string Session::checkMessageBoxes(std::size_t firstNew, const std::vector<Q
 std::string Session::checkPanel() const
 {
     const PanelPicture& panel = *Form1->Panel;
-    if (panel.geometry() != kPanel || panel.clientRect() != kPanel || panel.parentWidget() != Form1->clientArea())
+    if (panel.geometry() != kPanel || panel.clientRect() != kPanel ||
+        panel.parentWidget() != Form1->clientArea())
         return "the panel moved";
     const QSize expected = (QSizeF(kPanel.size()) * panel.imageDevicePixelRatio()).toSize();
     if (panel.image().size() != expected) return "the panel's picture changed size";
@@ -236,12 +278,14 @@ std::string Session::checkOutsidePanel() const
     for (int y = 0; y < now.height(); ++y) {
         const auto* before = reinterpret_cast<const QRgb*>(pristine_.constScanLine(y));
         const auto* after = reinterpret_cast<const QRgb*>(now.constScanLine(y));
-        const std::uint8_t* mayChange = &mayChange_[static_cast<std::size_t>(y) * static_cast<std::size_t>(now.width())];
+        const std::uint8_t* mayChange =
+            &mayChange_[static_cast<std::size_t>(y) * static_cast<std::size_t>(now.width())];
         for (int x = 0; x < now.width(); ++x) {
             if (!mayChange[x] && before[x] != after[x]) {
                 const qreal ratio = now.devicePixelRatio();
-                return "the window changed outside the panel at (" + std::to_string(static_cast<int>(x / ratio)) +
-                       "," + std::to_string(static_cast<int>(y / ratio)) + ")";
+                return "the window changed outside the panel at (" +
+                       std::to_string(static_cast<int>(x / ratio)) + "," +
+                       std::to_string(static_cast<int>(y / ratio)) + ")";
             }
         }
     }

@@ -24,20 +24,20 @@ enum class Action : std::uint8_t {
     ChoosePn,
     ChooseSchottkyP,
     ChooseSchottkyN,
-    ChooseMetalAbove,   // φm>φs
-    ChooseMetalBelow,   // φm<φs
+    ChooseMetalAbove,  // φm>φs
+    ChooseMetalBelow,  // φm<φs
     ChooseForward,
     ChooseReverse,
-    PressEquilibrium,   // 熱平衡状態
-    PressApply,         // 電圧印加
-    PressErase,         // 消去
+    PressEquilibrium,  // 熱平衡状態
+    PressApply,        // 電圧印加
+    PressErase,        // 消去
     OpenHelp,
     OpenVersion,
     CloseHelp,
     CloseVersion,
-    TypeBytes,          // a box gets the next bytes as UTF-8
-    TypeListedText,     // a box gets one of the listed texts (extremes, presets, bad texts)
-    TypeNumberText,     // a box gets the number text of the next eight bytes as a double
+    TypeBytes,       // a box gets the next bytes as UTF-8
+    TypeListedText,  // a box gets one of the listed texts (extremes, presets, bad texts)
+    TypeNumberText,  // a box gets the number text of the next eight bytes as a double
     Count
 };
 

@@ -8,6 +8,8 @@
 // overflows, or the conversion failure where the value lies beyond the extended
 // range. Nothing else may leave textToNumber.
 
+#include "junction/text_to_number.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
@@ -20,7 +22,6 @@
 
 #include "fuzz_check.h"
 #include "junction/failure.h"
-#include "junction/text_to_number.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ bool exponentDigitsFit(const std::string& digits)
 // 5 exponent marker, 6 exponent sign, 7 exponent digits.
 std::regex grammarWith(std::string_view separator)
 {
-    return std::regex("^ *([+-]?)([0-9]*)(?:(" + regexEscaped(separator) + ")([0-9]*))?(?:([eE])([+-]?)([0-9]*))? *$");
+    return std::regex("^ *([+-]?)([0-9]*)(?:(" + regexEscaped(separator) +
+                      ")([0-9]*))?(?:([eE])([+-]?)([0-9]*))? *$");
 }
 
 ReferenceReading readReference(const std::string& text, std::string_view separator)
@@ -73,7 +75,8 @@ ReferenceReading readReference(const std::string& text, std::string_view separat
     if (m[2].length() == 0 && !hasSeparator) return reading;  // neither digit nor separator
     if (!exponentDigitsFit(m[7].str())) return reading;
     reading.matches = true;
-    reading.canonical = m[1].str() + "0" + m[2].str() + "." + m[4].str() + "e" + m[6].str() + "0" + m[7].str();
+    reading.canonical =
+        m[1].str() + "0" + m[2].str() + "." + m[4].str() + "e" + m[6].str() + "0" + m[7].str();
     return reading;
 }
 
@@ -92,7 +95,10 @@ std::string printable(const std::string& text)
     return out;
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 void checkOne(const std::string& text, std::string_view separator)
 {
@@ -110,8 +116,8 @@ void checkOne(const std::string& text, std::string_view separator)
             // The message carries the whole text between the apostrophes (what()
             // is a C string: a NUL in the text ends both sides of the comparison).
             const std::string message = junction::failureMessage(junction::FailureKind::Conversion, text);
-            FUZZ_CHECK(std::strcmp(f.what(), message.c_str()) == 0,
-                       "conversion message of [%s]", printable(text).c_str());
+            FUZZ_CHECK(std::strcmp(f.what(), message.c_str()) == 0, "conversion message of [%s]",
+                       printable(text).c_str());
         }
     }
 
@@ -127,7 +133,8 @@ void checkOne(const std::string& text, std::string_view separator)
     const long double extended = std::strtold(reference.canonical.c_str(), nullptr);
     if (std::isinf(extended)) {
         FUZZ_CHECK(!accepted && failure == junction::FailureKind::Conversion,
-                   "[%s] lies beyond the extended range but gave no conversion failure", printable(text).c_str());
+                   "[%s] lies beyond the extended range but gave no conversion failure",
+                   printable(text).c_str());
         return;
     }
     errno = 0;
@@ -139,8 +146,8 @@ void checkOne(const std::string& text, std::string_view separator)
     }
     FUZZ_CHECK(accepted, "[%s] (canonical %s) matches the grammar but was refused (failure %d)",
                printable(text).c_str(), reference.canonical.c_str(), static_cast<int>(failure));
-    FUZZ_CHECK(sameBits(value, expected), "[%s]: got %a, strtod of %s gives %a", printable(text).c_str(), value,
-               reference.canonical.c_str(), expected);
+    FUZZ_CHECK(sameBits(value, expected), "[%s]: got %a, strtod of %s gives %a", printable(text).c_str(),
+               value, reference.canonical.c_str(), expected);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // Depletion: the program entry. Creates the application and the three windows,
 // shows the main window and runs until it is closed.
 
-#include <cstdio>
-#include <exception>
-#include <memory>
-
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
+#include <exception>
+#include <memory>
 
 #include "platform/fonts.h"
 #include "platform/message_box.h"

@@ -66,17 +66,19 @@ void drawPolarityLabels(Canvas& canvas, CaptionSlots& slots, DeviceKind kind, Bi
 {
     const bool forward = bias == Bias::Forward;
     switch (kind) {
-    case DeviceKind::None:
-        return;
-    case DeviceKind::Pn:
-        drawPnLabels(canvas, slots, bias);
-        return;
-    case DeviceKind::SchottkyP:  // metal at the left, negative under forward bias
-        drawSchottkyLabels(canvas, slots, forward ? kMinusLabel : kPlusLabel, forward ? kPlusLabel : kMinusLabel);
-        return;
-    case DeviceKind::SchottkyN:  // metal at the left, positive under forward bias
-        drawSchottkyLabels(canvas, slots, forward ? kPlusLabel : kMinusLabel, forward ? kMinusLabel : kPlusLabel);
-        return;
+        case DeviceKind::None:
+            return;
+        case DeviceKind::Pn:
+            drawPnLabels(canvas, slots, bias);
+            return;
+        case DeviceKind::SchottkyP:  // metal at the left, negative under forward bias
+            drawSchottkyLabels(canvas, slots, forward ? kMinusLabel : kPlusLabel,
+                               forward ? kPlusLabel : kMinusLabel);
+            return;
+        case DeviceKind::SchottkyN:  // metal at the left, positive under forward bias
+            drawSchottkyLabels(canvas, slots, forward ? kPlusLabel : kMinusLabel,
+                               forward ? kMinusLabel : kPlusLabel);
+            return;
     }
 }
 

@@ -40,7 +40,8 @@ ShownDigits roundToShownDigits(double magnitude)
     const char* exponentText = text.data() + kFirstRoundingDigits + 2;
     const bool exponentNegative = *exponentText == '-';
     int scientificExponent = 0;
-    for (const char* p = exponentText + 1; p < end; ++p) scientificExponent = scientificExponent * 10 + (*p - '0');
+    for (const char* p = exponentText + 1; p < end; ++p)
+        scientificExponent = scientificExponent * 10 + (*p - '0');
     if (exponentNegative) scientificExponent = -scientificExponent;
 
     ShownDigits shown{};
@@ -64,7 +65,10 @@ ShownDigits roundToShownDigits(double magnitude)
     return shown;
 }
 
-void appendDigits(std::string& out, const char* first, int count) { out.append(first, static_cast<size_t>(count)); }
+void appendDigits(std::string& out, const char* first, int count)
+{
+    out.append(first, static_cast<size_t>(count));
+}
 
 }  // namespace
 
@@ -94,8 +98,8 @@ std::string numberText(double x, std::string_view decimalSeparator)
         const int shownExponent = e - 1;
         if (shownExponent < 0) out += '-';
         std::array<char, 8> exponentDigits{};
-        const auto written = std::to_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(),
-                                           std::abs(shownExponent));
+        const auto written = std::to_chars(
+            exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), std::abs(shownExponent));
         out.append(exponentDigits.data(), written.ptr);
     } else if (e <= 0) {
         out += '0';

@@ -9,23 +9,26 @@ namespace junction {
 
 ParameterTexts pnPresets(std::string_view decimalSeparator)
 {
-    return {numberText(0.1, decimalSeparator), numberText(11.8, decimalSeparator),
-            numberText(0.6, decimalSeparator), numberText(1e15, decimalSeparator),
+    return {numberText(0.1, decimalSeparator),  numberText(11.8, decimalSeparator),
+            numberText(0.6, decimalSeparator),  numberText(1e15, decimalSeparator),
             numberText(1e18, decimalSeparator), integerText(0)};
 }
 
 ParameterTexts schottkyPPresets(std::string_view decimalSeparator)
 {
-    return {numberText(0.1, decimalSeparator), numberText(11.8, decimalSeparator),
-            numberText(0.6, decimalSeparator), integerText(0),
+    return {numberText(0.1, decimalSeparator),  numberText(11.8, decimalSeparator),
+            numberText(0.6, decimalSeparator),  integerText(0),
             numberText(1e16, decimalSeparator), integerText(0)};
 }
 
 ParameterTexts schottkyNPresets(std::string_view decimalSeparator)
 {
-    return {numberText(0.1, decimalSeparator), numberText(11.8, decimalSeparator),
-            numberText(0.6, decimalSeparator), numberText(1e16, decimalSeparator),
-            integerText(0), integerText(0)};
+    return {numberText(0.1, decimalSeparator),
+            numberText(11.8, decimalSeparator),
+            numberText(0.6, decimalSeparator),
+            numberText(1e16, decimalSeparator),
+            integerText(0),
+            integerText(0)};
 }
 
 }  // namespace junction

@@ -29,7 +29,12 @@ public:
     using Extended = long double;
 
     constexpr Real(double v) : v_(v) {}  // NOLINT: implicit on purpose, formulas mix doubles in
-    static constexpr Real fromExtended(Extended v) { Real r(0.0); r.v_ = v; return r; }
+    static constexpr Real fromExtended(Extended v)
+    {
+        Real r(0.0);
+        r.v_ = v;
+        return r;
+    }
     constexpr Extended value() const { return v_; }
 
     friend Real operator+(Real a, Real b) { return checked(a.v_ + b.v_, a.v_, b.v_); }

@@ -87,14 +87,38 @@ void appliedPixels(JunctionState& s, const Semiconductor& side, Relation relatio
 
 }  // namespace
 
-void schottkyPEquilibrium(JunctionState& s, JunctionIo& io) { equilibrium(s, io, kPType); }
-void schottkyPApplied(JunctionState& s, JunctionIo& io, Relation relation) { applied(s, io, kPType, relation); }
-void schottkyPEquilibriumPixels(JunctionState& s) { equilibriumPixels(s, kPType); }
-void schottkyPAppliedPixels(JunctionState& s, Relation relation) { appliedPixels(s, kPType, relation); }
+void schottkyPEquilibrium(JunctionState& s, JunctionIo& io)
+{
+    equilibrium(s, io, kPType);
+}
+void schottkyPApplied(JunctionState& s, JunctionIo& io, Relation relation)
+{
+    applied(s, io, kPType, relation);
+}
+void schottkyPEquilibriumPixels(JunctionState& s)
+{
+    equilibriumPixels(s, kPType);
+}
+void schottkyPAppliedPixels(JunctionState& s, Relation relation)
+{
+    appliedPixels(s, kPType, relation);
+}
 
-void schottkyNEquilibrium(JunctionState& s, JunctionIo& io) { equilibrium(s, io, kNType); }
-void schottkyNApplied(JunctionState& s, JunctionIo& io, Relation relation) { applied(s, io, kNType, relation); }
-void schottkyNEquilibriumPixels(JunctionState& s) { equilibriumPixels(s, kNType); }
-void schottkyNAppliedPixels(JunctionState& s, Relation relation) { appliedPixels(s, kNType, relation); }
+void schottkyNEquilibrium(JunctionState& s, JunctionIo& io)
+{
+    equilibrium(s, io, kNType);
+}
+void schottkyNApplied(JunctionState& s, JunctionIo& io, Relation relation)
+{
+    applied(s, io, kNType, relation);
+}
+void schottkyNEquilibriumPixels(JunctionState& s)
+{
+    equilibriumPixels(s, kNType);
+}
+void schottkyNAppliedPixels(JunctionState& s, Relation relation)
+{
+    appliedPixels(s, kNType, relation);
+}
 
 }  // namespace junction

@@ -17,7 +17,10 @@ namespace {
 // over after it makes the text fail.
 constexpr int kExponentReadLimit = 500;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The pieces of a text that matched the grammar: the value is
 // sign (integerDigits.fractionDigits) x 10^exponent.
@@ -98,7 +101,8 @@ double valueOf(const DecimalText& number, std::string_view wholeText)
     digits.append(number.fractionDigits);
 
     // value = digits x 10^scale; leading and trailing zeros carry no information.
-    long long scale = static_cast<long long>(number.exponent) - static_cast<long long>(number.fractionDigits.size());
+    long long scale =
+        static_cast<long long>(number.exponent) - static_cast<long long>(number.fractionDigits.size());
     const size_t firstSignificant = digits.find_first_not_of('0');
     const double signedZero = number.negative ? -0.0 : 0.0;
     if (firstSignificant == std::string::npos) return signedZero;

@@ -19,9 +19,21 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clWindowText = 0x80000008;  // system colour: window text
 inline constexpr TColor clBtnFace = 0x8000000F;     // system colour: button face
 
-inline constexpr bool isSystemColor(TColor c) { return (c & 0x80000000u) != 0; }
-inline constexpr int redOf(TColor c) { return static_cast<int>(c & 0xFF); }
-inline constexpr int greenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int blueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline constexpr bool isSystemColor(TColor c)
+{
+    return (c & 0x80000000u) != 0;
+}
+inline constexpr int redOf(TColor c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+inline constexpr int greenOf(TColor c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+inline constexpr int blueOf(TColor c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 enum TPenStyle { psSolid };

@@ -3,10 +3,9 @@
 // (any exception) is shown as the failure report and the program goes on, so no
 // exception ever crosses Qt's event loop.
 
+#include <QString>
 #include <exception>
 #include <utility>
-
-#include <QString>
 
 #include "platform/message_box.h"
 #include "platform/reported_failure.h"

@@ -12,11 +12,11 @@ namespace {
 // then the common Japanese sans-serif fonts of each desktop.
 QStringList gothicFamilies()
 {
-    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-            QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+    return {QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("MS PGothic"),
+            QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
             QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-            QStringLiteral("TakaoPGothic"), QStringLiteral("Hiragino Kaku Gothic ProN"),
-            QStringLiteral("Yu Gothic"), QStringLiteral("Meiryo")};
+            QStringLiteral("TakaoPGothic"),     QStringLiteral("Hiragino Kaku Gothic ProN"),
+            QStringLiteral("Yu Gothic"),        QStringLiteral("Meiryo")};
 }
 
 // The gothic families that are installed, in order of preference; all of them

@@ -1,8 +1,9 @@
 #include "platform/group_box.h"
 
+#include <qdrawutil.h>
+
 #include <QPainter>
 #include <QStyle>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -26,6 +27,6 @@ void EtchedGroupBox::paintEvent(QPaintEvent*)
     const QFontMetrics metrics = fontMetrics();
     const QRect text(kTitleLeft + kTitlePadding, 0, metrics.horizontalAdvance(title()), metrics.height());
     painter.fillRect(text.adjusted(-kTitlePadding, 0, kTitlePadding, 0), colors.color(QPalette::Window));
-    style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, colors, isEnabled(),
-                          title(), QPalette::WindowText);
+    style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, colors,
+                          isEnabled(), title(), QPalette::WindowText);
 }

@@ -85,11 +85,12 @@ LineWalk clipLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_
     if (wantedOffsets.last < 0 || first > last) return walk;
     const Offsets offsets(majorLength, minorLength);
     if (wantedOffsets.first > 0) {
-        first = std::max(first,
-                         static_cast<std::int64_t>(offsets.firstReaching(static_cast<std::uint64_t>(wantedOffsets.first))));
+        first = std::max(first, static_cast<std::int64_t>(
+                                    offsets.firstReaching(static_cast<std::uint64_t>(wantedOffsets.first))));
     }
-    last = std::min(last,
-                    static_cast<std::int64_t>(offsets.firstReaching(static_cast<std::uint64_t>(wantedOffsets.last) + 1)) - 1);
+    last = std::min(last, static_cast<std::int64_t>(
+                              offsets.firstReaching(static_cast<std::uint64_t>(wantedOffsets.last) + 1)) -
+                              1);
     if (first > last) return walk;
 
     const std::uint64_t numerator = offsets.numerator(static_cast<std::uint64_t>(first));

@@ -23,7 +23,8 @@ int wrapped(std::int64_t coordinate)
 std::vector<int> deviceEdges(int logicalLength, qreal ratio)
 {
     std::vector<int> edges(static_cast<std::size_t>(logicalLength) + 1);
-    for (int k = 0; k <= logicalLength; ++k) edges[static_cast<std::size_t>(k)] = static_cast<int>(std::lround(k * ratio));
+    for (int k = 0; k <= logicalLength; ++k)
+        edges[static_cast<std::size_t>(k)] = static_cast<int>(std::lround(k * ratio));
     return edges;
 }
 
@@ -81,8 +82,8 @@ void PanelCanvas::rectangle(int x1, int y1, int x2, int y2)
 void PanelCanvas::lineTo(int x, int y)
 {
     const QRect panel = picture_.clientRect();
-    lineclip::LineWalk walk =
-        lineclip::clipLine(penPos_.x, penPos_.y, x, y, {panel.left(), panel.top(), panel.width(), panel.height()});
+    lineclip::LineWalk walk = lineclip::clipLine(penPos_.x, penPos_.y, x, y,
+                                                 {panel.left(), panel.top(), panel.width(), panel.height()});
     penPos_ = {x, y};
     if (walk.count == 0) return;
 
@@ -146,7 +147,8 @@ const PanelCanvas::Caption& PanelCanvas::caption(const std::string& text)
     QStaticText layout(qtext);
     layout.setTextFormat(Qt::PlainText);
     layout.prepare(QTransform::fromScale(edgesRatio_, edgesRatio_), font_);  // as the painter will scale
-    return captions_.emplace(text, Caption{metrics_.horizontalAdvance(qtext), std::move(layout)}).first->second;
+    return captions_.emplace(text, Caption{metrics_.horizontalAdvance(qtext), std::move(layout)})
+        .first->second;
 }
 
 QImage& PanelCanvas::preparedImage()
@@ -199,10 +201,12 @@ void PanelCanvas::markDirty(const Area& area) const
     // range first, since the area may reach far beyond.
     const QRect panel = picture_.clientRect();
     const auto clampX = [&](std::int64_t v) {
-        return static_cast<int>(std::clamp<std::int64_t>(v, panel.left() - 1, std::int64_t{panel.left()} + panel.width() + 1));
+        return static_cast<int>(
+            std::clamp<std::int64_t>(v, panel.left() - 1, std::int64_t{panel.left()} + panel.width() + 1));
     };
     const auto clampY = [&](std::int64_t v) {
-        return static_cast<int>(std::clamp<std::int64_t>(v, panel.top() - 1, std::int64_t{panel.top()} + panel.height() + 1));
+        return static_cast<int>(
+            std::clamp<std::int64_t>(v, panel.top() - 1, std::int64_t{panel.top()} + panel.height() + 1));
     };
     const int left = clampX(area.left);
     const int top = clampY(area.top);

@@ -97,7 +97,8 @@ void PanelPicture::ensureResolution() const
 {
     const qreal ratio = devicePixelRatioF();
     if (!image_.isNull() && image_.devicePixelRatio() == ratio) return;
-    const QSize deviceSize(deviceLength(clientRect_.width(), ratio), deviceLength(clientRect_.height(), ratio));
+    const QSize deviceSize(deviceLength(clientRect_.width(), ratio),
+                           deviceLength(clientRect_.height(), ratio));
     if (image_.isNull()) {
         image_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
         image_.fill(Qt::transparent);

@@ -11,7 +11,9 @@
 
 class ReportedFailure : public std::runtime_error {
 public:
-    explicit ReportedFailure(std::string message) : std::runtime_error(message), message_(std::move(message)) {}
+    explicit ReportedFailure(std::string message) : std::runtime_error(message), message_(std::move(message))
+    {
+    }
     const std::string& message() const noexcept { return message_; }
 
 private:

@@ -5,16 +5,15 @@
 // bench/startup.sh reads the line; the program and the minimal Qt program of the
 // benchmark share this header so that both are measured the same way.
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace startup_marker {
 

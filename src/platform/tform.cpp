@@ -102,11 +102,12 @@ QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const
     // its preferred, one-line and narrowest sizes), which for a one-line label
     // without margin, indent or frame all come to this one box. An empty label
     // keeps QLabel's size, which has the room of a character.
-    const QSize textSize = text.isEmpty() ? label->sizeHint()
-                                          : QFontMetrics(label->font())
-                                                .boundingRect(QRect(0, 0, kUnboundedTextBox, kUnboundedTextBox),
-                                                              Qt::AlignLeft | Qt::AlignTop, text)
-                                                .size();
+    const QSize textSize = text.isEmpty()
+                               ? label->sizeHint()
+                               : QFontMetrics(label->font())
+                                     .boundingRect(QRect(0, 0, kUnboundedTextBox, kUnboundedTextBox),
+                                                   Qt::AlignLeft | Qt::AlignTop, text)
+                                     .size();
     label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(textSize)));
     return label;
 }

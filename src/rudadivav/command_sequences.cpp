@@ -134,17 +134,17 @@ void drawDeviceSchematic(const WindowChoice& choice, DeviceKind kind, diagram::C
 {
     const Bias bias = biasOf(choice);
     switch (kind) {
-    case DeviceKind::Pn:
-        diagram::drawPnSchematic(canvas, slots, bias);
-        break;
-    case DeviceKind::SchottkyP:
-        diagram::drawSchottkyPSchematic(canvas, slots, bias, Relation::MetalAbove);
-        break;
-    case DeviceKind::SchottkyN:
-        diagram::drawSchottkyNSchematic(canvas, slots, bias, Relation::MetalAbove);
-        break;
-    case DeviceKind::None:
-        break;
+        case DeviceKind::Pn:
+            diagram::drawPnSchematic(canvas, slots, bias);
+            break;
+        case DeviceKind::SchottkyP:
+            diagram::drawSchottkyPSchematic(canvas, slots, bias, Relation::MetalAbove);
+            break;
+        case DeviceKind::SchottkyN:
+            diagram::drawSchottkyNSchematic(canvas, slots, bias, Relation::MetalAbove);
+            break;
+        case DeviceKind::None:
+            break;
     }
     diagram::drawLegend(canvas, slots);
 }

@@ -17,13 +17,13 @@ namespace rudadivav {
 
 // The menu check marks and radio buttons that the handlers read.
 struct WindowChoice {
-    bool n3 = false;  // pn junction
-    bool n4 = false;  // Schottky diode on p-type semiconductor
-    bool n5 = false;  // Schottky diode on n-type semiconductor
-    bool forward = true;       // RadioButton3
-    bool reverse = false;      // RadioButton4
-    bool metalAbove = false;   // RadioButton5, φm>φs
-    bool metalBelow = false;   // RadioButton6, φm<φs
+    bool n3 = false;          // pn junction
+    bool n4 = false;          // Schottky diode on p-type semiconductor
+    bool n5 = false;          // Schottky diode on n-type semiconductor
+    bool forward = true;      // RadioButton3
+    bool reverse = false;     // RadioButton4
+    bool metalAbove = false;  // RadioButton5, φm>φs
+    bool metalBelow = false;  // RadioButton6, φm<φs
 };
 
 // Everything a sequence touches.
@@ -50,8 +50,8 @@ void drawReverseBiasLabels(const WindowChoice& choice, diagram::Canvas& canvas, 
 
 // RadioButton5Click / RadioButton6Click: the Schottky schematic of the relation
 // for the checked device kind, then the legend.
-void drawWorkFunctionSchematic(const WindowChoice& choice, junction::Relation relation, diagram::Canvas& canvas,
-                               diagram::CaptionSlots& slots);
+void drawWorkFunctionSchematic(const WindowChoice& choice, junction::Relation relation,
+                               diagram::Canvas& canvas, diagram::CaptionSlots& slots);
 
 // Step 4 of N3Click / N4Click / N5Click: the schematic of the device kind
 // (φm>φs for a Schottky diode), then the legend.

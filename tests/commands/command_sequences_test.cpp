@@ -1,16 +1,17 @@
 // The handlers' sequences: what each command, bias button, work-function button
 // and menu item computes, writes and draws, and where a failure stops it.
 
+#include "rudadivav/command_sequences.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "../diagram/recording_canvas.h"
 #include "junction/failure.h"
-#include "rudadivav/command_sequences.h"
 
 namespace rudadivav {
 namespace {
@@ -60,8 +61,8 @@ const std::vector<Call> kLegend{
     rec::font(clBlack), rec::text(320, 125, "黒い実線は熱平衡状態を表しています。"),
     rec::font(clBlue),  rec::text(320, 140, "青い実線は電圧印加状態を表しています。"),
 };
-const std::vector<Call> kBlank{rec::brush(clWhite), rec::pen(clBlack), rec::font(clBlack), rec::style(psSolid),
-                               rec::rect(304, 96, 745, 537)};
+const std::vector<Call> kBlank{rec::brush(clWhite), rec::pen(clBlack), rec::font(clBlack),
+                               rec::style(psSolid), rec::rect(304, 96, 745, 537)};
 
 bool startsWith(const std::vector<Call>& calls, const std::vector<Call>& head)
 {
@@ -221,15 +222,15 @@ struct LabelCase {
 TEST(BiasButtons, DrawOnlyTheLabelsOfTheNewBiasInBlack)
 {
     const LabelCase cases[] = {
-        {DeviceKind::None, false, nullptr, nullptr}, {DeviceKind::None, true, nullptr, nullptr},
-        {DeviceKind::Pn, false, kMinus, kPlus},      {DeviceKind::Pn, true, kPlus, kMinus},
+        {DeviceKind::None, false, nullptr, nullptr},   {DeviceKind::None, true, nullptr, nullptr},
+        {DeviceKind::Pn, false, kMinus, kPlus},        {DeviceKind::Pn, true, kPlus, kMinus},
         {DeviceKind::SchottkyP, false, kMinus, kPlus}, {DeviceKind::SchottkyP, true, kPlus, kMinus},
         {DeviceKind::SchottkyN, false, kPlus, kMinus}, {DeviceKind::SchottkyN, true, kMinus, kPlus},
     };
     for (const LabelCase& c : cases) {
         for (Relation relation : {Relation::MetalAbove, Relation::MetalBelow}) {
-            SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(c.kind) << " reverse " << c.reverse
-                                              << " relation " << static_cast<int>(relation));
+            SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(c.kind) << " reverse "
+                                              << c.reverse << " relation " << static_cast<int>(relation));
             RecordingCanvas canvas;
             diagram::CaptionSlots slots;
             const WindowChoice choice = choose(c.kind, relation, c.reverse);
@@ -272,7 +273,8 @@ TEST(DeviceMenu, DrawsTheSchematicOfTheKindThenTheLegend)
         drawDeviceSchematic(choose(kind), kind, s.canvas, s.slots);
         EXPECT_TRUE(startsWith(s.canvas.calls, kBlank));
         EXPECT_TRUE(endsWith(s.canvas.calls, kLegend));
-        EXPECT_NE(std::find(s.canvas.calls.begin(), s.canvas.calls.end(), rec::pen(clRed)), s.canvas.calls.end());
+        EXPECT_NE(std::find(s.canvas.calls.begin(), s.canvas.calls.end(), rec::pen(clRed)),
+                  s.canvas.calls.end());
     }
 }
 

@@ -5,6 +5,10 @@
 // semiconductor's density 1e16 cm^-3), so the expected coordinates below are
 // those that a user sees with the example values.
 
+#include "diagram/drawings.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -15,9 +19,6 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "diagram/drawings.h"
 #include "junction/failure.h"
 #include "recording_canvas.h"
 
@@ -39,8 +40,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // --- physics of the example diodes -------------------------------------------
 
-constexpr double kE0 = 8.855e-12;          // F/m
-constexpr double kQ = 1.60219e-19;         // C
+constexpr double kE0 = 8.855e-12;   // F/m
+constexpr double kQ = 1.60219e-19;  // C
 constexpr double kEr = 11.8;
 constexpr double kVd = 0.6;                // V
 constexpr double kPnNd = 1e21;             // m^-3
@@ -61,11 +62,20 @@ double pnWidth(double barrierVoltage)
     return depletionWidth(barrierVoltage, kPnNa * kPnNd / (kPnNa + kPnNd));
 }
 
-double widthPixels(double metres) { return metres * 1e7 * 7; }
-double bendingPixels(double barrierVoltage) { return kQ * barrierVoltage * 1e20; }
+double widthPixels(double metres)
+{
+    return metres * 1e7 * 7;
+}
+double bendingPixels(double barrierVoltage)
+{
+    return kQ * barrierVoltage * 1e20;
+}
 
 // Voltage as the commands store it: negated under reverse bias.
-double signedVoltage(Bias bias, double entered) { return bias == Bias::Reverse ? -entered : entered; }
+double signedVoltage(Bias bias, double entered)
+{
+    return bias == Bias::Reverse ? -entered : entered;
+}
 
 JunctionState pnState(double appliedVoltage)
 {
@@ -120,7 +130,10 @@ Calls blank()
             rec::rect(304, 96, 745, 537)};
 }
 
-Calls labels(const char* left, const char* right) { return {rec::text(320, 300, left), rec::text(710, 300, right)}; }
+Calls labels(const char* left, const char* right)
+{
+    return {rec::text(320, 300, left), rec::text(710, 300, right)};
+}
 
 // A move to the first point and a line to each further one.
 Calls path(std::initializer_list<Point> points)
@@ -130,7 +143,10 @@ Calls path(std::initializer_list<Point> points)
     return calls;
 }
 
-Calls penSolid(TColor colour) { return {rec::style(psSolid), rec::pen(colour)}; }
+Calls penSolid(TColor colour)
+{
+    return {rec::style(psSolid), rec::pen(colour)};
+}
 
 const Calls kPnBandLabels = {rec::text(340, 350, "Ｅｃ"), rec::text(340, 480, "Ｅｖ")};
 const Calls kPFermiLabel = {rec::text(330, 360, "Ｅｆ")};
@@ -167,9 +183,12 @@ struct BiasLabels {
     const char* right;
 };
 const BiasLabels kBiasButtonLabels[] = {
-    {DeviceKind::Pn, Bias::Forward, kMinus, kPlus},        {DeviceKind::Pn, Bias::Reverse, kPlus, kMinus},
-    {DeviceKind::SchottkyP, Bias::Forward, kMinus, kPlus}, {DeviceKind::SchottkyP, Bias::Reverse, kPlus, kMinus},
-    {DeviceKind::SchottkyN, Bias::Forward, kPlus, kMinus}, {DeviceKind::SchottkyN, Bias::Reverse, kMinus, kPlus},
+    {DeviceKind::Pn, Bias::Forward, kMinus, kPlus},
+    {DeviceKind::Pn, Bias::Reverse, kPlus, kMinus},
+    {DeviceKind::SchottkyP, Bias::Forward, kMinus, kPlus},
+    {DeviceKind::SchottkyP, Bias::Reverse, kPlus, kMinus},
+    {DeviceKind::SchottkyN, Bias::Forward, kPlus, kMinus},
+    {DeviceKind::SchottkyN, Bias::Reverse, kMinus, kPlus},
 };
 
 Calls biasButtonLabels(DeviceKind kind, Bias bias)
@@ -193,9 +212,10 @@ TEST(PanelSteps, LegendDrawsThreeLinesInRedBlackBlue)
     RecordingCanvas canvas;
     CaptionSlots slots;
     drawLegend(canvas, slots);
-    EXPECT_EQ(canvas.calls, (Calls{rec::font(clRed), rec::text(320, 110, "赤い実線は概要図を表しています。"),
-                                   rec::font(clBlack), rec::text(320, 125, "黒い実線は熱平衡状態を表しています。"),
-                                   rec::font(clBlue), rec::text(320, 140, "青い実線は電圧印加状態を表しています。")}));
+    EXPECT_EQ(canvas.calls,
+              (Calls{rec::font(clRed), rec::text(320, 110, "赤い実線は概要図を表しています。"),
+                     rec::font(clBlack), rec::text(320, 125, "黒い実線は熱平衡状態を表しています。"),
+                     rec::font(clBlue), rec::text(320, 140, "青い実線は電圧印加状態を表しています。")}));
     EXPECT_EQ(canvas.textSources,
               (std::vector<const std::string*>{&slots.legendRed, &slots.legendBlack, &slots.legendBlue}));
 }
@@ -203,8 +223,8 @@ TEST(PanelSteps, LegendDrawsThreeLinesInRedBlackBlue)
 TEST(PanelSteps, PolarityLabelsFollowDeviceKindAndBiasAndSetNoColour)
 {
     for (const BiasLabels& b : kBiasButtonLabels) {
-        SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(b.kind) << ", bias "
-                                          << static_cast<int>(b.bias));
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << static_cast<int>(b.kind) << ", bias " << static_cast<int>(b.bias));
         RecordingCanvas canvas;
         CaptionSlots slots;
         drawPolarityLabels(canvas, slots, b.kind, b.bias);
@@ -253,10 +273,12 @@ std::vector<Drawing> allDrawings()
     };
     for (const Relation r : {Relation::MetalAbove, Relation::MetalBelow}) {
         const bool above = r == Relation::MetalAbove;
-        all.push_back({above ? "p schematic φm>φs" : "p schematic φm<φs", DeviceKind::SchottkyP,
-                       [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) { drawSchottkyPSchematic(c, sl, b, r); }});
-        all.push_back({above ? "n schematic φm>φs" : "n schematic φm<φs", DeviceKind::SchottkyN,
-                       [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) { drawSchottkyNSchematic(c, sl, b, r); }});
+        all.push_back(
+            {above ? "p schematic φm>φs" : "p schematic φm<φs", DeviceKind::SchottkyP,
+             [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) { drawSchottkyPSchematic(c, sl, b, r); }});
+        all.push_back(
+            {above ? "n schematic φm>φs" : "n schematic φm<φs", DeviceKind::SchottkyN,
+             [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) { drawSchottkyNSchematic(c, sl, b, r); }});
         all.push_back({above ? "p equilibrium φm>φs" : "p equilibrium φm<φs", DeviceKind::SchottkyP,
                        [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
                            JunctionState s = schottkyStateBeforePixels(0);
@@ -287,7 +309,8 @@ TEST(EveryDrawing, BlanksThenDrawsTheBiasButtonsLabels)
 {
     for (const Drawing& d : allDrawings()) {
         for (const Bias bias : {Bias::Forward, Bias::Reverse}) {
-            SCOPED_TRACE(::testing::Message() << d.name << (bias == Bias::Forward ? ", forward" : ", reverse"));
+            SCOPED_TRACE(::testing::Message()
+                         << d.name << (bias == Bias::Forward ? ", forward" : ", reverse"));
             RecordingCanvas canvas;
             CaptionSlots slots;
             d.draw(canvas, slots, bias);
@@ -314,7 +337,8 @@ TEST(EveryDrawing, DrawsEachCaptionFromItsSlot)
         for (const Call& call : canvas.calls) {
             if (call.op != testing::Op::TextOut) continue;
             const std::string* source = canvas.textSources[t++];
-            const bool fromSlot = std::find(slotAddresses.begin(), slotAddresses.end(), source) != slotAddresses.end();
+            const bool fromSlot =
+                std::find(slotAddresses.begin(), slotAddresses.end(), source) != slotAddresses.end();
             EXPECT_TRUE(fromSlot) << call;
             if (fromSlot) {
                 EXPECT_EQ(*source, call.text) << call;
@@ -338,22 +362,30 @@ TEST(Schematics, DrawRedLinesThenTheirCaptions)
                path({{350, 350}, {450, 350}, {550, 300}, {700, 300}}),
                path({{350, 480}, {450, 480}, {550, 430}, {700, 430}}), kPnBandLabels})},
         {"p φm>φs",
-         [](RecordingCanvas& c, CaptionSlots& s) { drawSchottkyPSchematic(c, s, Bias::Forward, Relation::MetalAbove); },
+         [](RecordingCanvas& c, CaptionSlots& s) {
+             drawSchottkyPSchematic(c, s, Bias::Forward, Relation::MetalAbove);
+         },
          join({blank(), labels(kMinus, kPlus), penSolid(clRed), path({{350, 360}, {450, 360}}),
                path({{450, 205}, {450, 405}}), path({{450, 205}, {550, 245}, {700, 245}}),
                path({{450, 355}, {550, 385}, {700, 385}}), kPFermiLabel})},
         {"p φm<φs",
-         [](RecordingCanvas& c, CaptionSlots& s) { drawSchottkyPSchematic(c, s, Bias::Forward, Relation::MetalBelow); },
+         [](RecordingCanvas& c, CaptionSlots& s) {
+             drawSchottkyPSchematic(c, s, Bias::Forward, Relation::MetalBelow);
+         },
          join({blank(), labels(kMinus, kPlus), penSolid(clRed), path({{350, 360}, {450, 360}}),
                path({{450, 255}, {450, 405}}), path({{450, 255}, {550, 215}, {700, 215}}),
                path({{450, 405}, {550, 365}, {700, 365}}), kPFermiLabel})},
         {"n φm>φs",
-         [](RecordingCanvas& c, CaptionSlots& s) { drawSchottkyNSchematic(c, s, Bias::Forward, Relation::MetalAbove); },
+         [](RecordingCanvas& c, CaptionSlots& s) {
+             drawSchottkyNSchematic(c, s, Bias::Forward, Relation::MetalAbove);
+         },
          join({blank(), labels(kPlus, kMinus), penSolid(clRed), path({{350, 260}, {450, 260}}),
                path({{450, 210}, {450, 410}}), path({{450, 210}, {550, 250}, {700, 250}}),
                path({{450, 360}, {550, 390}, {700, 390}}), kNFermiLabel})},
         {"n φm<φs",
-         [](RecordingCanvas& c, CaptionSlots& s) { drawSchottkyNSchematic(c, s, Bias::Forward, Relation::MetalBelow); },
+         [](RecordingCanvas& c, CaptionSlots& s) {
+             drawSchottkyNSchematic(c, s, Bias::Forward, Relation::MetalBelow);
+         },
          join({blank(), labels(kPlus, kMinus), penSolid(clRed), path({{350, 260}, {450, 260}, {450, 415}}),
                path({{450, 265}, {550, 225}, {700, 225}}), path({{450, 415}, {550, 375}, {700, 375}}),
                kNFermiLabel})},
@@ -394,10 +426,13 @@ TEST(PnDiagrams, AppliedDrawsBlueEdgesFromTheFootOfTheSlope)
         RecordingCanvas canvas;
         CaptionSlots slots;
         drawPnApplied(canvas, slots, c.bias, pnState(signedVoltage(c.bias, c.entered)));
-        EXPECT_EQ(canvas.calls,
-                  join({blank(), biasButtonLabels(DeviceKind::Pn, c.bias), kPnBandLabels, kPnEquilibriumEdges,
-                        {rec::pen(clBlue)}, path({{450, 350}, c.upperBend, {700, c.upperBend.y}}),
-                        path({{450, 480}, c.lowerBend, {700, c.lowerBend.y}})}));
+        EXPECT_EQ(canvas.calls, join({blank(),
+                                      biasButtonLabels(DeviceKind::Pn, c.bias),
+                                      kPnBandLabels,
+                                      kPnEquilibriumEdges,
+                                      {rec::pen(clBlue)},
+                                      path({{450, 350}, c.upperBend, {700, c.upperBend.y}}),
+                                      path({{450, 480}, c.lowerBend, {700, c.lowerBend.y}})}));
     }
 }
 
@@ -411,8 +446,12 @@ TEST(SchottkyPDiagrams, EquilibriumComputesPixelsAfterTheLabelsThenDrawsBlack)
         CaptionSlots slots;
         JunctionState s = schottkyStateBeforePixels(0);
         drawSchottkyPEquilibrium(canvas, slots, Bias::Forward, r, s, pixelStep(canvas, s, false));
-        EXPECT_EQ(canvas.calls, join({blank(), labels(kMinus, kPlus), {rec::mark("pixels")}, penSolid(clBlack),
-                                      pEquilibriumLines(r), kPFermiLabel}));
+        EXPECT_EQ(canvas.calls, join({blank(),
+                                      labels(kMinus, kPlus),
+                                      {rec::mark("pixels")},
+                                      penSolid(clBlack),
+                                      pEquilibriumLines(r),
+                                      kPFermiLabel}));
     }
 }
 
@@ -445,10 +484,14 @@ TEST(SchottkyPDiagrams, AppliedDrawsBlueEdgesOverTheBlackDiagram)
         // Under φm>φs the applied-voltage fields stay not-a-number: the drawing must not read them.
         drawSchottkyPApplied(canvas, slots, c.bias, c.relation, s,
                              pixelStep(canvas, s, c.relation == Relation::MetalBelow));
-        EXPECT_EQ(canvas.calls,
-                  join({blank(), biasButtonLabels(DeviceKind::SchottkyP, c.bias), {rec::mark("pixels")},
-                        penSolid(clBlack), pEquilibriumLines(c.relation), {rec::pen(clBlue)}, c.blueEdges,
-                        kPFermiLabel}));
+        EXPECT_EQ(canvas.calls, join({blank(),
+                                      biasButtonLabels(DeviceKind::SchottkyP, c.bias),
+                                      {rec::mark("pixels")},
+                                      penSolid(clBlack),
+                                      pEquilibriumLines(c.relation),
+                                      {rec::pen(clBlue)},
+                                      c.blueEdges,
+                                      kPFermiLabel}));
     }
 }
 
@@ -462,8 +505,12 @@ TEST(SchottkyNDiagrams, EquilibriumComputesPixelsAfterTheLabelsThenDrawsBlack)
         CaptionSlots slots;
         JunctionState s = schottkyStateBeforePixels(0);
         drawSchottkyNEquilibrium(canvas, slots, Bias::Forward, r, s, pixelStep(canvas, s, false));
-        EXPECT_EQ(canvas.calls, join({blank(), labels(kPlus, kMinus), {rec::mark("pixels")}, penSolid(clBlack),
-                                      nEquilibriumLines(r), kNFermiLabel}));
+        EXPECT_EQ(canvas.calls, join({blank(),
+                                      labels(kPlus, kMinus),
+                                      {rec::mark("pixels")},
+                                      penSolid(clBlack),
+                                      nEquilibriumLines(r),
+                                      kNFermiLabel}));
     }
 }
 
@@ -496,10 +543,14 @@ TEST(SchottkyNDiagrams, AppliedDrawsBlueEdgesOverTheBlackDiagram)
         // Under φm<φs the applied-voltage fields stay not-a-number: the drawing must not read them.
         drawSchottkyNApplied(canvas, slots, c.bias, c.relation, s,
                              pixelStep(canvas, s, c.relation == Relation::MetalAbove));
-        EXPECT_EQ(canvas.calls,
-                  join({blank(), biasButtonLabels(DeviceKind::SchottkyN, c.bias), {rec::mark("pixels")},
-                        penSolid(clBlack), nEquilibriumLines(c.relation), {rec::pen(clBlue)}, c.blueEdges,
-                        kNFermiLabel}));
+        EXPECT_EQ(canvas.calls, join({blank(),
+                                      biasButtonLabels(DeviceKind::SchottkyN, c.bias),
+                                      {rec::mark("pixels")},
+                                      penSolid(clBlack),
+                                      nEquilibriumLines(c.relation),
+                                      {rec::pen(clBlue)},
+                                      c.blueEdges,
+                                      kNFermiLabel}));
     }
 }
 
@@ -522,27 +573,30 @@ TEST(ComputedCoordinates, TruncateTheWholeSumTowardZero)
              s.Eb0Px = 353.7;  // 350 - Eb0Px = -3.7
              drawPnEquilibrium(c, sl, Bias::Forward, s);
          },
-         {-3, -3}, -3},
+         {-3, -3},
+         -3},
         {"p φm>φs right end: (205 + Eb0Px) + q V 1e20 = -3.7",
          [](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(-1);
              drawSchottkyPApplied(c, sl, Bias::Forward, Relation::MetalAbove, s, [&s] {
                  s.d0Px = 10.5;
-                 s.Eb0Px = 0.25;  // 205.25
+                 s.Eb0Px = 0.25;    // 205.25
                  s.q = 2.0895e-18;  // q V 1e20 = -208.95
              });
          },
-         {460, 205}, -3},
+         {460, 205},
+         -3},
         {"n φm<φs right end: (265 - Eb0Px) - q V 1e20 = -3.7",
          [](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(1);
              drawSchottkyNApplied(c, sl, Bias::Forward, Relation::MetalBelow, s, [&s] {
                  s.d0Px = 10.5;
-                 s.Eb0Px = 0.25;  // 264.75
+                 s.Eb0Px = 0.25;    // 264.75
                  s.q = 2.6845e-18;  // q V 1e20 = 268.45
              });
          },
-         {460, 264}, -3},
+         {460, 264},
+         -3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -574,8 +628,8 @@ TEST(ComputedCoordinates, WrapToTheLow32BitsBelow2To63AndFailFromThere)
                                       path({{350, 350}, {450, 350}, {x0, 9}, {700, 9}}),
                                       path({{350, 480}, {450, 480}, {x0, 139}, {700, 139}})}));
     }
-    for (const double width : {std::ldexp(1.0, 63), -std::ldexp(1.0, 63) - 450 - 4096,
-                               std::numeric_limits<double>::infinity()}) {
+    for (const double width :
+         {std::ldexp(1.0, 63), -std::ldexp(1.0, 63) - 450 - 4096, std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(width);
         RecordingCanvas canvas;
         CaptionSlots slots;
@@ -603,7 +657,8 @@ TEST(ComputedCoordinates, PassBeyondThePanelUnclamped)
     const Case cases[] = {
         {"pn",
          [](RecordingCanvas& c, CaptionSlots& sl) { drawPnApplied(c, sl, Bias::Reverse, pnState(-100)); },
-         join({path({{450, 350}, {1252, -1261}, {700, -1261}}), path({{450, 480}, {1252, -1131}, {700, -1131}})})},
+         join({path({{450, 350}, {1252, -1261}, {700, -1261}}),
+               path({{450, 480}, {1252, -1131}, {700, -1131}})})},
         {"p φm>φs",
          [](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(-100);
@@ -639,8 +694,9 @@ TEST(ComputedCoordinates, PassBeyondThePanelUnclamped)
         CaptionSlots slots;
         c.draw(canvas, slots);
         ASSERT_GE(canvas.calls.size(), c.lastCalls.size());
-        EXPECT_EQ(Calls(canvas.calls.end() - static_cast<std::ptrdiff_t>(c.lastCalls.size()), canvas.calls.end()),
-                  c.lastCalls);
+        EXPECT_EQ(
+            Calls(canvas.calls.end() - static_cast<std::ptrdiff_t>(c.lastCalls.size()), canvas.calls.end()),
+            c.lastCalls);
     }
 }
 
@@ -656,7 +712,8 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
     const Calls pnStart = join({blank(), labels(kMinus, kPlus), kPnBandLabels});
     const Calls pStart = join({blank(), labels(kMinus, kPlus), {rec::mark("pixels")}, penSolid(clBlack)});
     const Calls nStart = join({blank(), labels(kPlus, kMinus), {rec::mark("pixels")}, penSolid(clBlack)});
-    const auto nanAfterStep = [](RecordingCanvas& c, JunctionState& s, bool appliedFields, bool nanEquilibrium) {
+    const auto nanAfterStep = [](RecordingCanvas& c, JunctionState& s, bool appliedFields,
+                                 bool nanEquilibrium) {
         return [&c, &s, appliedFields, nanEquilibrium] {
             pixelStep(c, s, appliedFields)();
             (nanEquilibrium ? s.d0Px : s.dPx) = kNaN;
@@ -687,37 +744,52 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
         {"p equilibrium φm>φs",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyPEquilibrium(c, sl, Bias::Forward, Relation::MetalAbove, s, nanAfterStep(c, s, false, true));
+             drawSchottkyPEquilibrium(c, sl, Bias::Forward, Relation::MetalAbove, s,
+                                      nanAfterStep(c, s, false, true));
          },
-         join({pStart, path({{350, 360}, {450, 360}}), path({{450, 205}, {450, 405}}), {rec::move(450, 205)}})},
+         join({pStart,
+               path({{350, 360}, {450, 360}}),
+               path({{450, 205}, {450, 405}}),
+               {rec::move(450, 205)}})},
         {"p applied φm<φs, equilibrium width",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyPApplied(c, sl, Bias::Forward, Relation::MetalBelow, s, nanAfterStep(c, s, true, true));
+             drawSchottkyPApplied(c, sl, Bias::Forward, Relation::MetalBelow, s,
+                                  nanAfterStep(c, s, true, true));
          },
-         join({pStart, path({{350, 360}, {450, 360}}), path({{450, 255}, {450, 405}}), {rec::move(450, 255)}})},
+         join({pStart,
+               path({{350, 360}, {450, 360}}),
+               path({{450, 255}, {450, 405}}),
+               {rec::move(450, 255)}})},
         {"p applied φm<φs, applied width only",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyPApplied(c, sl, Bias::Forward, Relation::MetalBelow, s, nanAfterStep(c, s, true, false));
+             drawSchottkyPApplied(c, sl, Bias::Forward, Relation::MetalBelow, s,
+                                  nanAfterStep(c, s, true, false));
          },
          join({pStart, pEquilibriumLines(Relation::MetalBelow), {rec::pen(clBlue), rec::move(450, 255)}})},
         {"n equilibrium φm<φs",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyNEquilibrium(c, sl, Bias::Forward, Relation::MetalBelow, s, nanAfterStep(c, s, false, true));
+             drawSchottkyNEquilibrium(c, sl, Bias::Forward, Relation::MetalBelow, s,
+                                      nanAfterStep(c, s, false, true));
          },
          join({nStart, path({{350, 260}, {450, 260}, {450, 415}}), {rec::move(450, 265)}})},
         {"n applied φm>φs, equilibrium width",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyNApplied(c, sl, Bias::Forward, Relation::MetalAbove, s, nanAfterStep(c, s, true, true));
+             drawSchottkyNApplied(c, sl, Bias::Forward, Relation::MetalAbove, s,
+                                  nanAfterStep(c, s, true, true));
          },
-         join({nStart, path({{350, 260}, {450, 260}}), path({{450, 210}, {450, 410}}), {rec::move(450, 210)}})},
+         join({nStart,
+               path({{350, 260}, {450, 260}}),
+               path({{450, 210}, {450, 410}}),
+               {rec::move(450, 210)}})},
         {"n applied φm>φs, applied width only",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyNApplied(c, sl, Bias::Forward, Relation::MetalAbove, s, nanAfterStep(c, s, true, false));
+             drawSchottkyNApplied(c, sl, Bias::Forward, Relation::MetalAbove, s,
+                                  nanAfterStep(c, s, true, false));
          },
          join({nStart, nEquilibriumLines(Relation::MetalAbove), {rec::pen(clBlue), rec::move(450, 210)}})},
     };

@@ -32,21 +32,45 @@ inline std::ostream& operator<<(std::ostream& os, const Call& c)
 {
     const auto colour = [&] { os << "0x" << std::hex << c.color << std::dec; };
     switch (c.op) {
-    case Op::BrushColor: os << "brush "; colour(); break;
-    case Op::PenColor: os << "pen "; colour(); break;
-    case Op::FontColor: os << "font "; colour(); break;
-    case Op::PenStyle: os << "style " << static_cast<int>(c.style); break;
-    case Op::Rectangle: os << "rect " << c.x1 << ',' << c.y1 << ',' << c.x2 << ',' << c.y2; break;
-    case Op::MoveTo: os << "move " << c.x1 << ',' << c.y1; break;
-    case Op::LineTo: os << "line " << c.x1 << ',' << c.y1; break;
-    case Op::TextOut: os << "text " << c.x1 << ',' << c.y1 << " \"" << c.text << '"'; break;
-    case Op::Mark: os << "mark " << c.text; break;
+        case Op::BrushColor:
+            os << "brush ";
+            colour();
+            break;
+        case Op::PenColor:
+            os << "pen ";
+            colour();
+            break;
+        case Op::FontColor:
+            os << "font ";
+            colour();
+            break;
+        case Op::PenStyle:
+            os << "style " << static_cast<int>(c.style);
+            break;
+        case Op::Rectangle:
+            os << "rect " << c.x1 << ',' << c.y1 << ',' << c.x2 << ',' << c.y2;
+            break;
+        case Op::MoveTo:
+            os << "move " << c.x1 << ',' << c.y1;
+            break;
+        case Op::LineTo:
+            os << "line " << c.x1 << ',' << c.y1;
+            break;
+        case Op::TextOut:
+            os << "text " << c.x1 << ',' << c.y1 << " \"" << c.text << '"';
+            break;
+        case Op::Mark:
+            os << "mark " << c.text;
+            break;
     }
     return os;
 }
 
 // GoogleTest prints calls with this in its failure messages.
-inline void PrintTo(const Call& c, std::ostream* os) { *os << c; }
+inline void PrintTo(const Call& c, std::ostream* os)
+{
+    *os << c;
+}
 
 // Builders of expected calls, named like the canvas operations.
 namespace rec {
@@ -69,9 +93,18 @@ inline Call at(Op op, int x, int y)
     c.y1 = y;
     return c;
 }
-inline Call brush(TColor c) { return colour(Op::BrushColor, c); }
-inline Call pen(TColor c) { return colour(Op::PenColor, c); }
-inline Call font(TColor c) { return colour(Op::FontColor, c); }
+inline Call brush(TColor c)
+{
+    return colour(Op::BrushColor, c);
+}
+inline Call pen(TColor c)
+{
+    return colour(Op::PenColor, c);
+}
+inline Call font(TColor c)
+{
+    return colour(Op::FontColor, c);
+}
 inline Call style(TPenStyle s)
 {
     Call c = call(Op::PenStyle);
@@ -85,8 +118,14 @@ inline Call rect(int x1, int y1, int x2, int y2)
     c.y2 = y2;
     return c;
 }
-inline Call move(int x, int y) { return at(Op::MoveTo, x, y); }
-inline Call line(int x, int y) { return at(Op::LineTo, x, y); }
+inline Call move(int x, int y)
+{
+    return at(Op::MoveTo, x, y);
+}
+inline Call line(int x, int y)
+{
+    return at(Op::LineTo, x, y);
+}
 inline Call text(int x, int y, std::string t)
 {
     Call c = at(Op::TextOut, x, y);

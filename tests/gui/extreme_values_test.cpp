@@ -149,7 +149,8 @@ protected:
     void expectOnlyProgramOutput(const std::vector<QString>& parameters)
     {
         for (const QString& text : resultTexts())
-            EXPECT_TRUE(isComputedNumberText(text.toStdString())) << "a result box shows [" << text.toStdString() << "]";
+            EXPECT_TRUE(isComputedNumberText(text.toStdString()))
+                << "a result box shows [" << text.toStdString() << "]";
         for (const RecordedMessageBox& box : recorder_.boxes())
             EXPECT_TRUE(isProgramMessage(box, parameters)) << ::testing::PrintToString(box);
         recorder_.boxes().clear();
@@ -204,11 +205,9 @@ TEST_F(ExtremeValuesTest, ConversionLimitsStopTheCommandBeforeAnythingIsShown)
     };
     const std::vector<int> allBoxes = {0, 1, 2, 3, 4, 5, kAllBoxes};
     const Row rows[] = {
-        {"1E309", allBoxes, FailureKind::Overflow},
-        {"-1E309", allBoxes, FailureKind::Overflow},
-        {"1E4933", allBoxes, FailureKind::Conversion},
-        {"-1E4933", allBoxes, FailureKind::Conversion},
-        {"1E308", {3, 4}, FailureKind::Overflow},   // Nd, Na: 1e6 x 1e308
+        {"1E309", allBoxes, FailureKind::Overflow},    {"-1E309", allBoxes, FailureKind::Overflow},
+        {"1E4933", allBoxes, FailureKind::Conversion}, {"-1E4933", allBoxes, FailureKind::Conversion},
+        {"1E308", {3, 4}, FailureKind::Overflow},  // Nd, Na: 1e6 x 1e308
         {"-1E308", {3, 4}, FailureKind::Overflow},
     };
     for (const Row& row : rows)
@@ -283,7 +282,8 @@ TEST_F(ExtremeValuesTest, PixelCoordinatesAroundTheIntegerLimits)
             const Outcome outcome = runCase(kDevices[0], command, 2, vdText);
 
             const std::vector<QString> expectedMessages =
-                row.fails ? std::vector<QString>{failureReport(FailureKind::InvalidOperation)} : std::vector<QString>{};
+                row.fails ? std::vector<QString>{failureReport(FailureKind::InvalidOperation)}
+                          : std::vector<QString>{};
             EXPECT_EQ(outcome.messages, expectedMessages);
             // The results are written before the diagram is drawn.
             for (const QString& text : outcome.results) {

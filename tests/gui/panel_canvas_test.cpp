@@ -2,12 +2,14 @@
 // whatever device pixel ratio the run has (ctest also runs this program at 2 and
 // 1.5), reading logical pixels through pixelAt and device pixels from the image.
 
+#include "platform/panel_canvas.h"
+
+#include <gtest/gtest.h>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +20,6 @@
 #include <vector>
 
 #include "platform/fonts.h"
-#include "platform/panel_canvas.h"
 #include "platform/panel_picture.h"
 
 namespace {
@@ -26,8 +27,8 @@ namespace {
 constexpr int kLeft = 304;
 constexpr int kTop = 96;
 constexpr int kSize = 441;
-constexpr int kRight = kLeft + kSize;   // exclusive
-constexpr int kBottom = kTop + kSize;   // exclusive
+constexpr int kRight = kLeft + kSize;  // exclusive
+constexpr int kBottom = kTop + kSize;  // exclusive
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = -kMax;
 constexpr int kLowest = std::numeric_limits<int>::min();
@@ -167,13 +168,37 @@ TEST_F(PanelCanvasTest, RectangleFillsOutlinesAndClips)
         std::set<Pixel> inside;   // expected white pixels
     };
     const std::vector<Case> cases = {
-        {"small", 400, 200, 404, 203,
-         {{400, 200}, {401, 200}, {402, 200}, {403, 200}, {400, 201}, {403, 201}, {400, 202}, {401, 202},
-          {402, 202}, {403, 202}},
+        {"small",
+         400,
+         200,
+         404,
+         203,
+         {{400, 200},
+          {401, 200},
+          {402, 200},
+          {403, 200},
+          {400, 201},
+          {403, 201},
+          {400, 202},
+          {401, 202},
+          {402, 202},
+          {403, 202}},
          {{401, 201}, {402, 201}}},
-        {"corners exchanged", 404, 203, 400, 200,
-         {{400, 200}, {401, 200}, {402, 200}, {403, 200}, {400, 201}, {403, 201}, {400, 202}, {401, 202},
-          {402, 202}, {403, 202}},
+        {"corners exchanged",
+         404,
+         203,
+         400,
+         200,
+         {{400, 200},
+          {401, 200},
+          {402, 200},
+          {403, 200},
+          {400, 201},
+          {403, 201},
+          {400, 202},
+          {401, 202},
+          {402, 202},
+          {403, 202}},
          {{401, 201}, {402, 201}}},
         {"one pixel", 500, 300, 501, 301, {{500, 300}}, {}},
         {"empty", 500, 300, 500, 310, {}, {}},
@@ -192,9 +217,12 @@ TEST_F(PanelCanvasTest, RectangleFillsOutlinesAndClips)
         for (int y = kTop; y < kBottom; ++y) {
             for (int x = kLeft; x < kRight; ++x) {
                 const QColor color = fresh.pixelAt(x, y);
-                if (color == kBlack) black.insert({x, y});
-                else if (color == kWhite) white.insert({x, y});
-                else EXPECT_EQ(color.alpha(), 0) << x << "," << y;
+                if (color == kBlack)
+                    black.insert({x, y});
+                else if (color == kWhite)
+                    white.insert({x, y});
+                else
+                    EXPECT_EQ(color.alpha(), 0) << x << "," << y;
             }
         }
         EXPECT_EQ(black, c.outline);
@@ -274,10 +302,10 @@ TEST_F(PanelCanvasTest, LinesBeyondThePanelDrawExactlyTheirInsidePixels)
         {kMin, kMin + 1000, kMax, kMax},
         {kMin, kMax, kMax, kMin + 7},
         {-2000000000, 96, 2000000000, 97},
-        {kMin, 300, kMin + 3, 300},            // wholly outside
-        {kMin, 536, 744, 536},                 // along the bottom row, ends inside
-        {744, kMin, 744, kMax},                // along the right column
-        {300, kMax, 330, kMin},                // steep, crossing the left edge
+        {kMin, 300, kMin + 3, 300},  // wholly outside
+        {kMin, 536, 744, 536},       // along the bottom row, ends inside
+        {744, kMin, 744, kMax},      // along the right column
+        {300, kMax, 330, kMin},      // steep, crossing the left edge
         {kMax, -1000000000, -1000000000, kMax},
         {kLowest, kLowest, kMax, kMax},
         {kMax, kLowest, kLowest, kMax - 1},
@@ -416,7 +444,8 @@ TEST_F(PanelCanvasTest, TextIsClippedToThePanelAndThePenStillMoves)
     EXPECT_EQ(at(709, 536).alpha(), 0);
 
     canvas.textOut(kMax - 5, 300, text);  // the pen wraps as 32-bit coordinates do
-    EXPECT_EQ(canvas.penPos().x, static_cast<int>(static_cast<std::uint32_t>(kMax - 5) + static_cast<std::uint32_t>(width)));
+    EXPECT_EQ(canvas.penPos().x,
+              static_cast<int>(static_cast<std::uint32_t>(kMax - 5) + static_cast<std::uint32_t>(width)));
     canvas.textOut(kMin, kMin, text);
     EXPECT_EQ(canvas.penPos(), (diagram::Point{kMin + width, kMin}));
 
@@ -441,7 +470,9 @@ TEST_F(PanelCanvasTest, RepaintShowsThePictureOverTheWindow)
 
     const QImage shot = window.grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
-    const auto device = [ratio](int logical) { return static_cast<int>(std::floor((logical + 0.5) * ratio)); };
+    const auto device = [ratio](int logical) {
+        return static_cast<int>(std::floor((logical + 0.5) * ratio));
+    };
     EXPECT_EQ(shot.pixelColor(device(410), device(210)), kWhite);
     EXPECT_EQ(shot.pixelColor(device(400), device(210)), QColor(255, 0, 0));
     EXPECT_EQ(shot.pixelColor(device(350), device(150)), QColor(0, 128, 0));  // transparent: window shows

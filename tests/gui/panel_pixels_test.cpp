@@ -18,9 +18,18 @@ namespace {
 
 using PanelPixelsTest = MainWindowTest;
 
-bool isRed(QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; }
-bool isBlue(QColor c) { return c.blue() > 200 && c.red() < 90 && c.green() < 90; }
-bool isDark(QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90 && c.alpha() == 255; }
+bool isRed(QColor c)
+{
+    return c.red() > 200 && c.green() < 90 && c.blue() < 90;
+}
+bool isBlue(QColor c)
+{
+    return c.blue() > 200 && c.red() < 90 && c.green() < 90;
+}
+bool isDark(QColor c)
+{
+    return c.red() < 90 && c.green() < 90 && c.blue() < 90 && c.alpha() == 255;
+}
 
 // Whether some pixel of the client-coordinate area satisfies the test.
 template <class Test>
@@ -77,7 +86,8 @@ TEST_F(PanelPixelsTest, TheBiasButtonsSwapThePolarityLabelsOverTheDrawing)
     auto region = [](const QRect& r) {
         QImage out(r.size(), QImage::Format_ARGB32);
         for (int y = 0; y < r.height(); ++y)
-            for (int x = 0; x < r.width(); ++x) out.setPixel(x, y, Form1->Panel->pixelAt(r.x() + x, r.y() + y).rgba());
+            for (int x = 0; x < r.width(); ++x)
+                out.setPixel(x, y, Form1->Panel->pixelAt(r.x() + x, r.y() + y).rgba());
         return out;
     };
     const QImage forwardLeft = region(left);
@@ -156,7 +166,7 @@ TEST_P(FarBeyondThePanel, DrawsOnlyInsideThePanelAndLeavesTheWindowUsable)
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, FarBeyondThePanel,
-    ::testing::Values(FarCase{"TinyDensity", 3, "1E-20", false},  // widths beyond 2^63 pixels
+    ::testing::Values(FarCase{"TinyDensity", 3, "1E-20", false},            // widths beyond 2^63 pixels
                       FarCase{"HugeDiffusionPotential", 2, "1E12", false},  // bends near 2^31..2^63
                       FarCase{"BendJustPast2To31", 2, "13.5", true},
                       FarCase{"HugeReverseVoltage", 5, "1E9", true},

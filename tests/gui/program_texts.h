@@ -31,7 +31,8 @@ inline bool isComputedNumberText(const std::string& text)
 // The failure report of a failure kind as the user sees it ("." appended).
 inline QString failureReport(junction::FailureKind kind, const QString& convertedText = {})
 {
-    return failureReportText(QString::fromStdString(junction::failureMessage(kind, convertedText.toStdString())));
+    return failureReportText(
+        QString::fromStdString(junction::failureMessage(kind, convertedText.toStdString())));
 }
 
 // One of the program's own message boxes: the failure report of the conversion

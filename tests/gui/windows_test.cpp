@@ -29,9 +29,9 @@
 #include <vector>
 
 #include "junction/presets.h"
+#include "main_window_fixture.h"
 #include "platform/message_box.h"
 #include "platform/panel_picture.h"
-#include "main_window_fixture.h"
 #include "recording_message_boxes.h"
 #include "rudadivav/tform1.h"
 #include "tukaikata/tform2.h"
@@ -687,7 +687,18 @@ TEST_F(WindowsTest, CommandsWriteTheResultsAndEraseZeroesEveryBox)
 TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport)
 {
     const QString badTexts[] = {
-        "", "\t", "1,5", "1.5V", "INF", "NAN", "0x10", "x", QString(9999, u'9') + u'x', "１", "абв", "数",
+        "",
+        "\t",
+        "1,5",
+        "1.5V",
+        "INF",
+        "NAN",
+        "0x10",
+        "x",
+        QString(9999, u'9') + u'x',
+        "１",
+        "абв",
+        "数",
         // Pasted text can hold a NUL: the report still quotes the whole text.
         QStringLiteral("1e") + QChar(u'\0') + QStringLiteral("5"),
     };

@@ -15,7 +15,10 @@ struct NumberTextCase {
     const char* text;
 };
 
-void PrintTo(const NumberTextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NumberTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NumberTextTable : public ::testing::TestWithParam<NumberTextCase> {};
 
@@ -29,19 +32,20 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NumberTextTable,
-    ::testing::Values(
-        NumberTextCase{"area", 0.1, "0.1"}, NumberTextCase{"permittivity", 11.8, "11.8"},
-        NumberTextCase{"hundred", 100, "100"}, NumberTextCase{"tenThousandth", 1e-4, "0.0001"},
-        NumberTextCase{"hundredThousandth", 1e-5, "1E-5"}, NumberTextCase{"smallFraction", 1.5e-7, "1.5E-7"},
-        NumberTextCase{"negative", -2.5, "-2.5"}, NumberTextCase{"oneThird", 1.0 / 3, "0.333333333333333"},
-        NumberTextCase{"twoThirds", 2.0 / 3, "0.666666666666667"},
-        NumberTextCase{"fifteenNines", 999999999999999.0, "999999999999999"},
-        NumberTextCase{"e15", 1e15, "1E15"}, NumberTextCase{"e16", 1e16, "1E16"},
-        NumberTextCase{"e18", 1e18, "1E18"},
-        NumberTextCase{"sixteenDigits", 1234567890123456.0, "1.23456789012346E15"},
-        NumberTextCase{"nan", kNan, "NAN"}, NumberTextCase{"negativeNan", -kNan, "NAN"},
-        NumberTextCase{"inf", kInf, "INF"}, NumberTextCase{"negativeInf", -kInf, "-INF"},
-        NumberTextCase{"zero", 0.0, "0"}, NumberTextCase{"negativeZero", -0.0, "0"}),
+    ::testing::Values(NumberTextCase{"area", 0.1, "0.1"}, NumberTextCase{"permittivity", 11.8, "11.8"},
+                      NumberTextCase{"hundred", 100, "100"}, NumberTextCase{"tenThousandth", 1e-4, "0.0001"},
+                      NumberTextCase{"hundredThousandth", 1e-5, "1E-5"},
+                      NumberTextCase{"smallFraction", 1.5e-7, "1.5E-7"},
+                      NumberTextCase{"negative", -2.5, "-2.5"},
+                      NumberTextCase{"oneThird", 1.0 / 3, "0.333333333333333"},
+                      NumberTextCase{"twoThirds", 2.0 / 3, "0.666666666666667"},
+                      NumberTextCase{"fifteenNines", 999999999999999.0, "999999999999999"},
+                      NumberTextCase{"e15", 1e15, "1E15"}, NumberTextCase{"e16", 1e16, "1E16"},
+                      NumberTextCase{"e18", 1e18, "1E18"},
+                      NumberTextCase{"sixteenDigits", 1234567890123456.0, "1.23456789012346E15"},
+                      NumberTextCase{"nan", kNan, "NAN"}, NumberTextCase{"negativeNan", -kNan, "NAN"},
+                      NumberTextCase{"inf", kInf, "INF"}, NumberTextCase{"negativeInf", -kInf, "-INF"},
+                      NumberTextCase{"zero", 0.0, "0"}, NumberTextCase{"negativeZero", -0.0, "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the fixed form ends and the exponent form starts, both ways.
@@ -56,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberTextCase{"belowOne", 0.5, "0.5"}, NumberTextCase{"negativeExponentForm", -3.25e20, "-3.25E20"},
         NumberTextCase{"largestDouble", std::numeric_limits<double>::max(), "1.79769313486232E308"},
         NumberTextCase{"smallestNormal", std::numeric_limits<double>::min(), "2.2250738585072E-308"},
-        NumberTextCase{"smallestDenormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"}),
+        NumberTextCase{"smallestDenormal", std::numeric_limits<double>::denorm_min(),
+                       "4.94065645841247E-324"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The fifteenth digit: half up on the sixteenth, a carry that adds a digit, and

@@ -17,15 +17,18 @@ namespace {
 JunctionState stateFilledWith(double value)
 {
     JunctionState s;
-    for (double* field : {&s.S, &s.e0, &s.er, &s.Vd, &s.Nd, &s.Na, &s.d, &s.C, &s.q, &s.V, &s.dn, &s.da,
-                          &s.d0Px, &s.Eb0Px, &s.Eb, &s.dn0, &s.da0, &s.d0, &s.dPx, &s.EbPx}) {
+    for (double* field : {&s.S,  &s.e0, &s.er,   &s.Vd,    &s.Nd, &s.Na,  &s.d,   &s.C,  &s.q,   &s.V,
+                          &s.dn, &s.da, &s.d0Px, &s.Eb0Px, &s.Eb, &s.dn0, &s.da0, &s.d0, &s.dPx, &s.EbPx}) {
         *field = value;
     }
     return s;
 }
 
 // The six fields that the boxes feed, in the order of the boxes.
-std::array<double, 6> boxFields(const JunctionState& s) { return {s.S, s.er, s.Vd, s.Nd, s.Na, s.V}; }
+std::array<double, 6> boxFields(const JunctionState& s)
+{
+    return {s.S, s.er, s.Vd, s.Nd, s.Na, s.V};
+}
 
 std::optional<FailureKind> failureOfPrelude(JunctionState& state, const ParameterTexts& texts,
                                             bool reverseBias = false)
@@ -104,7 +107,8 @@ TEST(Prelude, FailingBoxLeavesEarlierBoxesAsTypedAndTheRestUnchanged)
             JunctionState state = stateFilledWith(kUntouched);
 
             const auto failure = failureOfPrelude(state, texts, /*reverseBias=*/true);
-            EXPECT_EQ(failure, std::string(badText) == "1E309" ? FailureKind::Overflow : FailureKind::Conversion);
+            EXPECT_EQ(failure,
+                      std::string(badText) == "1E309" ? FailureKind::Overflow : FailureKind::Conversion);
 
             const std::array<double, 6> fields = boxFields(state);
             for (size_t box = 0; box < fields.size(); ++box) {
@@ -132,7 +136,8 @@ TEST(Prelude, ConversionErrorNamesTheFailingBoxText)
 TEST(Prelude, DensityBeyondTheDoubleRangeInSiUnitsOverflows)
 {
     JunctionState donors = stateFilledWith(kUntouched);
-    EXPECT_EQ(failureOfPrelude(donors, {"0.1", "11.8", "0.6", "1E303", "1E18", "2"}, true), FailureKind::Overflow);
+    EXPECT_EQ(failureOfPrelude(donors, {"0.1", "11.8", "0.6", "1E303", "1E18", "2"}, true),
+              FailureKind::Overflow);
     EXPECT_EQ(donors.V, -2.0);
     EXPECT_EQ(donors.S, 1e-7);
     EXPECT_EQ(donors.Nd, 1e303);
@@ -140,7 +145,8 @@ TEST(Prelude, DensityBeyondTheDoubleRangeInSiUnitsOverflows)
     EXPECT_EQ(donors.e0, kUntouched);
 
     JunctionState acceptors = stateFilledWith(kUntouched);
-    EXPECT_EQ(failureOfPrelude(acceptors, {"0.1", "11.8", "0.6", "1E15", "-1E303", "0"}), FailureKind::Overflow);
+    EXPECT_EQ(failureOfPrelude(acceptors, {"0.1", "11.8", "0.6", "1E15", "-1E303", "0"}),
+              FailureKind::Overflow);
     EXPECT_EQ(acceptors.Nd, 1e21);
     EXPECT_EQ(acceptors.Na, -1e303);
     EXPECT_EQ(acceptors.q, kUntouched);

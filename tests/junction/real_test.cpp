@@ -35,7 +35,10 @@ struct ArithmeticCase {
     std::optional<FailureKind> failure;
 };
 
-void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ArithmeticCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CheckedArithmetic : public ::testing::TestWithParam<ArithmeticCase> {};
 
@@ -50,19 +53,24 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, CheckedArithmetic,
     ::testing::Values(
         ArithmeticCase{"zeroByZero", [] { return toDouble(Real(0.0) / 0.0); }, FailureKind::InvalidOperation},
-        ArithmeticCase{"negativeZeroByZero", [] { return toDouble(Real(-0.0) / 0.0); }, FailureKind::InvalidOperation},
+        ArithmeticCase{"negativeZeroByZero", [] { return toDouble(Real(-0.0) / 0.0); },
+                       FailureKind::InvalidOperation},
         ArithmeticCase{"oneByZero", [] { return toDouble(Real(1.0) / 0.0); }, FailureKind::DivideByZero},
         ArithmeticCase{"minusOneByNegativeZero", [] { return toDouble(Real(-1.0) / -0.0); },
                        FailureKind::DivideByZero},
         ArithmeticCase{"infinityMinusInfinity", [] { return toDouble(Real(kInf) - kInf); },
                        FailureKind::InvalidOperation},
-        ArithmeticCase{"zeroTimesInfinity", [] { return toDouble(Real(0.0) * kInf); }, FailureKind::InvalidOperation},
-        ArithmeticCase{"extendedProductOverflow", [] { return toDouble(Real::fromExtended(kExtendedMax) * 2.0); },
+        ArithmeticCase{"zeroTimesInfinity", [] { return toDouble(Real(0.0) * kInf); },
+                       FailureKind::InvalidOperation},
+        ArithmeticCase{"extendedProductOverflow",
+                       [] { return toDouble(Real::fromExtended(kExtendedMax) * 2.0); },
                        FailureKind::Overflow},
-        ArithmeticCase{"extendedSumOverflow",
-                       [] { return toDouble(Real::fromExtended(kExtendedMax) + Real::fromExtended(kExtendedMax)); },
+        ArithmeticCase{
+            "extendedSumOverflow",
+            [] { return toDouble(Real::fromExtended(kExtendedMax) + Real::fromExtended(kExtendedMax)); },
+            FailureKind::Overflow},
+        ArithmeticCase{"storedBeyondDouble", [] { return toDouble(Real(1e308) * 10.0); },
                        FailureKind::Overflow},
-        ArithmeticCase{"storedBeyondDouble", [] { return toDouble(Real(1e308) * 10.0); }, FailureKind::Overflow},
         ArithmeticCase{"negativeStoredBeyondDouble", [] { return toDouble(Real(-1e308) * 10.0); },
                        FailureKind::Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -137,7 +145,10 @@ struct TruncCase {
     std::int32_t pixel;
 };
 
-void PrintTo(const TruncCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TruncCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TruncPixel : public ::testing::TestWithParam<TruncCase> {};
 
@@ -152,22 +163,24 @@ constexpr Real::Extended kTwoTo63 = 9223372036854775808.0L;
 
 INSTANTIATE_TEST_SUITE_P(
     Values, TruncPixel,
-    ::testing::Values(
-        TruncCase{"positiveFraction", 3.7L, 3}, TruncCase{"negativeTowardZero", -3.7L, -3},
-        TruncCase{"belowOne", 0.99L, 0}, TruncCase{"negativeBelowOne", -0.99L, 0},
-        TruncCase{"negativeZero", -0.0L, 0}, TruncCase{"largestInt32", kTwoTo31 - 1, INT32_MAX},
-        TruncCase{"twoTo31Wraps", kTwoTo31, INT32_MIN}, TruncCase{"smallestInt32", -kTwoTo31, INT32_MIN},
-        TruncCase{"belowSmallestInt32Wraps", -kTwoTo31 - 1, INT32_MAX},
-        TruncCase{"twoTo32PlusFive", kTwoTo32 + 5, 5}, TruncCase{"minusTwoTo32MinusFive", -kTwoTo32 - 5, -5},
-        TruncCase{"largestDoubleBelowTwoTo63", 9223372036854774784.0L, -1024},
-        TruncCase{"justBelowTwoTo63", kTwoTo63 - 0.5L, -1},
-        TruncCase{"justAboveMinusTwoTo63", -kTwoTo63 + 1, 1}),
+    ::testing::Values(TruncCase{"positiveFraction", 3.7L, 3}, TruncCase{"negativeTowardZero", -3.7L, -3},
+                      TruncCase{"belowOne", 0.99L, 0}, TruncCase{"negativeBelowOne", -0.99L, 0},
+                      TruncCase{"negativeZero", -0.0L, 0}, TruncCase{"largestInt32", kTwoTo31 - 1, INT32_MAX},
+                      TruncCase{"twoTo31Wraps", kTwoTo31, INT32_MIN},
+                      TruncCase{"smallestInt32", -kTwoTo31, INT32_MIN},
+                      TruncCase{"belowSmallestInt32Wraps", -kTwoTo31 - 1, INT32_MAX},
+                      TruncCase{"twoTo32PlusFive", kTwoTo32 + 5, 5},
+                      TruncCase{"minusTwoTo32MinusFive", -kTwoTo32 - 5, -5},
+                      TruncCase{"largestDoubleBelowTwoTo63", 9223372036854774784.0L, -1024},
+                      TruncCase{"justBelowTwoTo63", kTwoTo63 - 0.5L, -1},
+                      TruncCase{"justAboveMinusTwoTo63", -kTwoTo63 + 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TruncPixel, RefusesWhatHasNoInt64)
 {
-    for (const Real::Extended v : {static_cast<Real::Extended>(kNan), kTwoTo63, -kTwoTo63,
-                                   static_cast<Real::Extended>(kInf), -static_cast<Real::Extended>(kInf), 1e300L}) {
+    for (const Real::Extended v :
+         {static_cast<Real::Extended>(kNan), kTwoTo63, -kTwoTo63, static_cast<Real::Extended>(kInf),
+          -static_cast<Real::Extended>(kInf), 1e300L}) {
         EXPECT_EQ(failureOf([v] { truncPixel(Real::fromExtended(v)); }), FailureKind::InvalidOperation)
             << static_cast<double>(v);
     }

@@ -38,7 +38,10 @@ struct AcceptedCase {
     double value;
 };
 
-void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AcceptedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AcceptedText : public ::testing::TestWithParam<AcceptedCase> {};
 
@@ -58,8 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"separatorLast", "5.", 5}, AcceptedCase{"separatorAlone", ".", 0},
         AcceptedCase{"negativeSeparatorAlone", "-.", -0.0}, AcceptedCase{"negativeZero", "-0", -0.0},
         AcceptedCase{"everyPart", "+.5e+1", 5}, AcceptedCase{"exponentWithoutDigits", "1e", 1},
-        AcceptedCase{"exponentSignWithoutDigits", "1E-", 1}, AcceptedCase{"exponentAfterSeparator", "2.e2", 200},
-        AcceptedCase{"upperExponent", "1E15", 1e15}, AcceptedCase{"negativeExponent", "-1.5E-7", -1.5e-7},
+        AcceptedCase{"exponentSignWithoutDigits", "1E-", 1},
+        AcceptedCase{"exponentAfterSeparator", "2.e2", 200}, AcceptedCase{"upperExponent", "1E15", 1e15},
+        AcceptedCase{"negativeExponent", "-1.5E-7", -1.5e-7},
         AcceptedCase{"leadingZeros", "000123.4500", 123.45}, AcceptedCase{"spacesAfterExponent", "3e2 ", 300},
         AcceptedCase{"exponentLeadingZeros", "1e0005", 1e5}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -71,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"e308", "1E308", 1e308},
         AcceptedCase{"largestDouble", "1.7976931348623158E308", std::numeric_limits<double>::max()},
         AcceptedCase{"smallestNormal", "2.2250738585072014E-308", std::numeric_limits<double>::min()},
-        AcceptedCase{"smallestDenormal", "4.9406564584124654E-324", std::numeric_limits<double>::denorm_min()},
+        AcceptedCase{"smallestDenormal", "4.9406564584124654E-324",
+                     std::numeric_limits<double>::denorm_min()},
         AcceptedCase{"justAboveHalfDenormal", "2.4703282292062328E-324",
                      std::numeric_limits<double>::denorm_min()},
         AcceptedCase{"justBelowHalfDenormal", "2.4703282292062327E-324", 0.0},
@@ -84,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"halfwayTippedUpFarAway",
                      "1.00000000000000011102230246251565404236316680908203125" + std::string(5000, '0') + "1",
                      std::nextafter(1.0, 2.0)},
-        AcceptedCase{"longFraction", "0." + std::string(4996, '0') + "1" + std::string(4990, '0') + "e4999", 100},
+        AcceptedCase{"longFraction", "0." + std::string(4996, '0') + "1" + std::string(4990, '0') + "e4999",
+                     100},
         AcceptedCase{"longSpaces", std::string(9998, ' ') + "1.", 1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -94,11 +100,17 @@ struct RefusedCase {
     FailureKind failure;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RefusedText : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedText, RaisesItsFailure) { EXPECT_EQ(failureOf(GetParam().text), GetParam().failure); }
+TEST_P(RefusedText, RaisesItsFailure)
+{
+    EXPECT_EQ(failureOf(GetParam().text), GetParam().failure);
+}
 
 constexpr FailureKind kConversion = FailureKind::Conversion;
 constexpr FailureKind kOverflow = FailureKind::Overflow;
@@ -113,11 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"hexadecimal", "0x10", kConversion}, RefusedCase{"signAlone", "-", kConversion},
         RefusedCase{"exponentAlone", "e5", kConversion}, RefusedCase{"twoSigns", "+-1", kConversion},
         RefusedCase{"twoSeparators", "1..5", kConversion}, RefusedCase{"spaceInside", "1 5", kConversion},
-        RefusedCase{"spaceBeforeExponent", "1 e5", kConversion}, RefusedCase{"twoExponents", "1e5e5", kConversion},
+        RefusedCase{"spaceBeforeExponent", "1 e5", kConversion},
+        RefusedCase{"twoExponents", "1e5e5", kConversion},
         RefusedCase{"exponentSeparator", "1e2.5", kConversion},
-        RefusedCase{"fullWidthDigit", "\uFF11", kConversion}, RefusedCase{"arabicIndicDigit", "\u0661", kConversion},
-        RefusedCase{"japanese", "\u3042\u3044", kConversion},
-        RefusedCase{"embeddedNul", "1\0"s, kConversion}, RefusedCase{"invalidUtf8", "1\xff", kConversion},
+        RefusedCase{"fullWidthDigit", "\uFF11", kConversion},
+        RefusedCase{"arabicIndicDigit", "\u0661", kConversion},
+        RefusedCase{"japanese", "\u3042\u3044", kConversion}, RefusedCase{"embeddedNul", "1\0"s, kConversion},
+        RefusedCase{"invalidUtf8", "1\xff", kConversion},
         RefusedCase{"exponentReadPast500", "1e5000", kConversion},
         RefusedCase{"negativeExponentReadPast500", "1e-5000", kConversion},
         RefusedCase{"beyondExtendedRange", "1E4933", kConversion},
@@ -128,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     BeyondDoubleRange, RefusedText,
-    ::testing::Values(
-        RefusedCase{"e309", "1E309", kOverflow}, RefusedCase{"negativeE309", "-1E309", kOverflow},
-        RefusedCase{"aboveLargestDouble", "1.7976931348623159E308", kOverflow},
-        RefusedCase{"exponentStopsAt500", "1e500", kOverflow},
-        RefusedCase{"exponentZeroThen500", "1E0500", kOverflow},
-        RefusedCase{"withinExtendedRange", "1E4932", kOverflow},
-        RefusedCase{"largeMantissaSmallExponent", "1" + std::string(400, '0'), kOverflow}),
+    ::testing::Values(RefusedCase{"e309", "1E309", kOverflow},
+                      RefusedCase{"negativeE309", "-1E309", kOverflow},
+                      RefusedCase{"aboveLargestDouble", "1.7976931348623159E308", kOverflow},
+                      RefusedCase{"exponentStopsAt500", "1e500", kOverflow},
+                      RefusedCase{"exponentZeroThen500", "1E0500", kOverflow},
+                      RefusedCase{"withinExtendedRange", "1E4932", kOverflow},
+                      RefusedCase{"largeMantissaSmallExponent", "1" + std::string(400, '0'), kOverflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextToNumber, ConversionErrorQuotesTheWholeText)
@@ -163,7 +177,10 @@ TEST(TextToNumber, ReadsWithAnotherSeparator)
     EXPECT_EQ(failureOf("1.5", ","), kConversion);
     EXPECT_EQ(textToNumber("2\u066B25", "\u066B"), 2.25);
     // Only the whole separator counts, not its first byte.
-    EXPECT_EQ(failureOf("2\xD9" "25", "\u066B"), kConversion);
+    EXPECT_EQ(failureOf("2\xD9"
+                        "25",
+                        "\u066B"),
+              kConversion);
     // An empty separator never matches, so it cannot stand in for a number.
     EXPECT_EQ(failureOf("", ""), kConversion);
     EXPECT_EQ(textToNumber("25", ""), 25.0);
@@ -185,10 +202,11 @@ TEST(TextToNumber, AgreesWithTheCLibraryOnRandomTexts)
         for (size_t n = length(random); n > 0; --n) text += alphabet[pick(random)];
 
         std::smatch parts;
-        const bool matches = std::regex_match(text, parts, grammar) &&
-                             (parts[2].length() > 0 || parts[3].length() > 0);
+        const bool matches =
+            std::regex_match(text, parts, grammar) && (parts[2].length() > 0 || parts[3].length() > 0);
         const std::string exponent = parts[5].str();
-        const auto exponentDigits = std::count_if(exponent.begin(), exponent.end(), [](char c) { return c != '+' && c != '-'; });
+        const auto exponentDigits =
+            std::count_if(exponent.begin(), exponent.end(), [](char c) { return c != '+' && c != '-'; });
         if (matches && exponentDigits > 2) continue;
         if (!matches) {
             EXPECT_EQ(failureOf(text), kConversion) << '"' << text << '"';
