@@ -113,11 +113,8 @@ void checkOne(const std::string& text, std::string_view separator)
     } catch (const junction::Failure& f) {
         failure = f.kind();
         if (f.kind() == junction::FailureKind::Conversion) {
-            // The message carries the whole text between the apostrophes (what()
-            // is a C string: a NUL in the text ends both sides of the comparison).
-            const std::string message = junction::failureMessage(junction::FailureKind::Conversion, text);
-            FUZZ_CHECK(std::strcmp(f.what(), message.c_str()) == 0, "conversion message of [%s]",
-                       printable(text).c_str());
+            // The failure carries the whole text, NUL characters included.
+            FUZZ_CHECK(f.boxText() == text, "conversion text of [%s]", printable(text).c_str());
         }
     }
 

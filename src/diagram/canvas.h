@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/colors.h"
+#include "diagram/colors.h"
 
 namespace diagram {
 

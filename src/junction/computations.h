@@ -10,16 +10,11 @@
 // Scales: a width in metres x 1e7 x 7 gives pixels (70 px per micrometre); an
 // energy in joules x 1e20 gives pixels.
 
+#include "junction/device.h"
 #include "junction/junction_io.h"
 #include "junction/junction_state.h"
 
 namespace junction {
-
-// Work-function relation of a Schottky diode.
-enum class Relation {
-    MetalAbove,  // φm>φs
-    MetalBelow,  // φm<φs
-};
 
 // --- pn junction -----------------------------------------------------------
 // Equilibrium ("熱平衡状態"):

@@ -1,6 +1,7 @@
 #pragma once
 // The diagram's scales, the same for every device kind.
 
+#include "junction/formulas.h"
 #include "junction/real.h"
 
 namespace junction {
@@ -20,7 +21,7 @@ inline double energyPixels(Real joules)
 // The barrier energy under the applied voltage: (Vd - V) x q.
 inline double barrierEnergy(double Vd, double V, double q)
 {
-    return toDouble((Real(Vd) - V) * q);
+    return toDouble(formula::barrierEnergy<Real>(Vd, V, q));
 }
 
 }  // namespace junction

@@ -2,35 +2,29 @@
 
 namespace junction {
 
-std::string failureMessage(FailureKind kind, std::string_view convertedText)
+const char* Failure::what() const noexcept
 {
-    switch (kind) {
-        case FailureKind::Conversion: {
-            std::string message;
-            message.reserve(convertedText.size() + 48);
-            message += '\'';
-            message += convertedText;
-            message += "' は浮動小数点数ではありません";
-            return message;
-        }
+    switch (kind_) {
+        case FailureKind::Conversion:
+            return "conversion error";
         case FailureKind::InvalidOperation:
-            return "不正な浮動小数点数演算命令";
+            return "invalid floating-point operation";
         case FailureKind::DivideByZero:
-            return "0 による浮動小数点数除算";
+            return "floating-point division by zero";
         case FailureKind::Overflow:
-            return "浮動小数点数のオーバーフロー";
+            return "floating-point overflow";
     }
-    return {};
+    return "failure";
 }
 
 void raise(FailureKind kind)
 {
-    throw Failure(kind, failureMessage(kind));
+    throw Failure(kind);
 }
 
 void raiseConversionError(std::string_view boxText)
 {
-    throw Failure(FailureKind::Conversion, failureMessage(FailureKind::Conversion, boxText));
+    throw Failure(FailureKind::Conversion, std::string(boxText));
 }
 
 }  // namespace junction

@@ -1,13 +1,12 @@
 #pragma once
-// The failures that end a command. Each carries the message that the failure
-// report shows; the dispatcher of the platform layer catches them at the edge
-// of every event handler and shows the whole message.
+// The failures that end a command: a kind and its data (the text of the box that
+// is not a number). They carry no message; the view that reports one makes its
+// text from the catalogue of the language in use.
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "platform/reported_failure.h"
 
 namespace junction {
 
@@ -18,17 +17,22 @@ enum class FailureKind {
     Overflow,          // a result beyond the double range
 };
 
-class Failure : public ReportedFailure {
+class Failure : public std::exception {
 public:
-    Failure(FailureKind kind, std::string message) : ReportedFailure(std::move(message)), kind_(kind) {}
+    explicit Failure(FailureKind kind, std::string boxText = {}) : kind_(kind), boxText_(std::move(boxText))
+    {
+    }
+
     FailureKind kind() const noexcept { return kind_; }
+    // The whole text of the box, for a conversion error (NUL characters included).
+    const std::string& boxText() const noexcept { return boxText_; }
+    // The kind's name in English, for logs; users see the catalogue's message.
+    const char* what() const noexcept override;
 
 private:
     FailureKind kind_;
+    std::string boxText_;
 };
-
-// The message of each failure, in UTF-8.
-std::string failureMessage(FailureKind kind, std::string_view convertedText = {});
 
 [[noreturn]] void raise(FailureKind kind);
 [[noreturn]] void raiseConversionError(std::string_view boxText);

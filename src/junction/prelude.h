@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "junction/constants.h"
 #include "junction/junction_state.h"
 
 namespace junction {
@@ -12,9 +13,6 @@ namespace junction {
 // Texts of Edit1..Edit6: area (mm^2), relative permittivity, diffusion potential
 // (V), donor density (cm^-3), acceptor density (cm^-3), applied voltage (V).
 using ParameterTexts = std::array<std::string, 6>;
-
-inline constexpr double kVacuumPermittivity = 8.855e-12;  // F/m, as the course uses
-inline constexpr double kElementaryCharge = 1.60219e-19;  // C, six digits on purpose
 
 // Each box is converted and stored before the next is read, so a box that is
 // not a number (conversion error) or too large (overflow) leaves the fields

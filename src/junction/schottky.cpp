@@ -1,5 +1,6 @@
 #include "junction/computations.h"
 #include "junction/diagram_scales.h"
+#include "junction/formulas.h"
 #include "junction/real.h"
 #include "junction/square_root.h"
 
@@ -29,12 +30,13 @@ constexpr Semiconductor kNType{&JunctionState::Nd, &JunctionState::dn0, &Junctio
 // d = sqrt(2 e0 er U / (q N)), U = Vd at equilibrium, Vd - V under the voltage.
 double equilibriumWidth(const JunctionState& s, const Semiconductor& side, DomainErrorReporter& reporter)
 {
-    return sqrtOf(Real(2) * s.e0 * s.er * s.Vd / (Real(s.q) * (s.*side.density)), reporter);
+    return sqrtOf(formula::schottkyWidthSquared<Real>(s.e0, s.er, s.*side.density, s.Vd, s.q), reporter);
 }
 
 double appliedWidth(const JunctionState& s, const Semiconductor& side, DomainErrorReporter& reporter)
 {
-    return sqrtOf(Real(2) * s.e0 * s.er * (Real(s.Vd) - s.V) / (Real(s.q) * (s.*side.density)), reporter);
+    return sqrtOf(formula::schottkyWidthSquared<Real>(s.e0, s.er, s.*side.density, Real(s.Vd) - s.V, s.q),
+                  reporter);
 }
 
 // Writes Edit7..Edit9 for a depletion layer of the given width, then the
@@ -49,7 +51,7 @@ void showWidthAndCapacitance(JunctionState& s, JunctionIo& io, const Semiconduct
             writeResult(io, box, width, kNanometresPerMetre);
     }
     writeResult(io, ResultBox::Edit9, width, kNanometresPerMetre);
-    s.C = toDouble(Real(s.e0) * s.er / width * s.S);
+    s.C = toDouble(formula::schottkyCapacitance<Real>(s.e0, s.er, width, s.S));
     writeResult(io, ResultBox::Edit10, s.C, kPicofaradsPerFarad);
 }
 
@@ -73,7 +75,7 @@ void applied(JunctionState& s, JunctionIo& io, const Semiconductor& side, Relati
 void equilibriumPixels(JunctionState& s, const Semiconductor& side)
 {
     s.d0Px = widthPixels(s.*side.equilibriumWidth);
-    s.Eb0Px = energyPixels(Real(s.q) * s.Vd);
+    s.Eb0Px = energyPixels(formula::equilibriumBandBending<Real>(s.q, s.Vd));
 }
 
 void appliedPixels(JunctionState& s, const Semiconductor& side, Relation relation)

@@ -5,6 +5,6 @@
 #include <QColor>
 #include <QPalette>
 
-#include "platform/colors.h"
+#include "diagram/colors.h"
 
 QColor toQColor(TColor color, const QPalette& palette);

@@ -9,7 +9,7 @@
 #include <QSize>
 #include <QString>
 
-#include "platform/colors.h"
+#include "diagram/colors.h"
 
 class QFont;
 class QLabel;

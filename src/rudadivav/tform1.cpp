@@ -11,25 +11,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <iterator>
 
-#include "junction/number_text.h"
-#include "junction/presets.h"
 #include "platform/dispatch.h"
 #include "platform/fonts.h"
 #include "platform/group_box.h"
 #include "platform/message_box.h"
 #include "platform/panel_canvas.h"
 #include "platform/panel_picture.h"
+#include "platform/texts.h"
 #include "tukaikata/tform2.h"
 #include "ver/tform3.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-using Handler = void (TForm1::*)(QObject*);
 
 // The three kinds of bevel of the layout.
 constexpr int kLoweredBox = QFrame::Panel | QFrame::Sunken;
@@ -90,42 +88,44 @@ QAction* addMenuItem(QMenu* menu, const QString& text, bool checkable)
     return item;
 }
 
-// The menu and work-function steps of choosing a Schottky diode: its check marks
-// (the submenu's included), then φm>φs checked, which runs RadioButton5Click if
-// it was not checked (the schematic drawn next covers what it draws), and both
-// relations enabled.
-void markSchottkyChosen(TForm1& form, QAction* chosen, QAction* other)
+// Every event runs the model's handler inside dispatch() and ends with the
+// controls mirroring the model.
+template <class Event>
+void forward(TForm1* form, Event&& event)
 {
-    form.N2->setChecked(true);
-    form.N3->setChecked(false);
-    chosen->setChecked(true);
-    other->setChecked(false);
-    form.RadioButton5->setChecked(true);
-    form.RadioButton5->setEnabled(true);
-    form.RadioButton6->setEnabled(true);
+    form->model().setDecimalSeparator(form->decimalSeparator());
+    dispatch(form, [&] { event(form->model()); });
+    form->mirrorModel();
 }
 
-void routeMenuItem(TForm1* form, QAction* item, Handler handler)
+// Qt checks or unchecks a checkable item when it is chosen; the model decides
+// the check marks, which the mirror puts back after the handler.
+void routeMenuItem(TForm1* form, QAction* item, void (window::MainWindowModel::*handler)())
 {
-    QObject::connect(item, &QAction::triggered, form, [form, item, handler](bool checked) {
-        if (item->isCheckable()) item->setChecked(!checked);
-        dispatch(form, [&] { (form->*handler)(item); });
+    QObject::connect(item, &QAction::triggered, form,
+                     [form, handler] { forward(form, [&](window::MainWindowModel& m) { (m.*handler)(); }); });
+}
+
+// A radio button that the user checks (by click or key): Qt has checked it and
+// unchecked the other of its group; the model runs its handler.
+void routeRadioButton(TForm1* form, QRadioButton* button, window::RadioButton id)
+{
+    QObject::connect(button, &QRadioButton::toggled, form, [form, id](bool checked) {
+        if (checked) forward(form, [&](window::MainWindowModel& m) { m.checkRadioButton(id); });
     });
 }
 
-// A radio button's handler runs when the button becomes checked, whether by a
-// click or because a handler checked it; clicking the checked one runs nothing.
-void routeRadioButton(TForm1* form, QRadioButton* button, Handler handler)
-{
-    QObject::connect(button, &QRadioButton::toggled, form, [form, button, handler](bool checked) {
-        if (checked) dispatch(form, [&] { (form->*handler)(button); });
-    });
-}
-
-void routeButton(TForm1* form, QPushButton* button, Handler handler)
+void routeButton(TForm1* form, QPushButton* button, void (window::MainWindowModel::*handler)())
 {
     QObject::connect(button, &QPushButton::clicked, form,
-                     [form, button, handler] { dispatch(form, [&] { (form->*handler)(button); }); });
+                     [form, handler] { forward(form, [&](window::MainWindowModel& m) { (m.*handler)(); }); });
+}
+
+// What the user types goes into the model as it is typed.
+void routeBox(TForm1* form, QLineEdit* edit, window::Box box)
+{
+    QObject::connect(edit, &QLineEdit::textChanged, form,
+                     [form, box](const QString& text) { form->model().setBoxText(box, text.toStdString()); });
 }
 
 // Shows a window without waiting, or brings it to the front if already shown.
@@ -198,13 +198,18 @@ void setUpKeyboardAccess(TForm1& form)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(QStringLiteral("Form1"), QPoint(225, 125), QSize(773, 600), parent)
+TForm1::TForm1(QWidget* parent)
+    : TForm(textOf(texts::japaneseCatalogue(), texts::TextId::Form1Caption), QPoint(225, 125),
+            QSize(773, 600), parent)
 {
     createControls();
+    window::MainWindowRequests& requests = *this;
+    model_ =
+        std::make_unique<window::MainWindowModel>(requests, *Canvas, QLocale().decimalPoint().toStdString());
     createMenu();
     connectEvents();
     setUpKeyboardAccess(*this);
-    dispatch(this, [this] { FormCreate(this); });
+    forward(this, [](window::MainWindowModel& m) { m.FormCreate(); });
 }
 
 TForm1::~TForm1()
@@ -214,6 +219,9 @@ TForm1::~TForm1()
 
 void TForm1::createControls()
 {
+    using texts::TextId;
+    const texts::Catalogue& texts = texts::japaneseCatalogue();
+    const auto t = [&texts](TextId id) { return textOf(texts, id); };
     QWidget* client = clientArea();
     const QFont regular12 = gothicFont(12);
     const QFont regular13 = gothicFont(13);
@@ -223,22 +231,16 @@ void TForm1::createControls()
     // In the order of the layout, top to bottom, which is also the tab order.
     Bevel3 = addBevel(client, QRect(0, 0, 729, 1), kLoweredBox);
     Bevel1 = addBevel(client, QRect(32, 8, 681, 57), kRaisedBox);
-    Label1 = addLabel(
-        client, QRect(40, 16, 668, 16),
-        QStringLiteral(
-            "ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の"),
-        bold16, clRed);
-    Label2 = addLabel(client, QRect(40, 40, 513, 16),
-                      QStringLiteral("関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション"),
-                      bold16, clRed);
-    Label9 = addLabel(client, QRect(368, 72, 97, 13), QStringLiteral("グラフィカル表示"), bold13);
+    Label1 = addLabel(client, QRect(40, 16, 668, 16), t(TextId::Title1), bold16, clRed);
+    Label2 = addLabel(client, QRect(40, 40, 513, 16), t(TextId::Title2), bold16, clRed);
+    Label9 = addLabel(client, QRect(368, 72, 97, 13), t(TextId::PanelCaption), bold13);
 
-    GroupBox2 = addGroupBox(client, QRect(0, 96, 201, 57), QStringLiteral("バイアス"));
-    RadioButton3 = addRadioButton(GroupBox2, QRect(24, 16, 113, 17), QStringLiteral("順バイアス"));
-    RadioButton4 = addRadioButton(GroupBox2, QRect(24, 32, 113, 17), QStringLiteral("逆バイアス"));
-    GroupBox3 = addGroupBox(client, QRect(208, 96, 89, 57), QStringLiteral("仕事関数"));
-    RadioButton5 = addRadioButton(GroupBox3, QRect(8, 16, 73, 17), QStringLiteral("φm>φs"));
-    RadioButton6 = addRadioButton(GroupBox3, QRect(8, 32, 65, 17), QStringLiteral("φm<φs"));
+    GroupBox2 = addGroupBox(client, QRect(0, 96, 201, 57), t(TextId::BiasGroup));
+    RadioButton3 = addRadioButton(GroupBox2, QRect(24, 16, 113, 17), t(TextId::ForwardBias));
+    RadioButton4 = addRadioButton(GroupBox2, QRect(24, 32, 113, 17), t(TextId::ReverseBias));
+    GroupBox3 = addGroupBox(client, QRect(208, 96, 89, 57), t(TextId::WorkFunctionGroup));
+    RadioButton5 = addRadioButton(GroupBox3, QRect(8, 16, 73, 17), t(TextId::MetalAbove));
+    RadioButton6 = addRadioButton(GroupBox3, QRect(8, 32, 65, 17), t(TextId::MetalBelow));
     RadioButton5->setEnabled(false);
     RadioButton6->setEnabled(false);
 
@@ -247,43 +249,43 @@ void TForm1::createControls()
     Canvas = std::make_unique<PanelCanvas>(*Panel, font());
 
     Bevel7 = addBevel(client, QRect(0, 160, 297, 153), kFrame);
-    Label3 = addLabel(client, QRect(40, 168, 69, 12), QStringLiteral("接合面積Ｓ＝"), regular12);
+    Label3 = addLabel(client, QRect(40, 168, 69, 12), t(TextId::AreaLabel), regular12);
     Edit1 = addEditBox(client, QRect(112, 168, 121, 20));
-    Label11 = addLabel(client, QRect(240, 168, 46, 13), QStringLiteral("(mm^2)"), bold13);
-    Label4 = addLabel(client, QRect(32, 192, 76, 12), QStringLiteral("比誘電率εr＝"), regular12);
+    Label11 = addLabel(client, QRect(240, 168, 46, 13), t(TextId::AreaUnit), bold13);
+    Label4 = addLabel(client, QRect(32, 192, 76, 12), t(TextId::PermittivityLabel), regular12);
     Edit2 = addEditBox(client, QRect(112, 192, 121, 20));
-    Label5 = addLabel(client, QRect(32, 216, 76, 12), QStringLiteral("拡散電位Ｖｄ＝"), regular12);
+    Label5 = addLabel(client, QRect(32, 216, 76, 12), t(TextId::DiffusionLabel), regular12);
     Edit3 = addEditBox(client, QRect(112, 216, 121, 20));
-    Label12 = addLabel(client, QRect(240, 216, 19, 13), QStringLiteral("(V)"), bold13);
-    Label6 = addLabel(client, QRect(24, 240, 83, 12), QStringLiteral("ドナー密度Ｎｄ＝"), regular12);
+    Label12 = addLabel(client, QRect(240, 216, 19, 13), t(TextId::VoltUnit), bold13);
+    Label6 = addLabel(client, QRect(24, 240, 83, 12), t(TextId::DonorLabel), regular12);
     Edit4 = addEditBox(client, QRect(112, 240, 121, 20));
-    Label13 = addLabel(client, QRect(240, 240, 51, 13), QStringLiteral("(cm^-3)"), bold13);
-    Label7 = addLabel(client, QRect(8, 264, 104, 12), QStringLiteral("アクセプタ密度Ｎａ＝"), regular12);
+    Label13 = addLabel(client, QRect(240, 240, 51, 13), t(TextId::DensityUnit), bold13);
+    Label7 = addLabel(client, QRect(8, 264, 104, 12), t(TextId::AcceptorLabel), regular12);
     Edit5 = addEditBox(client, QRect(112, 264, 121, 20));
-    Label14 = addLabel(client, QRect(240, 264, 51, 13), QStringLiteral("(cm^-3)"), bold13);
-    Label10 = addLabel(client, QRect(40, 288, 69, 12), QStringLiteral("印加電圧Ｖ＝"), regular12);
+    Label14 = addLabel(client, QRect(240, 264, 51, 13), t(TextId::DensityUnit), bold13);
+    Label10 = addLabel(client, QRect(40, 288, 69, 12), t(TextId::VoltageLabel), regular12);
     Edit6 = addEditBox(client, QRect(112, 288, 121, 20));
-    Label15 = addLabel(client, QRect(240, 288, 19, 13), QStringLiteral("(V)"), bold13);
+    Label15 = addLabel(client, QRect(240, 288, 19, 13), t(TextId::VoltUnit), bold13);
 
-    Button3 = addButton(client, QRect(24, 344, 75, 25), QStringLiteral("熱平衡状態"));
-    Button1 = addButton(client, QRect(112, 344, 75, 25), QStringLiteral("電圧印加"));
-    Button2 = addButton(client, QRect(200, 344, 75, 25), QStringLiteral("消去"));
+    Button3 = addButton(client, QRect(24, 344, 75, 25), t(TextId::EquilibriumButton));
+    Button1 = addButton(client, QRect(112, 344, 75, 25), t(TextId::ApplyButton));
+    Button2 = addButton(client, QRect(200, 344, 75, 25), t(TextId::EraseButton));
 
     Bevel6 = addBevel(client, QRect(8, 400, 289, 137), kFrame);
-    Label19 = addLabel(client, QRect(16, 408, 67, 12), QStringLiteral("ｎ型半導体の"), regular12);
-    Label20 = addLabel(client, QRect(32, 424, 74, 12), QStringLiteral("空乏層幅ｄｎ＝"), regular12);
+    Label19 = addLabel(client, QRect(16, 408, 67, 12), t(TextId::NSideOf), regular12);
+    Label20 = addLabel(client, QRect(32, 424, 74, 12), t(TextId::NWidthLabel), regular12);
     Edit7 = addEditBox(client, QRect(112, 416, 129, 20));
-    Label23 = addLabel(client, QRect(248, 416, 38, 13), QStringLiteral("（ｎｍ）"), bold13);
-    Label21 = addLabel(client, QRect(16, 440, 67, 12), QStringLiteral("ｐ型半導体の"), regular12);
-    Label22 = addLabel(client, QRect(32, 456, 73, 12), QStringLiteral("空乏層幅ｄa＝"), regular12);
+    Label23 = addLabel(client, QRect(248, 416, 38, 13), t(TextId::NanometreUnit), bold13);
+    Label21 = addLabel(client, QRect(16, 440, 67, 12), t(TextId::PSideOf), regular12);
+    Label22 = addLabel(client, QRect(32, 456, 73, 12), t(TextId::PWidthLabel), regular12);
     Edit8 = addEditBox(client, QRect(112, 448, 129, 20));
-    Label24 = addLabel(client, QRect(248, 448, 38, 13), QStringLiteral("（ｎｍ）"), bold13);
-    Label8 = addLabel(client, QRect(16, 480, 95, 13), QStringLiteral("全空乏層幅ｄ＝　"), regular13);
+    Label24 = addLabel(client, QRect(248, 448, 38, 13), t(TextId::NanometreUnit), bold13);
+    Label8 = addLabel(client, QRect(16, 480, 95, 13), t(TextId::TotalWidthLabel), regular13);
     Edit9 = addEditBox(client, QRect(112, 480, 129, 20));
-    Label17 = addLabel(client, QRect(248, 480, 38, 13), QStringLiteral("（ｎｍ）"), bold13);
-    Label16 = addLabel(client, QRect(32, 512, 69, 12), QStringLiteral("静電容量Ｃ＝"), regular12);
+    Label17 = addLabel(client, QRect(248, 480, 38, 13), t(TextId::NanometreUnit), bold13);
+    Label16 = addLabel(client, QRect(32, 512, 69, 12), t(TextId::CapacitanceLabel), regular12);
     Edit10 = addEditBox(client, QRect(112, 512, 129, 20));
-    Label18 = addLabel(client, QRect(248, 512, 34, 13), QStringLiteral("（ｐＦ）"), bold13);
+    Label18 = addLabel(client, QRect(248, 512, 34, 13), t(TextId::PicofaradUnit), bold13);
 
     // Bevels lie beneath every other control, as the old platform painted them
     // on the window itself; the panel stays above its frame.
@@ -292,190 +294,112 @@ void TForm1::createControls()
 
 void TForm1::createMenu()
 {
+    using texts::TextId;
+    const auto t = [this](TextId id) { return textOf(catalogue(), id); };
     MainMenu1 = menuBar();
 
     // The submenus are windows of their own and do not take the window's font.
-    QMenu* kinds = MainMenu1->addMenu(QStringLiteral("種類選択"));
+    QMenu* kinds = MainMenu1->addMenu(t(TextId::MenuKinds));
     kinds->setFont(font());
     N1 = kinds->menuAction();
-    QMenu* schottky = kinds->addMenu(QStringLiteral("ショットキー障壁ダイオード"));
+    QMenu* schottky = kinds->addMenu(t(TextId::MenuSchottky));
     schottky->setFont(font());
     N2 = schottky->menuAction();
     N2->setCheckable(true);
-    N4 = addMenuItem(schottky, QStringLiteral("ｐ型半導体"), true);
-    N5 = addMenuItem(schottky, QStringLiteral("ｎ型半導体"), true);
-    N3 = addMenuItem(kinds, QStringLiteral("ｐｎ接合ダイオード"), true);
+    N4 = addMenuItem(schottky, t(TextId::MenuSchottkyP), true);
+    N5 = addMenuItem(schottky, t(TextId::MenuSchottkyN), true);
+    N3 = addMenuItem(kinds, t(TextId::MenuPn), true);
 
-    QMenu* help = MainMenu1->addMenu(QStringLiteral("ヘルプ"));
+    QMenu* help = MainMenu1->addMenu(t(TextId::MenuHelp));
     help->setFont(font());
     Help1 = help->menuAction();
-    Tutorial1 = addMenuItem(help, QStringLiteral("使い方"), false);
+    Tutorial1 = addMenuItem(help, t(TextId::MenuTutorial), false);
 
-    About1 = MainMenu1->addAction(QStringLiteral("バージョン情報"));
+    About1 = MainMenu1->addAction(t(TextId::MenuAbout));
 }
 
 void TForm1::connectEvents()
 {
-    routeButton(this, Button3, &TForm1::Button3Click);
-    routeButton(this, Button1, &TForm1::Button1Click);
-    routeButton(this, Button2, &TForm1::Button2Click);
-    routeRadioButton(this, RadioButton3, &TForm1::RadioButton3Click);
-    routeRadioButton(this, RadioButton4, &TForm1::RadioButton4Click);
-    routeRadioButton(this, RadioButton5, &TForm1::RadioButton5Click);
-    routeRadioButton(this, RadioButton6, &TForm1::RadioButton6Click);
-    routeMenuItem(this, N3, &TForm1::N3Click);
-    routeMenuItem(this, N4, &TForm1::N4Click);
-    routeMenuItem(this, N5, &TForm1::N5Click);
-    routeMenuItem(this, Tutorial1, &TForm1::Tutorial1Click);
-    routeMenuItem(this, About1, &TForm1::About1Click);
+    using M = window::MainWindowModel;
+    using window::RadioButton;
+    routeButton(this, Button3, &M::Button3Click);
+    routeButton(this, Button1, &M::Button1Click);
+    routeButton(this, Button2, &M::Button2Click);
+    routeRadioButton(this, RadioButton3, RadioButton::RadioButton3);
+    routeRadioButton(this, RadioButton4, RadioButton::RadioButton4);
+    routeRadioButton(this, RadioButton5, RadioButton::RadioButton5);
+    routeRadioButton(this, RadioButton6, RadioButton::RadioButton6);
+    routeMenuItem(this, N3, &M::N3Click);
+    routeMenuItem(this, N4, &M::N4Click);
+    routeMenuItem(this, N5, &M::N5Click);
+    routeMenuItem(this, Tutorial1, &M::Tutorial1Click);
+    routeMenuItem(this, About1, &M::About1Click);
+    QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
+    for (int i = 0; i < window::kBoxCount; ++i) routeBox(this, edits[i], static_cast<window::Box>(i));
 }
 
-// --- Handlers --------------------------------------------------------------
+// --- The mirror of the model ----------------------------------------------------
 
-void TForm1::FormCreate(QObject*)
+void TForm1::mirrorModel()
 {
-    RadioButton3->setChecked(true);  // runs RadioButton3Click, which draws nothing yet
-}
-
-void TForm1::Button3Click(QObject*)
-{
-    rudadivav::runEquilibriumCommand(windowChoice(), parameterTexts(), surfaces());
-}
-
-void TForm1::Button1Click(QObject*)
-{
-    rudadivav::runAppliedCommand(windowChoice(), parameterTexts(), surfaces());
-}
-
-void TForm1::Button2Click(QObject*)
-{
-    rudadivav::runErase(*Canvas, Captions);
-    const QString zero = QString::fromStdString(junction::integerText(0));
-    for (QLineEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
-        box->setText(zero);
-}
-
-void TForm1::N3Click(QObject*)
-{
-    writeParameterTexts(junction::pnPresets(decimalSeparator()));
-    N2->setChecked(false);
-    N3->setChecked(true);
-    N4->setChecked(false);
-    N5->setChecked(false);
-    // The relation that was checked stays checked, out of reach until a Schottky diode.
-    RadioButton5->setEnabled(false);
-    RadioButton6->setEnabled(false);
-    rudadivav::drawDeviceSchematic(windowChoice(), diagram::DeviceKind::Pn, *Canvas, Captions);
-}
-
-void TForm1::N4Click(QObject*)
-{
-    writeParameterTexts(junction::schottkyPPresets(decimalSeparator()));
-    markSchottkyChosen(*this, N4, N5);
-    rudadivav::drawDeviceSchematic(windowChoice(), diagram::DeviceKind::SchottkyP, *Canvas, Captions);
-}
-
-void TForm1::N5Click(QObject*)
-{
-    writeParameterTexts(junction::schottkyNPresets(decimalSeparator()));
-    markSchottkyChosen(*this, N5, N4);
-    rudadivav::drawDeviceSchematic(windowChoice(), diagram::DeviceKind::SchottkyN, *Canvas, Captions);
-}
-
-void TForm1::RadioButton3Click(QObject*)
-{
-    rudadivav::drawForwardBiasLabels(windowChoice(), *Canvas, Captions);
-}
-
-void TForm1::RadioButton4Click(QObject*)
-{
-    rudadivav::drawReverseBiasLabels(windowChoice(), *Canvas, Captions);
-}
-
-void TForm1::RadioButton5Click(QObject*)
-{
-    rudadivav::drawWorkFunctionSchematic(windowChoice(), junction::Relation::MetalAbove, *Canvas, Captions);
-}
-
-void TForm1::RadioButton6Click(QObject*)
-{
-    rudadivav::drawWorkFunctionSchematic(windowChoice(), junction::Relation::MetalBelow, *Canvas, Captions);
-}
-
-void TForm1::Tutorial1Click(QObject*)
-{
-    showModeless(Form2);
-}
-
-void TForm1::About1Click(QObject*)
-{
-    showModeless(Form3);
-}
-
-// --- The window as the computations see it ---------------------------------
-
-void TForm1::setResultText(junction::ResultBox box, const std::string& text)
-{
-    QLineEdit* edit = nullptr;
-    switch (box) {
-        case junction::ResultBox::Edit7:
-            edit = Edit7;
-            break;
-        case junction::ResultBox::Edit8:
-            edit = Edit8;
-            break;
-        case junction::ResultBox::Edit9:
-            edit = Edit9;
-            break;
-        case junction::ResultBox::Edit10:
-            edit = Edit10;
-            break;
+    const window::MainWindowModel& m = *model_;
+    QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
+    for (int i = 0; i < window::kBoxCount; ++i) {
+        const QString text = QString::fromStdString(m.boxText(static_cast<window::Box>(i)));
+        if (edits[i]->text() != text) edits[i]->setText(text);
     }
-    if (edit != nullptr) edit->setText(QString::fromStdString(text));
+
+    using window::MenuItem;
+    N2->setChecked(m.isChecked(MenuItem::N2));
+    N3->setChecked(m.isChecked(MenuItem::N3));
+    N4->setChecked(m.isChecked(MenuItem::N4));
+    N5->setChecked(m.isChecked(MenuItem::N5));
+
+    // The model has run the handlers: checking a button here must not run them
+    // again. An exclusive button cannot be unchecked, only its partner checked.
+    const struct {
+        QRadioButton* widget;
+        window::RadioButton id;
+    } radios[] = {{RadioButton3, window::RadioButton::RadioButton3},
+                  {RadioButton4, window::RadioButton::RadioButton4},
+                  {RadioButton5, window::RadioButton::RadioButton5},
+                  {RadioButton6, window::RadioButton::RadioButton6}};
+    for (const auto& radio : radios) {
+        const window::RadioButtonState state = m.radioButton(radio.id);
+        const QSignalBlocker blocker(radio.widget);
+        if (state.checked && !radio.widget->isChecked()) radio.widget->setChecked(true);
+        radio.widget->setEnabled(state.enabled);
+    }
 }
 
 std::string TForm1::decimalSeparator() const
 {
-    // The user's locale, as the numbers are read and written in it.
+    // The user's locale at the moment of the event, as numbers are read and written in it.
     return QLocale().decimalPoint().toStdString();
 }
 
-void TForm1::reportDomainError(std::string_view functionName)
+// --- What the model's handlers ask of the window -----------------------------------
+
+void TForm1::showDomainError(std::string_view functionName)
 {
-    const QString name = QString::fromUtf8(functionName.data(), static_cast<qsizetype>(functionName.size()));
+    mirrorModel();  // the boxes written so far show behind the box
     messageBoxService().show(this, executableFileName(),
-                             QStringLiteral("%1: %2 error").arg(name, QStringLiteral("DOMAIN")),
+                             QString::fromStdString(texts::domainErrorMessage(catalogue(), functionName)),
                              MessageIcon::Error);
 }
 
-// --- Reading and writing the controls ---------------------------------------
-
-rudadivav::WindowChoice TForm1::windowChoice() const
+void TForm1::showFailureReport(const junction::Failure& failure)
 {
-    rudadivav::WindowChoice choice;
-    choice.n3 = N3->isChecked();
-    choice.n4 = N4->isChecked();
-    choice.n5 = N5->isChecked();
-    choice.forward = RadioButton3->isChecked();
-    choice.reverse = RadioButton4->isChecked();
-    choice.metalAbove = RadioButton5->isChecked();
-    choice.metalBelow = RadioButton6->isChecked();
-    return choice;
+    mirrorModel();
+    ::showFailureReport(this, QString::fromStdString(texts::failureMessage(catalogue(), failure)));
 }
 
-junction::ParameterTexts TForm1::parameterTexts() const
+void TForm1::showHelpWindow()
 {
-    return {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(),
-            Edit4->text().toStdString(), Edit5->text().toStdString(), Edit6->text().toStdString()};
+    showModeless(Form2);
 }
 
-void TForm1::writeParameterTexts(const junction::ParameterTexts& texts)
+void TForm1::showVersionWindow()
 {
-    QLineEdit* const boxes[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
-    for (std::size_t i = 0; i < texts.size(); ++i) boxes[i]->setText(QString::fromStdString(texts[i]));
-}
-
-rudadivav::Surfaces TForm1::surfaces()
-{
-    return {Junction, *this, *Canvas, Captions};
+    showModeless(Form3);
 }

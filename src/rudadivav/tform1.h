@@ -1,19 +1,16 @@
 #pragma once
 // TForm1, the main window: the parameter and result boxes, the command buttons,
-// the bias and work-function buttons, the menu and the diagram panel. Each event
-// runs its handler inside dispatch(); the handlers read the controls and hand
-// the work to the sequences of command_sequences.h.
+// the bias and work-function buttons, the menu and the diagram panel. It is a
+// view of window::MainWindowModel: each event is forwarded to the model's
+// handler, and then every control mirrors the model's state.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "diagram/captions.h"
-#include "junction/junction_io.h"
-#include "junction/junction_state.h"
-#include "junction/prelude.h"
 #include "platform/tform.h"
-#include "rudadivav/command_sequences.h"
+#include "texts/catalogue.h"
+#include "window/main_window_model.h"
 
 class QAction;
 class QFrame;
@@ -26,7 +23,7 @@ class QRadioButton;
 class PanelCanvas;
 class PanelPicture;
 
-class TForm1 : public TForm, public junction::JunctionIo {
+class TForm1 : public TForm, private window::MainWindowRequests {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -90,45 +87,34 @@ public:
     QRadioButton* RadioButton5 = nullptr;
     QRadioButton* RadioButton6 = nullptr;
 
-    // Event handlers. The events reach them through dispatch(), which reports a
-    // failure that leaves them; called directly they let it pass.
-    void Button1Click(QObject* Sender);
-    void N4Click(QObject* Sender);
-    void Button3Click(QObject* Sender);
-    void N3Click(QObject* Sender);
-    void N5Click(QObject* Sender);
-    void RadioButton3Click(QObject* Sender);
-    void RadioButton4Click(QObject* Sender);
-    void FormCreate(QObject* Sender);
-    void RadioButton6Click(QObject* Sender);
-    void RadioButton5Click(QObject* Sender);
-    void Tutorial1Click(QObject* Sender);
-    void About1Click(QObject* Sender);
-    void Button2Click(QObject* Sender);
-
-    // The numbers of the last command; only Button3Click and Button1Click write them.
-    junction::JunctionState Junction;
-    diagram::CaptionSlots Captions;
-
     // The diagram panel over Bevel2 and the canvas that draws into it in client
     // coordinates, with the window's font.
     PanelPicture* Panel = nullptr;
     std::unique_ptr<PanelCanvas> Canvas;
 
-    // What the computations need of the window.
-    void setResultText(junction::ResultBox box, const std::string& text) override;
-    std::string decimalSeparator() const override;
-    void reportDomainError(std::string_view functionName) override;
+    // The window's state and handlers; the controls mirror it.
+    window::MainWindowModel& model() { return *model_; }
+    const window::MainWindowModel& model() const { return *model_; }
+
+    // Sets every control from the model's state. Each event ends with it.
+    void mirrorModel();
+
+    // The user's decimal separator, which each event hands to the model.
+    std::string decimalSeparator() const;
 
 private:
     void createControls();
     void createMenu();
     void connectEvents();
+    const texts::Catalogue& catalogue() const { return model_->catalogue(); }
 
-    rudadivav::WindowChoice windowChoice() const;
-    junction::ParameterTexts parameterTexts() const;
-    void writeParameterTexts(const junction::ParameterTexts& texts);
-    rudadivav::Surfaces surfaces();
+    // What the model's handlers ask of the window.
+    void showDomainError(std::string_view functionName) override;
+    void showFailureReport(const junction::Failure& failure) override;
+    void showHelpWindow() override;
+    void showVersionWindow() override;
+
+    std::unique_ptr<window::MainWindowModel> model_;
 };
 
 extern TForm1* Form1;

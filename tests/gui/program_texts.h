@@ -11,6 +11,7 @@
 #include "junction/number_text.h"
 #include "junction/text_to_number.h"
 #include "platform/message_box.h"
+#include "texts/catalogue.h"
 #include "recording_message_boxes.h"
 
 // A result box shows a number the program computed: "0", a not-a-number or an
@@ -32,7 +33,8 @@ inline bool isComputedNumberText(const std::string& text)
 inline QString failureReport(junction::FailureKind kind, const QString& convertedText = {})
 {
     return failureReportText(
-        QString::fromStdString(junction::failureMessage(kind, convertedText.toStdString())));
+        QString::fromStdString(texts::failureMessage(texts::japaneseCatalogue(),
+                                                     junction::Failure(kind, convertedText.toStdString()))));
 }
 
 // One of the program's own message boxes: the failure report of the conversion
@@ -51,7 +53,8 @@ inline bool isProgramMessage(const RecordedMessageBox& box, const std::vector<QS
         if (box.text == failureReport(kind)) return true;
     return std::any_of(parameterTexts.begin(), parameterTexts.end(), [&](const QString& text) {
         const QString message =
-            QString::fromStdString(junction::failureMessage(FailureKind::Conversion, text.toStdString()));
+            QString::fromStdString(texts::failureMessage(
+                texts::japaneseCatalogue(), junction::Failure(FailureKind::Conversion, text.toStdString())));
         return box.text == failureReportText(message);
     });
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "junction/trunc.h"
+#include "texts/catalogue.h"
 
 namespace junction {
 namespace {
@@ -110,7 +111,7 @@ TEST(Real, FailureMessagesAreTheSystemTexts)
         try {
             f();
         } catch (const Failure& failure) {
-            return std::string(failure.what());
+            return texts::failureMessage(texts::japaneseCatalogue(), failure);
         }
         return std::string();
     };

@@ -15,6 +15,7 @@
 
 #include "junction/failure.h"
 #include "junction/number_text.h"
+#include "texts/catalogue.h"
 
 namespace junction {
 namespace {
@@ -157,7 +158,7 @@ TEST(TextToNumber, ConversionErrorQuotesTheWholeText)
         try {
             textToNumber(text);
         } catch (const Failure& failure) {
-            return std::string(failure.what());
+            return texts::failureMessage(texts::japaneseCatalogue(), failure);
         }
         return std::string("(accepted)");
     };

@@ -1,0 +1,121 @@
+#pragma once
+// The catalogue of every text a user sees, addressed by identifier. Japanese is
+// the source language: japanese(id) is the text exactly as the program has always
+// shown it (full-width characters and ideographic spaces included). A
+// translation is a Catalogue whose text() gives another language; the views and
+// the drawings ask the catalogue in use, never a literal.
+
+#include <string>
+#include <string_view>
+
+#include "junction/failure.h"
+
+namespace texts {
+
+enum class TextId {
+    // Window captions (the same in every language).
+    Form1Caption,
+    Form2Caption,
+    Form3Caption,
+    // Menu bar.
+    MenuKinds,      // 種類選択
+    MenuSchottky,   // ショットキー障壁ダイオード
+    MenuSchottkyP,  // ｐ型半導体
+    MenuSchottkyN,  // ｎ型半導体
+    MenuPn,         // ｐｎ接合ダイオード
+    MenuHelp,       // ヘルプ
+    MenuTutorial,   // 使い方
+    MenuAbout,      // バージョン情報
+    // Main window.
+    Title1,
+    Title2,
+    PanelCaption,       // グラフィカル表示
+    BiasGroup,          // バイアス
+    ForwardBias,        // 順バイアス
+    ReverseBias,        // 逆バイアス
+    WorkFunctionGroup,  // 仕事関数
+    MetalAbove,         // φm>φs
+    MetalBelow,         // φm<φs
+    AreaLabel,          // 接合面積Ｓ＝
+    PermittivityLabel,  // 比誘電率εr＝
+    DiffusionLabel,     // 拡散電位Ｖｄ＝
+    DonorLabel,         // ドナー密度Ｎｄ＝
+    AcceptorLabel,      // アクセプタ密度Ｎａ＝
+    VoltageLabel,       // 印加電圧Ｖ＝
+    AreaUnit,           // (mm^2)
+    VoltUnit,           // (V)
+    DensityUnit,        // (cm^-3)
+    EquilibriumButton,  // 熱平衡状態
+    ApplyButton,        // 電圧印加
+    EraseButton,        // 消去
+    NSideOf,            // ｎ型半導体の
+    NWidthLabel,        // 空乏層幅ｄｎ＝
+    PSideOf,            // ｐ型半導体の
+    PWidthLabel,        // 空乏層幅ｄa＝
+    TotalWidthLabel,    // 全空乏層幅ｄ＝　
+    CapacitanceLabel,   // 静電容量Ｃ＝
+    NanometreUnit,      // （ｎｍ）
+    PicofaradUnit,      // （ｐＦ）
+    // Help window: the non-empty lines of its memo, an empty line between each two.
+    HelpHeading,
+    HelpStep1,
+    HelpStep2,
+    HelpStep3,
+    HelpStep4,
+    HelpStep5,
+    HelpStep6,
+    // Version window.
+    VersionMaker,  // empty
+    VersionDate,
+    VersionNumber,
+    // Diagram.
+    LegendRed,
+    LegendBlack,
+    LegendBlue,
+    PolarityMinus,  // （－）
+    PolarityPlus,   // （＋）
+    BandEc,         // Ｅｃ
+    BandEv,         // Ｅｖ
+    BandEf,         // Ｅｆ
+    // Failures; %1 stands for the box text or the function's name.
+    ConversionError,    // '%1' は浮動小数点数ではありません
+    InvalidOperation,   // 不正な浮動小数点数演算命令
+    DivisionByZero,     // 0 による浮動小数点数除算
+    Overflow,           // 浮動小数点数のオーバーフロー
+    DomainErrorFormat,  // %1: DOMAIN error
+    Count               // not a text: the number of identifiers
+};
+
+inline constexpr int kTextCount = static_cast<int>(TextId::Count);
+
+// The translation context of every catalogue text.
+inline constexpr const char* kContext = "Depletion";
+
+// The Japanese source text of an identifier, UTF-8.
+std::string_view japanese(TextId id);
+// The identifier's name ("MenuKinds"), for translation tools and messages.
+std::string_view nameOf(TextId id);
+
+// The texts of one language. The catalogue itself is Japanese; a translation
+// overrides text().
+class Catalogue {
+public:
+    virtual ~Catalogue() = default;
+    virtual std::string_view text(TextId id) const { return japanese(id); }
+};
+
+// The Japanese catalogue (immutable, shared).
+const Catalogue& japaneseCatalogue();
+
+// The help memo's thirteen lines joined by "\n".
+std::string helpText(const Catalogue& catalogue);
+
+// "%1" in a catalogue text replaced by an argument (every occurrence).
+std::string substitute(std::string_view format, std::string_view argument);
+
+// The message of a failure that ends a command, made from its kind and data.
+std::string failureMessage(const Catalogue& catalogue, const junction::Failure& failure);
+// The text of the domain-error box of a square root ("pow" or "sqrt").
+std::string domainErrorMessage(const Catalogue& catalogue, std::string_view functionName);
+
+}  // namespace texts
