@@ -121,7 +121,9 @@ TEST(PhysicsModel, ProfilesSatisfyPoissonsEquation)
         // The field peaks at x = 0 and vanishes at the edges in the semiconductor
         // (at the interface of a Schottky diode the metal's surface charge ends it).
         const double fieldScale = std::fabs(profiles.field(0));
-        if (c.device == Device::Pn) EXPECT_LT(std::fabs(profiles.field(profiles.left())), 1e-12 * fieldScale);
+        if (c.device == Device::Pn) {
+            EXPECT_LT(std::fabs(profiles.field(profiles.left())), 1e-12 * fieldScale);
+        }
         EXPECT_LT(std::fabs(profiles.field(profiles.right())), 1e-12 * fieldScale);
         for (double f : {0.1, 0.37, 0.5, 0.81, 0.97}) {
             const double x = profiles.left() + f * width;
