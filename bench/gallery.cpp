@@ -1,0 +1,101 @@
+// The gallery: every drawing of the main window's panel as a PNG, for comparing
+// the pictures of two builds pixel by pixel. For each device kind and relation,
+// each bias: the schematic, then the equilibrium and the applied-voltage
+// diagram of the presets with 0.3 V applied (30 pictures).
+//
+//   QT_QPA_PLATFORM=offscreen LC_ALL=C build/bench/gallery <folder>
+//   cmp -s <folder>/x.png <other>/x.png   (or compare with any image tool)
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdio>
+
+#include "platform/fonts.h"
+#include "platform/message_box.h"
+#include "platform/panel_picture.h"
+#include "rudadivav/tform1.h"
+#include "tukaikata/tform2.h"
+#include "ver/tform3.h"
+
+namespace {
+
+class SilentBoxes : public MessageBoxService {
+public:
+    void show(QWidget*, const QString&, const QString&, MessageIcon) override {}
+};
+
+// The panel as it is, pixel for pixel (transparent where nothing was drawn).
+QImage panelImage()
+{
+    const QRect panel = Form1->Panel->clientRect();
+    QImage image(panel.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            image.setPixel(x, y, Form1->Panel->pixelAt(panel.x() + x, panel.y() + y).rgba());
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gallery <folder>\n");
+        return 2;
+    }
+    QApplication::setFont(gothicFont(12));
+    SilentBoxes silent;
+    replaceMessageBoxService(&silent);
+    QDir().mkpath(QString::fromLocal8Bit(argv[1]));
+    Form1 = new TForm1();
+    Form2 = new TForm2();
+    Form3 = new TForm3();
+
+    struct Kind {
+        const char* name;
+        QAction* item;
+        bool schottky;
+    };
+    const Kind kinds[] = {{"pn", Form1->N3, false}, {"p", Form1->N4, true}, {"n", Form1->N5, true}};
+    int written = 0;
+    for (const Kind& kind : kinds) {
+        for (QRadioButton* bias : {Form1->RadioButton3, Form1->RadioButton4}) {
+            for (QRadioButton* relation : {Form1->RadioButton5, Form1->RadioButton6}) {
+                if (!kind.schottky && relation == Form1->RadioButton6) continue;
+                const QString stem = QStringLiteral("%1_%2%3_")
+                                         .arg(QString::fromLatin1(kind.name),
+                                              bias == Form1->RadioButton3 ? QStringLiteral("forward")
+                                                                          : QStringLiteral("reverse"),
+                                              !kind.schottky                    ? QString()
+                                              : relation == Form1->RadioButton5 ? QStringLiteral("_above")
+                                                                                : QStringLiteral("_below"));
+                bias->click();
+                kind.item->trigger();
+                if (kind.schottky) relation->click();
+                const auto save = [&](const char* what) {
+                    const QString path = QString::fromLocal8Bit(argv[1]) + u'/' + stem +
+                                         QString::fromLatin1(what) + QStringLiteral(".png");
+                    panelImage().save(path);
+                    ++written;
+                };
+                save("schematic");
+                Form1->Edit6->setText(QStringLiteral("0.3"));
+                Form1->Button3->click();
+                save("equilibrium");
+                Form1->Button1->click();
+                save("applied");
+            }
+        }
+    }
+    std::printf("%d pictures in %s\n", written, argv[1]);
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    return 0;
+}
