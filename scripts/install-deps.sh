@@ -12,7 +12,7 @@ packages=(
 )
 # Extra tools of the full test run (fuzz corpora replay, packaging checks).
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(clang libclang-rt-14-dev valgrind appstream desktop-file-utils dpkg-dev file xauth xvfb python3-xlib)
+  packages+=(clang clang-format libclang-rt-14-dev valgrind appstream desktop-file-utils dpkg-dev file xauth xvfb python3-xlib)
 fi
 
 missing=()
