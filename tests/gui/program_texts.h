@@ -11,8 +11,8 @@
 #include "junction/number_text.h"
 #include "junction/text_to_number.h"
 #include "platform/message_box.h"
-#include "texts/catalogue.h"
 #include "recording_message_boxes.h"
+#include "texts/catalogue.h"
 
 // A result box shows a number the program computed: "0", a not-a-number or an
 // infinity, or a number text that reads back to a double whose number text it
@@ -32,9 +32,8 @@ inline bool isComputedNumberText(const std::string& text)
 // The failure report of a failure kind as the user sees it ("." appended).
 inline QString failureReport(junction::FailureKind kind, const QString& convertedText = {})
 {
-    return failureReportText(
-        QString::fromStdString(texts::failureMessage(texts::japaneseCatalogue(),
-                                                     junction::Failure(kind, convertedText.toStdString()))));
+    return failureReportText(QString::fromStdString(texts::failureMessage(
+        texts::japaneseCatalogue(), junction::Failure(kind, convertedText.toStdString()))));
 }
 
 // One of the program's own message boxes: the failure report of the conversion
@@ -52,9 +51,8 @@ inline bool isProgramMessage(const RecordedMessageBox& box, const std::vector<QS
     for (FailureKind kind : {FailureKind::InvalidOperation, FailureKind::DivideByZero, FailureKind::Overflow})
         if (box.text == failureReport(kind)) return true;
     return std::any_of(parameterTexts.begin(), parameterTexts.end(), [&](const QString& text) {
-        const QString message =
-            QString::fromStdString(texts::failureMessage(
-                texts::japaneseCatalogue(), junction::Failure(FailureKind::Conversion, text.toStdString())));
+        const QString message = QString::fromStdString(texts::failureMessage(
+            texts::japaneseCatalogue(), junction::Failure(FailureKind::Conversion, text.toStdString())));
         return box.text == failureReportText(message);
     });
 }

@@ -128,7 +128,8 @@ TEST(Prelude, ConversionErrorNamesTheFailingBoxText)
         runPrelude(state, {"0.1", "11.8", "abc", "1E15", "1E18", "0"}, false, ".");
         FAIL() << "the prelude accepted 'abc'";
     } catch (const Failure& failure) {
-        EXPECT_EQ(texts::failureMessage(texts::japaneseCatalogue(), failure), "'abc' は浮動小数点数ではありません");
+        EXPECT_EQ(texts::failureMessage(texts::japaneseCatalogue(), failure),
+                  "'abc' は浮動小数点数ではありません");
     }
 }
 

@@ -1,12 +1,12 @@
 // The catalogue: the Japanese texts as the windows show them, and the messages
 // that a view makes from a failure's kind and data.
 
-#include <set>
-#include <string>
+#include "texts/catalogue.h"
 
 #include <gtest/gtest.h>
 
-#include "texts/catalogue.h"
+#include <set>
+#include <string>
 
 namespace texts {
 namespace {
@@ -23,7 +23,7 @@ TEST(Catalogue, EveryIdentifierHasItsOwnNameAndTheJapaneseCatalogueGivesTheSourc
         EXPECT_EQ(japaneseCatalogue().text(id), japanese(id));
     }
     EXPECT_EQ(japanese(TextId::TotalWidthLabel), "全空乏層幅ｄ＝　");  // ends in an ideographic space
-    EXPECT_EQ(japanese(TextId::PWidthLabel), "空乏層幅ｄa＝");        // a half-width "a"
+    EXPECT_EQ(japanese(TextId::PWidthLabel), "空乏層幅ｄa＝");         // a half-width "a"
 }
 
 TEST(Catalogue, HelpTextIsThirteenLinesWithAnEmptyLineBetweenTheSteps)

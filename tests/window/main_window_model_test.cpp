@@ -2,16 +2,17 @@
 // asks of the view, the state of the menu and radio buttons it leaves, and where
 // a failure stops it.
 
+#include "window/main_window_model.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "../diagram/recording_canvas.h"
 #include "texts/catalogue.h"
-#include "window/main_window_model.h"
 
 namespace window {
 namespace {
@@ -29,8 +30,8 @@ const std::vector<Call> kLegend{
     rec::font(clBlack), rec::text(320, 125, "黒い実線は熱平衡状態を表しています。"),
     rec::font(clBlue),  rec::text(320, 140, "青い実線は電圧印加状態を表しています。"),
 };
-const std::vector<Call> kBlank{rec::brush(clWhite), rec::pen(clBlack), rec::font(clBlack), rec::style(psSolid),
-                               rec::rect(304, 96, 745, 537)};
+const std::vector<Call> kBlank{rec::brush(clWhite), rec::pen(clBlack), rec::font(clBlack),
+                               rec::style(psSolid), rec::rect(304, 96, 745, 537)};
 
 bool startsWith(const std::vector<Call>& calls, const std::vector<Call>& head)
 {
@@ -117,7 +118,13 @@ TEST(MainWindowModel, DeviceMenuWritesPresetsSetsTheMarksAndDrawsTheSchematic)
         bool n2, n3, n4, n5, relationsEnabled;
     };
     const Case cases[] = {
-        {&MainWindowModel::N3Click, {"0.1", "11.8", "0.6", "1E15", "1E18", "0"}, false, true, false, false, false},
+        {&MainWindowModel::N3Click,
+         {"0.1", "11.8", "0.6", "1E15", "1E18", "0"},
+         false,
+         true,
+         false,
+         false,
+         false},
         {&MainWindowModel::N4Click, {"0.1", "11.8", "0.6", "0", "1E16", "0"}, true, false, true, false, true},
         {&MainWindowModel::N5Click, {"0.1", "11.8", "0.6", "1E16", "0", "0"}, true, false, false, true, true},
     };
@@ -137,7 +144,8 @@ TEST(MainWindowModel, DeviceMenuWritesPresetsSetsTheMarksAndDrawsTheSchematic)
         EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton6).enabled, c.relationsEnabled);
         EXPECT_TRUE(startsWith(w.canvas.calls, kBlank));
         EXPECT_TRUE(endsWith(w.canvas.calls, kLegend));
-        EXPECT_NE(std::find(w.canvas.calls.begin(), w.canvas.calls.end(), rec::pen(clRed)), w.canvas.calls.end());
+        EXPECT_NE(std::find(w.canvas.calls.begin(), w.canvas.calls.end(), rec::pen(clRed)),
+                  w.canvas.calls.end());
     }
 }
 
@@ -197,22 +205,19 @@ TEST_P(EveryCommand, WritesTheFourResultBoxesThenDrawsFromABlankPanelAndEndsWith
     EXPECT_GT(w.model.junction().d0Px, 0);  // the pixel step ran
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, EveryCommand,
-                         ::testing::Values(CommandCase{"PnEquilibrium", Device::Pn, Relation::MetalAbove, false},
-                                           CommandCase{"PnApplied", Device::Pn, Relation::MetalAbove, true},
-                                           CommandCase{"PAboveEquilibrium", Device::SchottkyP, Relation::MetalAbove,
-                                                       false},
-                                           CommandCase{"PBelowEquilibrium", Device::SchottkyP, Relation::MetalBelow,
-                                                       false},
-                                           CommandCase{"PAboveApplied", Device::SchottkyP, Relation::MetalAbove, true},
-                                           CommandCase{"PBelowApplied", Device::SchottkyP, Relation::MetalBelow, true},
-                                           CommandCase{"NAboveEquilibrium", Device::SchottkyN, Relation::MetalAbove,
-                                                       false},
-                                           CommandCase{"NBelowEquilibrium", Device::SchottkyN, Relation::MetalBelow,
-                                                       false},
-                                           CommandCase{"NAboveApplied", Device::SchottkyN, Relation::MetalAbove, true},
-                                           CommandCase{"NBelowApplied", Device::SchottkyN, Relation::MetalBelow, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EveryCommand,
+    ::testing::Values(CommandCase{"PnEquilibrium", Device::Pn, Relation::MetalAbove, false},
+                      CommandCase{"PnApplied", Device::Pn, Relation::MetalAbove, true},
+                      CommandCase{"PAboveEquilibrium", Device::SchottkyP, Relation::MetalAbove, false},
+                      CommandCase{"PBelowEquilibrium", Device::SchottkyP, Relation::MetalBelow, false},
+                      CommandCase{"PAboveApplied", Device::SchottkyP, Relation::MetalAbove, true},
+                      CommandCase{"PBelowApplied", Device::SchottkyP, Relation::MetalBelow, true},
+                      CommandCase{"NAboveEquilibrium", Device::SchottkyN, Relation::MetalAbove, false},
+                      CommandCase{"NBelowEquilibrium", Device::SchottkyN, Relation::MetalBelow, false},
+                      CommandCase{"NAboveApplied", Device::SchottkyN, Relation::MetalAbove, true},
+                      CommandCase{"NBelowApplied", Device::SchottkyN, Relation::MetalBelow, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Commands, WithoutADeviceKindRunThePreludeAndDrawOnlyTheLegend)
 {
@@ -270,7 +275,8 @@ TEST(Commands, DomainErrorsComeInOrderWithTheBoxesWrittenSoFarThenTheFailureStop
     EXPECT_EQ(w.view.domainErrors, (std::vector<std::string>{"pow", "pow", "pow"}));
     // The first comes before any box is written, the second after Edit7 shows NAN.
     EXPECT_EQ(w.view.boxesAtDomainError, (std::vector<std::string>{"0", "NAN", "NAN"}));
-    EXPECT_EQ(texts::domainErrorMessage(texts::japaneseCatalogue(), w.view.domainErrors[0]), "pow: DOMAIN error");
+    EXPECT_EQ(texts::domainErrorMessage(texts::japaneseCatalogue(), w.view.domainErrors[0]),
+              "pow: DOMAIN error");
     ASSERT_EQ(w.view.failures.size(), 1u);
     EXPECT_EQ(w.view.failures[0].kind(), FailureKind::InvalidOperation);
     EXPECT_EQ(w.boxes()[6], "NAN");
@@ -312,12 +318,14 @@ TEST(BiasButtons, DrawOnlyTheLabelsOfTheNewBiasInBlack)
                 EXPECT_TRUE(w.canvas.calls.empty());
                 continue;
             }
-            EXPECT_EQ(w.canvas.calls, (std::vector<Call>{rec::font(clBlack), rec::text(320, 300, c.forwardRight),
-                                                         rec::text(710, 300, c.forwardLeft)}));
+            EXPECT_EQ(w.canvas.calls,
+                      (std::vector<Call>{rec::font(clBlack), rec::text(320, 300, c.forwardRight),
+                                         rec::text(710, 300, c.forwardLeft)}));
             w.canvas.calls.clear();
             w.model.checkRadioButton(RadioButton::RadioButton3);
-            EXPECT_EQ(w.canvas.calls, (std::vector<Call>{rec::font(clBlack), rec::text(320, 300, c.forwardLeft),
-                                                         rec::text(710, 300, c.forwardRight)}));
+            EXPECT_EQ(w.canvas.calls,
+                      (std::vector<Call>{rec::font(clBlack), rec::text(320, 300, c.forwardLeft),
+                                         rec::text(710, 300, c.forwardRight)}));
         }
     }
 }
