@@ -1,7 +1,8 @@
 # Installation and packaging of the program:
 # - `cmake --install` puts the executable in bin/ and, on Linux and the other
 #   freedesktop systems, the desktop entry, the AppStream metainfo and the icons of
-#   the hicolor theme under share/;
+#   the hicolor theme under share/, and the licence as a Debian copyright file in
+#   share/doc/depletion/;
 # - `cpack -G DEB` builds a Debian package whose dependencies come from the linked
 #   libraries (the Qt 6 runtime) plus the Japanese font the layout is made for;
 # - on Windows the executable gets its icon and version information from a resource
@@ -30,10 +31,36 @@ install(TARGETS depletion
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   BUNDLE DESTINATION .)
 
+# The licence as Debian wants it beside every package, in the machine-readable
+# copyright format: holder and permission text come from LICENSE, the text
+# indented by one space and its empty lines written as " .".
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE _license)
+if(NOT _license MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.+)$")
+  message(FATAL_ERROR "LICENSE: no copyright line followed by the licence text")
+endif()
+set(_copyright_holder "${CMAKE_MATCH_1}")
+string(STRIP "${CMAKE_MATCH_2}" _license_text)
+string(REPLACE "\n\n" "\n.\n" _license_text "${_license_text}")
+string(REPLACE "\n" "\n " _license_text "${_license_text}")
+set(DEPLETION_DEBIAN_COPYRIGHT ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright)
+file(CONFIGURE OUTPUT ${DEPLETION_DEBIAN_COPYRIGHT} @ONLY CONTENT
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Depletion
+
+Files: *
+Copyright: @_copyright_holder@
+License: MIT
+
+License: MIT
+ @_license_text@
+")
+
 if(UNIX AND NOT APPLE)
   install(FILES ${DEPLETION_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${DEPLETION_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(DIRECTORY ${DEPLETION_DESKTOP_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+  install(FILES ${DEPLETION_DEBIAN_COPYRIGHT} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/depletion)
 endif()
 
 # --- Debian package ------------------------------------------------------------------

@@ -2,8 +2,9 @@
 # Smoke test of the Debian package, as a user meets it:
 #   1. cpack builds depletion_<version>_<arch>.deb from a build directory;
 #   2. the package is opened and checked: it depends on the Qt 6 runtime and on
-#      fonts-ipafont-gothic, it holds the executable, the desktop entry, the metainfo
-#      and an icon at every size, and its desktop files validate as installed;
+#      fonts-ipafont-gothic, it holds the executable, the desktop entry, the metainfo,
+#      an icon at every size and the licence as a Debian copyright file, and its
+#      desktop files validate as installed;
 #   3. apt-get installs it on this machine, with whatever it depends on;
 #   4. the installed /usr/bin/depletion runs twice on a virtual X server (Xvfb):
 #      with the machine's fonts, where it must load IPAPGothic, and with every
@@ -205,6 +206,16 @@ for size in 16 24 32 48 64 128 256; do
     fail "no $size x $size PNG for Icon=$icon"
 done
 [[ -f "$tree/usr/share/icons/hicolor/scalable/apps/$icon.svg" ]] || fail "no scalable icon $icon.svg"
+# The licence where Debian keeps it: a machine-readable copyright file whose last
+# paragraph is the MIT licence with the text of LICENSE (indented by one space,
+# empty lines written as " .").
+copyright="$tree/usr/share/doc/depletion/copyright"
+[[ -f "$copyright" ]] || fail "no /usr/share/doc/depletion/copyright in the package"
+[[ "$(head -n 1 "$copyright")" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+  fail "the copyright file is not in the machine-readable format"
+diff <(tac "$copyright" | sed '/^License: MIT$/q' | tac | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//') \
+  <(sed -e '1,/^Copyright (c) /d' LICENSE | sed -e '1{/^$/d}') >/dev/null ||
+  fail "the copyright file does not end with License: MIT and the text of LICENSE"
 desktop-file-validate "$entry"
 appstreamcli validate-tree --no-net "$tree"
 
