@@ -2,6 +2,7 @@
 // labels.
 
 #include "diagram/drawings.h"
+#include "diagram/panel_geometry.h"
 
 namespace diagram {
 
@@ -9,10 +10,6 @@ namespace {
 
 constexpr const char* kMinusLabel = "（－）";
 constexpr const char* kPlusLabel = "（＋）";
-
-constexpr int kLeftLabelX = 320;
-constexpr int kRightLabelX = 710;
-constexpr int kLabelY = 300;
 
 // Every caption is copied into its slot right before it is drawn and drawn from
 // the slot, so the slots always hold what the panel last showed in each role.
@@ -55,11 +52,11 @@ void blankPanel(Canvas& canvas)
 void drawLegend(Canvas& canvas, CaptionSlots& slots)
 {
     canvas.setFontColor(clRed);
-    drawCaption(canvas, 320, 110, slots.legendRed, "赤い実線は概要図を表しています。");
+    drawCaption(canvas, kLegendX, kLegendRedY, slots.legendRed, "赤い実線は概要図を表しています。");
     canvas.setFontColor(clBlack);
-    drawCaption(canvas, 320, 125, slots.legendBlack, "黒い実線は熱平衡状態を表しています。");
+    drawCaption(canvas, kLegendX, kLegendBlackY, slots.legendBlack, "黒い実線は熱平衡状態を表しています。");
     canvas.setFontColor(clBlue);
-    drawCaption(canvas, 320, 140, slots.legendBlue, "青い実線は電圧印加状態を表しています。");
+    drawCaption(canvas, kLegendX, kLegendBlueY, slots.legendBlue, "青い実線は電圧印加状態を表しています。");
 }
 
 void drawPolarityLabels(Canvas& canvas, CaptionSlots& slots, DeviceKind kind, Bias bias)

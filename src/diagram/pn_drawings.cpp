@@ -1,8 +1,9 @@
 // The pn-junction diagrams: the upper (Ec) and lower (Ev) band edge, each a level
-// at the left from x = 350, a slope from x = 450 and a level on to x = 700. The
-// slope rises by the band bending over the depletion width.
+// at the left from kLeftLevelX, a slope from kJunctionX and a level on to
+// kRightEndX. The slope rises by the band bending over the depletion width.
 
 #include "diagram/drawings.h"
+#include "diagram/panel_geometry.h"
 #include "junction/trunc.h"
 
 namespace diagram {
@@ -13,12 +14,19 @@ using junction::truncPixel;
 
 namespace {
 
+// The left levels of the two band edges, each with its label.
+constexpr int kEcY = 350;
+constexpr int kEvY = 480;
+constexpr int kBandLabelX = 340;
+// The schematic's slope rises by this much.
+constexpr int kSchematicRise = 50;
+
 void drawBandLabels(Canvas& canvas, CaptionSlots& slots)
 {
     slots.ec = "Ｅｃ";
-    canvas.textOut(340, 350, slots.ec);
+    canvas.textOut(kBandLabelX, kEcY, slots.ec);
     slots.ev = "Ｅｖ";
-    canvas.textOut(340, 480, slots.ev);
+    canvas.textOut(kBandLabelX, kEvY, slots.ev);
 }
 
 // Both edges over the equilibrium slope, with the pen the blanking left (black).
@@ -26,15 +34,12 @@ void drawBandLabels(Canvas& canvas, CaptionSlots& slots)
 // a not-a-number width stops the drawing at the first point computed from it.
 void drawEquilibriumEdges(Canvas& canvas, const JunctionState& s)
 {
-    canvas.moveTo(350, 350);
-    canvas.lineTo(450, 350);
-    canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(350) - s.Eb0Px));
-    canvas.lineTo(700, truncPixel(Real(350) - s.Eb0Px));
-
-    canvas.moveTo(350, 480);
-    canvas.lineTo(450, 480);
-    canvas.lineTo(truncPixel(Real(450) + s.d0Px), truncPixel(Real(480) - s.Eb0Px));
-    canvas.lineTo(700, truncPixel(Real(480) - s.Eb0Px));
+    for (const int y : {kEcY, kEvY}) {
+        canvas.moveTo(kLeftLevelX, y);
+        canvas.lineTo(kJunctionX, y);
+        canvas.lineTo(truncPixel(Real(kJunctionX) + s.d0Px), truncPixel(Real(y) - s.Eb0Px));
+        canvas.lineTo(kRightEndX, truncPixel(Real(y) - s.Eb0Px));
+    }
 }
 
 void drawEquilibriumBody(Canvas& canvas, CaptionSlots& slots, Bias bias, const JunctionState& s)
@@ -55,15 +60,12 @@ void drawPnSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias)
     canvas.setPenStyle(psSolid);
     canvas.setPenColor(clRed);
 
-    canvas.moveTo(350, 350);
-    canvas.lineTo(450, 350);
-    canvas.lineTo(550, 300);
-    canvas.lineTo(700, 300);
-
-    canvas.moveTo(350, 480);
-    canvas.lineTo(450, 480);
-    canvas.lineTo(550, 430);
-    canvas.lineTo(700, 430);
+    for (const int y : {kEcY, kEvY}) {
+        canvas.moveTo(kLeftLevelX, y);
+        canvas.lineTo(kJunctionX, y);
+        canvas.lineTo(kSchematicBendEndX, y - kSchematicRise);
+        canvas.lineTo(kRightEndX, y - kSchematicRise);
+    }
 
     // After the lines: the labels' white boxes cover the first pixels of the edges.
     drawBandLabels(canvas, slots);
@@ -80,13 +82,11 @@ void drawPnApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, const Junctio
 
     // The applied edges start at the foot of the slope: the left level is shared.
     canvas.setPenColor(clBlue);
-    canvas.moveTo(450, 350);
-    canvas.lineTo(truncPixel(Real(450) + s.dPx), truncPixel(Real(350) - s.EbPx));
-    canvas.lineTo(700, truncPixel(Real(350) - s.EbPx));
-
-    canvas.moveTo(450, 480);
-    canvas.lineTo(truncPixel(Real(450) + s.dPx), truncPixel(Real(480) - s.EbPx));
-    canvas.lineTo(700, truncPixel(Real(480) - s.EbPx));
+    for (const int y : {kEcY, kEvY}) {
+        canvas.moveTo(kJunctionX, y);
+        canvas.lineTo(truncPixel(Real(kJunctionX) + s.dPx), truncPixel(Real(y) - s.EbPx));
+        canvas.lineTo(kRightEndX, truncPixel(Real(y) - s.EbPx));
+    }
 }
 
 }  // namespace diagram

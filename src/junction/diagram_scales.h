@@ -12,10 +12,13 @@ inline double widthPixels(double metres)
     return toDouble(Real(metres) * 1e7 * 7);
 }
 
-// An energy in joules on the diagram: energy x 1e20, about 16 pixels per volt of barrier.
+// Energies on the diagram: 1e20 pixels per joule, about 16 pixels per volt of barrier.
+inline constexpr double kPixelsPerJoule = 1e20;
+
+// An energy in joules on the diagram: energy x kPixelsPerJoule.
 inline double energyPixels(Real joules)
 {
-    return toDouble(joules * 1e20);
+    return toDouble(joules * kPixelsPerJoule);
 }
 
 // The barrier energy under the applied voltage: (Vd - V) x q.
