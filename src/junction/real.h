@@ -48,7 +48,6 @@ public:
         }
         return checked(a.v_ / b.v_, a.v_, b.v_);
     }
-    Real operator-() const { return fromExtended(-v_); }
 
 private:
     static Real checked(Extended result, Extended a, Extended b)
