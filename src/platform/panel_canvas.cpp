@@ -45,10 +45,9 @@ void PanelCanvas::setPenColor(TColor color)
     pen_ = color;
 }
 
-void PanelCanvas::setPenStyle(TPenStyle style)
-{
-    penStyle_ = style;
-}
+// Solid is the only pen style there is, and every line is drawn solid: nothing
+// to keep.
+void PanelCanvas::setPenStyle(TPenStyle /*style*/) {}
 
 void PanelCanvas::setFontColor(TColor color)
 {

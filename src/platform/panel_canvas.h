@@ -1,7 +1,8 @@
 #pragma once
 // The canvas of the main window over the panel's picture. Coordinates are the
 // window's client coordinates; drawing lands in the picture, clipped to the
-// panel. Colours, pen style and the pen position persist between handlers.
+// panel. Colours and the pen position persist between handlers; every line is
+// solid, the only pen style.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -73,7 +74,6 @@ private:
 
     TColor brush_ = clBtnFace;
     TColor pen_ = clBlack;
-    TPenStyle penStyle_ = psSolid;
     TColor fontColor_ = clWindowText;
     diagram::Point penPos_{};
 };
