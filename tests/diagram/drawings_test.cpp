@@ -20,7 +20,8 @@
 #include <vector>
 
 #include "junction/failure.h"
-#include "recording_canvas.h"
+#include "support/panel_sequences.h"
+#include "support/recording_canvas.h"
 
 namespace diagram {
 namespace {
@@ -30,6 +31,8 @@ using junction::FailureKind;
 using junction::JunctionState;
 using junction::Relation;
 using testing::Call;
+using testing::kBlankPanel;
+using testing::kLegend;
 using testing::RecordingCanvas;
 using Calls = std::vector<Call>;
 namespace rec = testing::rec;
@@ -124,12 +127,6 @@ Calls join(std::initializer_list<Calls> parts)
     return all;
 }
 
-Calls blank()
-{
-    return {rec::brush(clWhite), rec::pen(clBlack), rec::font(clBlack), rec::style(psSolid),
-            rec::rect(304, 96, 745, 537)};
-}
-
 Calls labels(const char* left, const char* right)
 {
     return {rec::text(320, 300, left), rec::text(710, 300, right)};
@@ -204,7 +201,7 @@ TEST(PanelSteps, BlankPanelLeavesWhiteBrushBlackPenAndFontAndOutlinesThePanel)
 {
     RecordingCanvas canvas;
     blankPanel(canvas);
-    EXPECT_EQ(canvas.calls, blank());
+    EXPECT_EQ(canvas.calls, kBlankPanel);
 }
 
 TEST(PanelSteps, LegendDrawsThreeLinesInRedBlackBlue)
@@ -212,10 +209,7 @@ TEST(PanelSteps, LegendDrawsThreeLinesInRedBlackBlue)
     RecordingCanvas canvas;
     CaptionSlots slots;
     drawLegend(canvas, slots);
-    EXPECT_EQ(canvas.calls,
-              (Calls{rec::font(clRed), rec::text(320, 110, "赤い実線は概要図を表しています。"),
-                     rec::font(clBlack), rec::text(320, 125, "黒い実線は熱平衡状態を表しています。"),
-                     rec::font(clBlue), rec::text(320, 140, "青い実線は電圧印加状態を表しています。")}));
+    EXPECT_EQ(canvas.calls, kLegend);
     EXPECT_EQ(canvas.textSources,
               (std::vector<const std::string*>{&slots.legendRed, &slots.legendBlack, &slots.legendBlue}));
 }
@@ -316,7 +310,7 @@ TEST(EveryDrawing, BlanksThenDrawsTheBiasButtonsLabels)
             d.draw(canvas, slots, bias);
             ASSERT_GE(canvas.calls.size(), 7u);
             EXPECT_EQ(Calls(canvas.calls.begin(), canvas.calls.begin() + 7),
-                      join({blank(), biasButtonLabels(d.kind, bias)}));
+                      join({kBlankPanel, biasButtonLabels(d.kind, bias)}));
         }
     }
 }
@@ -358,37 +352,37 @@ TEST(Schematics, DrawRedLinesThenTheirCaptions)
     };
     const Case cases[] = {
         {"pn", [](RecordingCanvas& c, CaptionSlots& s) { drawPnSchematic(c, s, Bias::Forward); },
-         join({blank(), labels(kMinus, kPlus), penSolid(clRed),
+         join({kBlankPanel, labels(kMinus, kPlus), penSolid(clRed),
                path({{350, 350}, {450, 350}, {550, 300}, {700, 300}}),
                path({{350, 480}, {450, 480}, {550, 430}, {700, 430}}), kPnBandLabels})},
         {"p φm>φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
              drawSchottkyPSchematic(c, s, Bias::Forward, Relation::MetalAbove);
          },
-         join({blank(), labels(kMinus, kPlus), penSolid(clRed), path({{350, 360}, {450, 360}}),
+         join({kBlankPanel, labels(kMinus, kPlus), penSolid(clRed), path({{350, 360}, {450, 360}}),
                path({{450, 205}, {450, 405}}), path({{450, 205}, {550, 245}, {700, 245}}),
                path({{450, 355}, {550, 385}, {700, 385}}), kPFermiLabel})},
         {"p φm<φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
              drawSchottkyPSchematic(c, s, Bias::Forward, Relation::MetalBelow);
          },
-         join({blank(), labels(kMinus, kPlus), penSolid(clRed), path({{350, 360}, {450, 360}}),
+         join({kBlankPanel, labels(kMinus, kPlus), penSolid(clRed), path({{350, 360}, {450, 360}}),
                path({{450, 255}, {450, 405}}), path({{450, 255}, {550, 215}, {700, 215}}),
                path({{450, 405}, {550, 365}, {700, 365}}), kPFermiLabel})},
         {"n φm>φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
              drawSchottkyNSchematic(c, s, Bias::Forward, Relation::MetalAbove);
          },
-         join({blank(), labels(kPlus, kMinus), penSolid(clRed), path({{350, 260}, {450, 260}}),
+         join({kBlankPanel, labels(kPlus, kMinus), penSolid(clRed), path({{350, 260}, {450, 260}}),
                path({{450, 210}, {450, 410}}), path({{450, 210}, {550, 250}, {700, 250}}),
                path({{450, 360}, {550, 390}, {700, 390}}), kNFermiLabel})},
         {"n φm<φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
              drawSchottkyNSchematic(c, s, Bias::Forward, Relation::MetalBelow);
          },
-         join({blank(), labels(kPlus, kMinus), penSolid(clRed), path({{350, 260}, {450, 260}, {450, 415}}),
-               path({{450, 265}, {550, 225}, {700, 225}}), path({{450, 415}, {550, 375}, {700, 375}}),
-               kNFermiLabel})},
+         join({kBlankPanel, labels(kPlus, kMinus), penSolid(clRed),
+               path({{350, 260}, {450, 260}, {450, 415}}), path({{450, 265}, {550, 225}, {700, 225}}),
+               path({{450, 415}, {550, 375}, {700, 375}}), kNFermiLabel})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,7 +400,7 @@ TEST(PnDiagrams, EquilibriumDrawsCaptionsThenBlackEdgesOverTheComputedSlope)
     RecordingCanvas canvas;
     CaptionSlots slots;
     drawPnEquilibrium(canvas, slots, Bias::Forward, pnState(0));
-    EXPECT_EQ(canvas.calls, join({blank(), labels(kMinus, kPlus), kPnBandLabels, kPnEquilibriumEdges}));
+    EXPECT_EQ(canvas.calls, join({kBlankPanel, labels(kMinus, kPlus), kPnBandLabels, kPnEquilibriumEdges}));
 }
 
 TEST(PnDiagrams, AppliedDrawsBlueEdgesFromTheFootOfTheSlope)
@@ -426,7 +420,7 @@ TEST(PnDiagrams, AppliedDrawsBlueEdgesFromTheFootOfTheSlope)
         RecordingCanvas canvas;
         CaptionSlots slots;
         drawPnApplied(canvas, slots, c.bias, pnState(signedVoltage(c.bias, c.entered)));
-        EXPECT_EQ(canvas.calls, join({blank(),
+        EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       biasButtonLabels(DeviceKind::Pn, c.bias),
                                       kPnBandLabels,
                                       kPnEquilibriumEdges,
@@ -446,7 +440,7 @@ TEST(SchottkyPDiagrams, EquilibriumComputesPixelsAfterTheLabelsThenDrawsBlack)
         CaptionSlots slots;
         JunctionState s = schottkyStateBeforePixels(0);
         drawSchottkyPEquilibrium(canvas, slots, Bias::Forward, r, s, pixelStep(canvas, s, false));
-        EXPECT_EQ(canvas.calls, join({blank(),
+        EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       labels(kMinus, kPlus),
                                       {rec::mark("pixels")},
                                       penSolid(clBlack),
@@ -484,7 +478,7 @@ TEST(SchottkyPDiagrams, AppliedDrawsBlueEdgesOverTheBlackDiagram)
         // Under φm>φs the applied-voltage fields stay not-a-number: the drawing must not read them.
         drawSchottkyPApplied(canvas, slots, c.bias, c.relation, s,
                              pixelStep(canvas, s, c.relation == Relation::MetalBelow));
-        EXPECT_EQ(canvas.calls, join({blank(),
+        EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       biasButtonLabels(DeviceKind::SchottkyP, c.bias),
                                       {rec::mark("pixels")},
                                       penSolid(clBlack),
@@ -505,7 +499,7 @@ TEST(SchottkyNDiagrams, EquilibriumComputesPixelsAfterTheLabelsThenDrawsBlack)
         CaptionSlots slots;
         JunctionState s = schottkyStateBeforePixels(0);
         drawSchottkyNEquilibrium(canvas, slots, Bias::Forward, r, s, pixelStep(canvas, s, false));
-        EXPECT_EQ(canvas.calls, join({blank(),
+        EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       labels(kPlus, kMinus),
                                       {rec::mark("pixels")},
                                       penSolid(clBlack),
@@ -543,7 +537,7 @@ TEST(SchottkyNDiagrams, AppliedDrawsBlueEdgesOverTheBlackDiagram)
         // Under φm<φs the applied-voltage fields stay not-a-number: the drawing must not read them.
         drawSchottkyNApplied(canvas, slots, c.bias, c.relation, s,
                              pixelStep(canvas, s, c.relation == Relation::MetalAbove));
-        EXPECT_EQ(canvas.calls, join({blank(),
+        EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       biasButtonLabels(DeviceKind::SchottkyN, c.bias),
                                       {rec::mark("pixels")},
                                       penSolid(clBlack),
@@ -624,7 +618,7 @@ TEST(ComputedCoordinates, WrapToTheLow32BitsBelow2To63AndFailFromThere)
         s.Eb0Px = -(2 * twoTo31 + 9 - 350);  // Yc0 = 2^32 + 9, Yv0 = 2^32 + 139
         drawPnEquilibrium(canvas, slots, Bias::Forward, s);
         const int x0 = std::numeric_limits<std::int32_t>::min() + 7;
-        EXPECT_EQ(canvas.calls, join({blank(), labels(kMinus, kPlus), kPnBandLabels,
+        EXPECT_EQ(canvas.calls, join({kBlankPanel, labels(kMinus, kPlus), kPnBandLabels,
                                       path({{350, 350}, {450, 350}, {x0, 9}, {700, 9}}),
                                       path({{350, 480}, {450, 480}, {x0, 139}, {700, 139}})}));
     }
@@ -709,9 +703,9 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
         std::function<void(RecordingCanvas&, CaptionSlots&)> draw;
         Calls drawnBeforeTheFailure;
     };
-    const Calls pnStart = join({blank(), labels(kMinus, kPlus), kPnBandLabels});
-    const Calls pStart = join({blank(), labels(kMinus, kPlus), {rec::mark("pixels")}, penSolid(clBlack)});
-    const Calls nStart = join({blank(), labels(kPlus, kMinus), {rec::mark("pixels")}, penSolid(clBlack)});
+    const Calls pnStart = join({kBlankPanel, labels(kMinus, kPlus), kPnBandLabels});
+    const Calls pStart = join({kBlankPanel, labels(kMinus, kPlus), {rec::mark("pixels")}, penSolid(clBlack)});
+    const Calls nStart = join({kBlankPanel, labels(kPlus, kMinus), {rec::mark("pixels")}, penSolid(clBlack)});
     const auto nanAfterStep = [](RecordingCanvas& c, JunctionState& s, bool appliedFields,
                                  bool nanEquilibrium) {
         return [&c, &s, appliedFields, nanEquilibrium] {
