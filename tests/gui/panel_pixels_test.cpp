@@ -10,9 +10,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWidget>
 #include <ostream>
+#include <vector>
 
 #include "main_window_fixture.h"
+#include "platform/panel_canvas.h"
+#include "support/panel_sequences.h"
+#include "support/recording_canvas.h"
 
 namespace {
 
@@ -53,6 +58,30 @@ TEST_F(PanelPixelsTest, EraseLeavesAWhitePanelWithABlackOutlineAndTheThreeLegend
     EXPECT_TRUE(anyPixel(QRect(320, 125, 200, 13), isDark));
     EXPECT_TRUE(anyPixel(QRect(320, 140, 200, 13), isBlue));
     EXPECT_FALSE(anyPixel(QRect(320, 125, 200, 13), isRed));
+}
+
+// After a diagram, "消去" leaves the panel exactly as the blank panel and the
+// legend draw it on a fresh picture: no pixel of the diagram stays.
+TEST_F(PanelPixelsTest, EraseAfterADiagramShowsExactlyTheBlankPanelAndTheLegend)
+{
+    Form1->N3->trigger();
+    Form1->Button1->click();
+    Form1->Button2->click();
+    ASSERT_TRUE(messages.boxes().empty());
+
+    QWidget host;
+    PanelPicture expected(&host, Form1->Panel->clientRect());
+    PanelCanvas canvas(expected, Form1->font());
+    std::vector<diagram::testing::Call> calls = diagram::testing::kBlankPanel;
+    calls.insert(calls.end(), diagram::testing::kLegend.begin(), diagram::testing::kLegend.end());
+    diagram::testing::replay(calls, canvas);
+
+    const QRect panel = Form1->Panel->clientRect();
+    int differing = 0;
+    for (int y = panel.top(); y <= panel.bottom(); ++y)
+        for (int x = panel.left(); x <= panel.right(); ++x)
+            differing += Form1->Panel->pixelAt(x, y) != expected.pixelAt(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(PanelPixelsTest, ThePnSchematicDrawsItsBandEdgesInRed)

@@ -2,7 +2,8 @@
 // A canvas that records every call in order (operation, colour, coordinates,
 // text), so that tests compare whole drawing sequences with tables of expected
 // calls. Events from outside the canvas (such as the pixel step of a Schottky
-// diagram) can be put into the same record with mark().
+// diagram) can be put into the same record with mark(), and replay() draws a
+// sequence of calls on a real canvas.
 
 #include <cstddef>
 #include <ostream>
@@ -183,5 +184,41 @@ private:
 
     Point pen_;
 };
+
+// Plays calls on another canvas, marks left out: an expected sequence drawn for
+// real, to compare with what the program drew.
+inline void replay(const std::vector<Call>& calls, Canvas& canvas)
+{
+    for (const Call& c : calls) {
+        switch (c.op) {
+            case Op::BrushColor:
+                canvas.setBrushColor(c.color);
+                break;
+            case Op::PenColor:
+                canvas.setPenColor(c.color);
+                break;
+            case Op::PenStyle:
+                canvas.setPenStyle(c.style);
+                break;
+            case Op::FontColor:
+                canvas.setFontColor(c.color);
+                break;
+            case Op::Rectangle:
+                canvas.rectangle(c.x1, c.y1, c.x2, c.y2);
+                break;
+            case Op::MoveTo:
+                canvas.moveTo(c.x1, c.y1);
+                break;
+            case Op::LineTo:
+                canvas.lineTo(c.x1, c.y1);
+                break;
+            case Op::TextOut:
+                canvas.textOut(c.x1, c.y1, c.text);
+                break;
+            case Op::Mark:
+                break;
+        }
+    }
+}
 
 }  // namespace diagram::testing
