@@ -8,34 +8,27 @@ namespace diagram {
 
 namespace {
 
-constexpr const char* kMinusLabel = "（－）";
-constexpr const char* kPlusLabel = "（＋）";
-
-// Every caption is copied into its slot right before it is drawn and drawn from
-// the slot, so the slots always hold what the panel last showed in each role.
-void drawCaption(Canvas& canvas, int x, int y, std::string& slot, const char* caption)
-{
-    slot = caption;
-    canvas.textOut(x, y, slot);
-}
+using texts::TextId;
+constexpr TextId kMinusLabel = TextId::PolarityMinus;
+constexpr TextId kPlusLabel = TextId::PolarityPlus;
 
 // The pn diagram has its n side at the left (lower band edges) and its p side at
 // the right, which forward bias makes positive.
 void drawPnLabels(Canvas& canvas, CaptionSlots& slots, Bias bias)
 {
     if (bias == Bias::Forward) {
-        drawCaption(canvas, kLeftLabelX, kLabelY, slots.pnMinus, kMinusLabel);
-        drawCaption(canvas, kRightLabelX, kLabelY, slots.pnPlus, kPlusLabel);
+        drawCaption(canvas, kLeftLabelX, kLabelY, slots, &CaptionSlots::pnMinus, kMinusLabel);
+        drawCaption(canvas, kRightLabelX, kLabelY, slots, &CaptionSlots::pnPlus, kPlusLabel);
     } else {
-        drawCaption(canvas, kLeftLabelX, kLabelY, slots.pnPlus, kPlusLabel);
-        drawCaption(canvas, kRightLabelX, kLabelY, slots.pnMinus, kMinusLabel);
+        drawCaption(canvas, kLeftLabelX, kLabelY, slots, &CaptionSlots::pnPlus, kPlusLabel);
+        drawCaption(canvas, kRightLabelX, kLabelY, slots, &CaptionSlots::pnMinus, kMinusLabel);
     }
 }
 
-void drawSchottkyLabels(Canvas& canvas, CaptionSlots& slots, const char* left, const char* right)
+void drawSchottkyLabels(Canvas& canvas, CaptionSlots& slots, TextId left, TextId right)
 {
-    drawCaption(canvas, kLeftLabelX, kLabelY, slots.schottkyLeft, left);
-    drawCaption(canvas, kRightLabelX, kLabelY, slots.schottkyRight, right);
+    drawCaption(canvas, kLeftLabelX, kLabelY, slots, &CaptionSlots::schottkyLeft, left);
+    drawCaption(canvas, kRightLabelX, kLabelY, slots, &CaptionSlots::schottkyRight, right);
 }
 
 }  // namespace
@@ -52,11 +45,11 @@ void blankPanel(Canvas& canvas)
 void drawLegend(Canvas& canvas, CaptionSlots& slots)
 {
     canvas.setFontColor(clRed);
-    drawCaption(canvas, kLegendX, kLegendRedY, slots.legendRed, "赤い実線は概要図を表しています。");
+    drawCaption(canvas, kLegendX, kLegendRedY, slots, &CaptionSlots::legendRed, TextId::LegendRed);
     canvas.setFontColor(clBlack);
-    drawCaption(canvas, kLegendX, kLegendBlackY, slots.legendBlack, "黒い実線は熱平衡状態を表しています。");
+    drawCaption(canvas, kLegendX, kLegendBlackY, slots, &CaptionSlots::legendBlack, TextId::LegendBlack);
     canvas.setFontColor(clBlue);
-    drawCaption(canvas, kLegendX, kLegendBlueY, slots.legendBlue, "青い実線は電圧印加状態を表しています。");
+    drawCaption(canvas, kLegendX, kLegendBlueY, slots, &CaptionSlots::legendBlue, TextId::LegendBlue);
 }
 
 void drawPolarityLabels(Canvas& canvas, CaptionSlots& slots, DeviceKind kind, Bias bias)

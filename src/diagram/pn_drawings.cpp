@@ -23,10 +23,8 @@ constexpr int kSchematicRise = 50;
 
 void drawBandLabels(Canvas& canvas, CaptionSlots& slots)
 {
-    slots.ec = "Ｅｃ";
-    canvas.textOut(kBandLabelX, kEcY, slots.ec);
-    slots.ev = "Ｅｖ";
-    canvas.textOut(kBandLabelX, kEvY, slots.ev);
+    drawCaption(canvas, kBandLabelX, kEcY, slots, &CaptionSlots::ec, texts::TextId::BandEc);
+    drawCaption(canvas, kBandLabelX, kEvY, slots, &CaptionSlots::ev, texts::TextId::BandEv);
 }
 
 // Both edges over the equilibrium slope, with the pen the blanking left (black).

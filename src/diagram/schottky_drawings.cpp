@@ -99,8 +99,7 @@ void drawBentEdge(Canvas& canvas, int y, Real bendX, Real bendY, Real endY)
 
 void drawFermiLevelLabel(Canvas& canvas, CaptionSlots& slots, const SchottkySide& side)
 {
-    slots.ef = "Ｅｆ";
-    canvas.textOut(kFermiLabelX, side.fermiLevelY, slots.ef);
+    drawCaption(canvas, kFermiLabelX, side.fermiLevelY, slots, &CaptionSlots::ef, texts::TextId::BandEf);
 }
 
 void drawFermiLevelAndInterface(Canvas& canvas, const SchottkySide& side, Relation relation)

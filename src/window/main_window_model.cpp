@@ -62,8 +62,7 @@ MainWindowModel::MainWindowModel(MainWindowRequests& view, diagram::Canvas& canv
                                  std::string decimalSeparator)
     : view_(view),
       canvas_(canvas),
-      decimalSeparator_(std::move(decimalSeparator)),
-      catalogue_(&texts::japaneseCatalogue())
+      decimalSeparator_(std::move(decimalSeparator))
 {
     boxes_.fill(junction::integerText(0));
 }

@@ -85,9 +85,10 @@ public:
     const std::string& decimalSeparator() const { return decimalSeparator_; }
     void setDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
-    // The language of what the handlers write and draw from now on.
-    const texts::Catalogue& catalogue() const { return *catalogue_; }
-    void setCatalogue(const texts::Catalogue& catalogue) { catalogue_ = &catalogue; }
+    // The language of what the handlers draw from now on (numbers are the same
+    // in every language); the views make their texts and messages from it too.
+    const texts::Catalogue& catalogue() const { return *captions_.texts; }
+    void setCatalogue(const texts::Catalogue& catalogue) { captions_.texts = &catalogue; }
 
     // --- Events of the user ---------------------------------------------------
     // A radio button the user checks: nothing if it is disabled or already
@@ -135,7 +136,6 @@ private:
     MainWindowRequests& view_;
     diagram::Canvas& canvas_;
     std::string decimalSeparator_;
-    const texts::Catalogue* catalogue_;
 
     std::array<std::string, kBoxCount> boxes_;
     std::optional<Device> device_;

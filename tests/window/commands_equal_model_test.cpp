@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../diagram/recording_canvas.h"
 #include "junction/junction_io.h"
 #include "junction/number_text.h"
 #include "junction/physics_model.h"
 #include "junction/real.h"
+#include "support/recording_canvas.h"
 #include "window/main_window_model.h"
 
 namespace window {

@@ -11,27 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "../diagram/recording_canvas.h"
+#include "support/panel_sequences.h"
+#include "support/recording_canvas.h"
 #include "texts/catalogue.h"
 
 namespace window {
 namespace {
 
 using diagram::testing::Call;
+using diagram::testing::kBlankPanel;
+using diagram::testing::kLegend;
 using diagram::testing::RecordingCanvas;
 using junction::FailureKind;
 namespace rec = diagram::testing::rec;
 
 constexpr const char* kMinus = "（－）";
 constexpr const char* kPlus = "（＋）";
-
-const std::vector<Call> kLegend{
-    rec::font(clRed),   rec::text(320, 110, "赤い実線は概要図を表しています。"),
-    rec::font(clBlack), rec::text(320, 125, "黒い実線は熱平衡状態を表しています。"),
-    rec::font(clBlue),  rec::text(320, 140, "青い実線は電圧印加状態を表しています。"),
-};
-const std::vector<Call> kBlank{rec::brush(clWhite), rec::pen(clBlack), rec::font(clBlack),
-                               rec::style(psSolid), rec::rect(304, 96, 745, 537)};
 
 bool startsWith(const std::vector<Call>& calls, const std::vector<Call>& head)
 {
@@ -142,7 +137,7 @@ TEST(MainWindowModel, DeviceMenuWritesPresetsSetsTheMarksAndDrawsTheSchematic)
         EXPECT_EQ(w.model.isChecked(MenuItem::N5), c.n5);
         EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton5).enabled, c.relationsEnabled);
         EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton6).enabled, c.relationsEnabled);
-        EXPECT_TRUE(startsWith(w.canvas.calls, kBlank));
+        EXPECT_TRUE(startsWith(w.canvas.calls, kBlankPanel));
         EXPECT_TRUE(endsWith(w.canvas.calls, kLegend));
         EXPECT_NE(std::find(w.canvas.calls.begin(), w.canvas.calls.end(), rec::pen(clRed)),
                   w.canvas.calls.end());
@@ -167,7 +162,7 @@ TEST(MainWindowModel, ChoosingASchottkyDiodeChecksMetalAboveAgainAndThePnJunctio
     w.model.N4Click();  // φm>φs checked again, running its handler on the way
     EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton5), (RadioButtonState{true, true}));
     EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton6), (RadioButtonState{false, true}));
-    EXPECT_EQ(std::count(w.canvas.calls.begin(), w.canvas.calls.end(), kBlank.back()), 2);
+    EXPECT_EQ(std::count(w.canvas.calls.begin(), w.canvas.calls.end(), kBlankPanel.back()), 2);
 }
 
 TEST(MainWindowModel, CheckingTheCheckedRadioButtonRunsNothing)
@@ -200,7 +195,7 @@ TEST_P(EveryCommand, WritesTheFourResultBoxesThenDrawsFromABlankPanelAndEndsWith
     for (Box box : {Box::Edit7, Box::Edit8, Box::Edit9, Box::Edit10}) EXPECT_NE(w.model.boxText(box), "old");
     EXPECT_TRUE(w.view.domainErrors.empty());
     EXPECT_TRUE(w.view.failures.empty());
-    EXPECT_TRUE(startsWith(w.canvas.calls, kBlank));
+    EXPECT_TRUE(startsWith(w.canvas.calls, kBlankPanel));
     EXPECT_TRUE(endsWith(w.canvas.calls, kLegend));
     EXPECT_GT(w.model.junction().d0Px, 0);  // the pixel step ran
 }
@@ -280,7 +275,7 @@ TEST(Commands, DomainErrorsComeInOrderWithTheBoxesWrittenSoFarThenTheFailureStop
     ASSERT_EQ(w.view.failures.size(), 1u);
     EXPECT_EQ(w.view.failures[0].kind(), FailureKind::InvalidOperation);
     EXPECT_EQ(w.boxes()[6], "NAN");
-    EXPECT_TRUE(startsWith(w.canvas.calls, kBlank));
+    EXPECT_TRUE(startsWith(w.canvas.calls, kBlankPanel));
     EXPECT_FALSE(endsWith(w.canvas.calls, kLegend));
     EXPECT_EQ(w.canvas.calls.back(), rec::move(450, 350));  // the blue run never drew a line
 }
@@ -341,7 +336,7 @@ TEST(WorkFunctionButtons, RedrawTheSchottkySchematicOfTheirRelationAndWriteNoBox
             const std::vector<std::string> before = w.boxes();
             w.model.checkRadioButton(relation == Relation::MetalAbove ? RadioButton::RadioButton5
                                                                       : RadioButton::RadioButton6);
-            EXPECT_TRUE(startsWith(w.canvas.calls, kBlank));
+            EXPECT_TRUE(startsWith(w.canvas.calls, kBlankPanel));
             EXPECT_TRUE(endsWith(w.canvas.calls, kLegend));
             // The upper band edge starts at the interface, higher under φm>φs.
             const int top = device == Device::SchottkyP ? (relation == Relation::MetalAbove ? 205 : 255)
@@ -360,11 +355,32 @@ TEST(EraseButton, BlanksThePanelDrawsTheLegendAndZeroesEveryBox)
     w.model.Button1Click();
     w.canvas.calls.clear();
     w.model.Button2Click();
-    std::vector<Call> expected = kBlank;
+    std::vector<Call> expected = kBlankPanel;
     expected.insert(expected.end(), kLegend.begin(), kLegend.end());
     EXPECT_EQ(w.canvas.calls, expected);
     EXPECT_EQ(w.boxes(), std::vector<std::string>(10, "0"));
     EXPECT_EQ(w.model.device(), Device::Pn);  // the choice stays
+}
+
+TEST(Language, TheModelsCatalogueGivesTheCaptionsItDraws)
+{
+    struct Shouting : texts::Catalogue {
+        std::string_view text(texts::TextId id) const override
+        {
+            return id == texts::TextId::LegendRed ? "RED"
+                   : id == texts::TextId::BandEc  ? "EC"
+                                                  : Catalogue::text(id);
+        }
+    } shouting;
+    Window w;
+    w.model.setCatalogue(shouting);
+    w.model.N3Click();
+    EXPECT_NE(std::find(w.canvas.calls.begin(), w.canvas.calls.end(), rec::text(320, 110, "RED")),
+              w.canvas.calls.end());
+    EXPECT_NE(std::find(w.canvas.calls.begin(), w.canvas.calls.end(), rec::text(340, 350, "EC")),
+              w.canvas.calls.end());
+    EXPECT_EQ(w.model.captions().legendRed, "RED");
+    EXPECT_EQ(w.model.captions().legendBlue, "青い実線は電圧印加状態を表しています。");
 }
 
 TEST(HelpAndVersion, AskTheViewToShowTheirWindows)
