@@ -60,9 +60,7 @@ bool isSchottky(std::optional<Device> device)
 
 MainWindowModel::MainWindowModel(MainWindowRequests& view, diagram::Canvas& canvas,
                                  std::string decimalSeparator)
-    : view_(view),
-      canvas_(canvas),
-      decimalSeparator_(std::move(decimalSeparator))
+    : view_(view), canvas_(canvas), decimalSeparator_(std::move(decimalSeparator))
 {
     boxes_.fill(junction::integerText(0));
 }
