@@ -9,12 +9,6 @@
 
 namespace diagram {
 
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
-
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -34,7 +28,6 @@ public:
     // the UTF-8 text with its top-left corner at (x, y), and leaves the pen at
     // (x + width, y).
     virtual void textOut(int x, int y, const std::string& text) = 0;
-    virtual Point penPos() const = 0;
 };
 
 }  // namespace diagram

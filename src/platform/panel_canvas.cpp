@@ -56,12 +56,8 @@ void PanelCanvas::setFontColor(TColor color)
 
 void PanelCanvas::moveTo(int x, int y)
 {
-    penPos_ = {x, y};
-}
-
-diagram::Point PanelCanvas::penPos() const
-{
-    return penPos_;
+    penX_ = x;
+    penY_ = y;
 }
 
 void PanelCanvas::rectangle(int x1, int y1, int x2, int y2)
@@ -81,9 +77,10 @@ void PanelCanvas::rectangle(int x1, int y1, int x2, int y2)
 void PanelCanvas::lineTo(int x, int y)
 {
     const QRect panel = picture_.clientRect();
-    lineclip::LineWalk walk = lineclip::clipLine(penPos_.x, penPos_.y, x, y,
-                                                 {panel.left(), panel.top(), panel.width(), panel.height()});
-    penPos_ = {x, y};
+    lineclip::LineWalk walk =
+        lineclip::clipLine(penX_, penY_, x, y, {panel.left(), panel.top(), panel.width(), panel.height()});
+    penX_ = x;
+    penY_ = y;
     if (walk.count == 0) return;
 
     QImage& image = preparedImage();
@@ -116,7 +113,8 @@ void PanelCanvas::textOut(int x, int y, const std::string& text)
     QImage& image = preparedImage();
     const Caption& drawn = caption(text);
     const Area box{x, y, std::int64_t{x} + drawn.width, std::int64_t{y} + metrics_.height()};
-    penPos_ = {wrapped(box.right), y};
+    penX_ = wrapped(box.right);
+    penY_ = y;
 
     const Area filled = fill(image, box, devicePixel(brush_));
     if (filled.left >= filled.right || filled.top >= filled.bottom) return;

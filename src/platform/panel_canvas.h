@@ -31,7 +31,6 @@ public:
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& text) override;
-    diagram::Point penPos() const override;
 
     TColor brushColor() const { return brush_; }
     TColor penColor() const { return pen_; }
@@ -75,5 +74,8 @@ private:
     TColor brush_ = clBtnFace;
     TColor pen_ = clBlack;
     TColor fontColor_ = clWindowText;
-    diagram::Point penPos_{};
+    // Where the next lineTo starts: the end of the last line, a moveTo, or the
+    // right end of the last text's box.
+    int penX_ = 0;
+    int penY_ = 0;
 };

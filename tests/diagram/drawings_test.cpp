@@ -133,6 +133,11 @@ Calls labels(const char* left, const char* right)
 }
 
 // A move to the first point and a line to each further one.
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
 Calls path(std::initializer_list<Point> points)
 {
     Calls calls;

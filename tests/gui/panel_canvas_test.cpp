@@ -137,7 +137,10 @@ TEST_F(PanelCanvasTest, StartsWithTheWindowsSettings)
     EXPECT_EQ(canvas.brushColor(), clBtnFace);
     EXPECT_EQ(canvas.penColor(), clBlack);
     EXPECT_EQ(canvas.fontColor(), clWindowText);
-    EXPECT_EQ(canvas.penPos(), (diagram::Point{0, 0}));
+    // The pen starts at the origin: a first line runs from there.
+    canvas.lineTo(320, 320);
+    EXPECT_EQ(at(310, 310), QColor(0, 0, 0));
+    EXPECT_EQ(at(310, 311).alpha(), 0);
 }
 
 TEST_F(PanelCanvasTest, BlankCoversThePanelWithRightAndBottomExclusive)
@@ -254,7 +257,6 @@ TEST_F(PanelCanvasTest, LineToDrawsTheStartLeavesTheEndAndMovesThePen)
         PanelCanvas pad(fresh, gothicFont(12));
         pad.moveTo(c.x0, c.y0);
         pad.lineTo(c.x1, c.y1);
-        EXPECT_EQ(pad.penPos(), (diagram::Point{c.x1, c.y1}));
         std::set<Pixel> drawn;
         for (int y = 190; y < 215; ++y) {
             for (int x = 390; x < 415; ++x) {
@@ -275,11 +277,12 @@ TEST_F(PanelCanvasTest, ConsecutiveLinesContinueFromThePen)
     canvas.moveTo(400, 200);
     canvas.lineTo(410, 200);
     canvas.lineTo(410, 190);
-    EXPECT_EQ(canvas.penPos(), (diagram::Point{410, 190}));
     EXPECT_EQ(at(409, 200), QColor(255, 0, 0));
     EXPECT_EQ(at(410, 200), QColor(255, 0, 0));  // the second line's start
     EXPECT_EQ(at(410, 191), QColor(255, 0, 0));
     EXPECT_EQ(at(410, 190).alpha(), 0);
+    canvas.lineTo(400, 190);
+    EXPECT_EQ(at(410, 190), QColor(255, 0, 0));  // the third line's start: the second's end
 }
 
 // Lines of every direction and length, many reaching far beyond the panel, some
@@ -386,7 +389,6 @@ TEST_F(PanelCanvasTest, TextOutFillsItsBoxAndMovesThePenToTheRightEnd)
     ASSERT_GT(width, 100);
 
     canvas.textOut(320, 125, text);
-    EXPECT_EQ(canvas.penPos(), (diagram::Point{320 + width, 125}));
     int reddish = 0;
     for (int y = 125; y < 125 + height; ++y) {
         for (int x = 320; x < 320 + width; ++x) {
@@ -431,6 +433,26 @@ TEST_F(PanelCanvasTest, SystemColoursComeFromThePicturesPaletteWhenDrawing)
     EXPECT_EQ(at(320, 110), buttonFace);  // what was drawn before stays
 }
 
+TEST_F(PanelCanvasTest, TextOutLeavesThePenAtTheRightEndOfItsBox)
+{
+    blankWhite();
+    canvas.setPenColor(clBlue);
+    const std::string text = "Ｅｃ";
+    const int width = QFontMetrics(gothicFont(12)).horizontalAdvance(QString::fromStdString(text));
+    canvas.textOut(400, 200, text);
+    canvas.lineTo(400 + width, 230);  // straight down from the pen
+    EXPECT_EQ(at(400 + width, 200), QColor(0, 0, 255));
+    EXPECT_EQ(at(400 + width, 229), QColor(0, 0, 255));
+    EXPECT_EQ(at(400 + width - 1, 229), QColor(255, 255, 255));
+
+    // Off the panel the pen moves as 32-bit coordinates do: past the largest x it
+    // wraps to the far left, so a line back to the panel comes in from the left.
+    canvas.textOut(kMax - 5, 300, text);
+    canvas.lineTo(400, 300);
+    EXPECT_EQ(at(350, 300), QColor(0, 0, 255));
+    EXPECT_EQ(at(500, 300), QColor(255, 255, 255));
+}
+
 TEST_F(PanelCanvasTest, TextIsClippedToThePanelAndThePenStillMoves)
 {
     const QFontMetrics metrics(gothicFont(12));
@@ -439,15 +461,12 @@ TEST_F(PanelCanvasTest, TextIsClippedToThePanelAndThePenStillMoves)
     canvas.setBrushColor(clWhite);
 
     canvas.textOut(710, 530, text);  // runs over the right and bottom edges
-    EXPECT_EQ(canvas.penPos(), (diagram::Point{710 + width, 530}));
+    EXPECT_GT(710 + width, kRight);
     EXPECT_EQ(at(744, 536).alpha(), 255);
     EXPECT_EQ(at(709, 536).alpha(), 0);
 
-    canvas.textOut(kMax - 5, 300, text);  // the pen wraps as 32-bit coordinates do
-    EXPECT_EQ(canvas.penPos().x,
-              static_cast<int>(static_cast<std::uint32_t>(kMax - 5) + static_cast<std::uint32_t>(width)));
+    canvas.textOut(kMax - 5, 300, text);  // nothing of these is in the panel
     canvas.textOut(kMin, kMin, text);
-    EXPECT_EQ(canvas.penPos(), (diagram::Point{kMin + width, kMin}));
 
     std::set<Pixel> expected;
     for (int y = 530; y < kBottom; ++y) {

@@ -154,35 +154,13 @@ public:
     void setPenStyle(TPenStyle style) override { calls.push_back(rec::style(style)); }
     void setFontColor(TColor color) override { calls.push_back(rec::font(color)); }
     void rectangle(int x1, int y1, int x2, int y2) override { calls.push_back(rec::rect(x1, y1, x2, y2)); }
-    void moveTo(int x, int y) override
-    {
-        calls.push_back(rec::move(x, y));
-        pen_ = {x, y};
-    }
-    void lineTo(int x, int y) override
-    {
-        calls.push_back(rec::line(x, y));
-        pen_ = {x, y};
-    }
+    void moveTo(int x, int y) override { calls.push_back(rec::move(x, y)); }
+    void lineTo(int x, int y) override { calls.push_back(rec::line(x, y)); }
     void textOut(int x, int y, const std::string& text) override
     {
         calls.push_back(rec::text(x, y, text));
         textSources.push_back(&text);
-        pen_ = {x + kCharWidth * codePoints(text), y};
     }
-    Point penPos() const override { return pen_; }
-
-private:
-    // A stand-in text width: every character (full-width ones included) 12 pixels.
-    static constexpr int kCharWidth = 12;
-    static int codePoints(const std::string& s)
-    {
-        int n = 0;
-        for (const unsigned char ch : s) n += (ch & 0xC0) != 0x80 ? 1 : 0;
-        return n;
-    }
-
-    Point pen_;
 };
 
 // Plays calls on another canvas, marks left out: an expected sequence drawn for
