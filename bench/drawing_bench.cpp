@@ -89,10 +89,11 @@ void BM_schottkyPApplied(benchmark::State& state)
 {
     SilentIo io;
     junction::JunctionState s = appliedState(junction::schottkyPPresets("."));
-    junction::schottkyPApplied(s, io, Relation::MetalBelow);
+    junction::schottkyApplied(s, io, junction::Device::SchottkyP, Relation::MetalBelow);
     drawDiagram(state, [&](Panel& p) {
-        diagram::drawSchottkyPApplied(p.canvas, p.slots, Bias::Forward, Relation::MetalBelow, s,
-                                      [&] { junction::schottkyPAppliedPixels(s, Relation::MetalBelow); });
+        diagram::drawSchottkyApplied(
+            p.canvas, p.slots, junction::Device::SchottkyP, Bias::Forward, Relation::MetalBelow, s,
+            [&] { junction::schottkyAppliedPixels(s, junction::Device::SchottkyP, Relation::MetalBelow); });
         diagram::drawLegend(p.canvas, p.slots);
     });
 }
@@ -101,10 +102,11 @@ void BM_schottkyNApplied(benchmark::State& state)
 {
     SilentIo io;
     junction::JunctionState s = appliedState(junction::schottkyNPresets("."));
-    junction::schottkyNApplied(s, io, Relation::MetalAbove);
+    junction::schottkyApplied(s, io, junction::Device::SchottkyN, Relation::MetalAbove);
     drawDiagram(state, [&](Panel& p) {
-        diagram::drawSchottkyNApplied(p.canvas, p.slots, Bias::Forward, Relation::MetalAbove, s,
-                                      [&] { junction::schottkyNAppliedPixels(s, Relation::MetalAbove); });
+        diagram::drawSchottkyApplied(
+            p.canvas, p.slots, junction::Device::SchottkyN, Bias::Forward, Relation::MetalAbove, s,
+            [&] { junction::schottkyAppliedPixels(s, junction::Device::SchottkyN, Relation::MetalAbove); });
         diagram::drawLegend(p.canvas, p.slots);
     });
 }

@@ -12,16 +12,19 @@
 // negative; the p side of the pn junction is positive under forward bias.
 
 #include <functional>
+#include <optional>
 
 #include "diagram/canvas.h"
 #include "diagram/captions.h"
 #include "junction/computations.h"
+#include "junction/device.h"
 #include "junction/junction_state.h"
 
 namespace diagram {
 
-enum class DeviceKind { None, Pn, SchottkyP, SchottkyN };
-enum class Bias { Forward, Reverse };
+using junction::Bias;
+using junction::Device;
+using junction::Relation;
 
 // The square (304,96)-(745,537) in client coordinates.
 inline constexpr int kPanelLeft = 304;
@@ -34,8 +37,8 @@ void blankPanel(Canvas& canvas);
 // Red, black and blue lines at (320,110), (320,125), (320,140); leaves font blue.
 void drawLegend(Canvas& canvas, CaptionSlots& slots);
 // The two labels at (320,300) and (710,300) for the device kind and bias; nothing
-// for DeviceKind::None. Sets no colour.
-void drawPolarityLabels(Canvas& canvas, CaptionSlots& slots, DeviceKind kind, Bias bias);
+// without a device kind. Sets no colour.
+void drawPolarityLabels(Canvas& canvas, CaptionSlots& slots, std::optional<Device> device, Bias bias);
 
 // Called between the polarity labels and the first band line of a Schottky
 // diagram: the pixel fields are computed at that point.
@@ -46,18 +49,11 @@ void drawPnSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias);
 void drawPnEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, const junction::JunctionState& s);
 void drawPnApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, const junction::JunctionState& s);
 
-// Schottky diode on p-type semiconductor.
-void drawSchottkyPSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias, junction::Relation relation);
-void drawSchottkyPEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, junction::Relation relation,
-                              const junction::JunctionState& s, const PixelStep& computePixels);
-void drawSchottkyPApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, junction::Relation relation,
-                          const junction::JunctionState& s, const PixelStep& computePixels);
-
-// Schottky diode on n-type semiconductor.
-void drawSchottkyNSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias, junction::Relation relation);
-void drawSchottkyNEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, junction::Relation relation,
-                              const junction::JunctionState& s, const PixelStep& computePixels);
-void drawSchottkyNApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, junction::Relation relation,
-                          const junction::JunctionState& s, const PixelStep& computePixels);
+// Schottky diodes; device is Device::SchottkyP or Device::SchottkyN.
+void drawSchottkySchematic(Canvas& canvas, CaptionSlots& slots, Device device, Bias bias, Relation relation);
+void drawSchottkyEquilibrium(Canvas& canvas, CaptionSlots& slots, Device device, Bias bias, Relation relation,
+                             const junction::JunctionState& s, const PixelStep& computePixels);
+void drawSchottkyApplied(Canvas& canvas, CaptionSlots& slots, Device device, Bias bias, Relation relation,
+                         const junction::JunctionState& s, const PixelStep& computePixels);
 
 }  // namespace diagram

@@ -52,20 +52,19 @@ void drawLegend(Canvas& canvas, CaptionSlots& slots)
     drawCaption(canvas, kLegendX, kLegendBlueY, slots, &CaptionSlots::legendBlue, TextId::LegendBlue);
 }
 
-void drawPolarityLabels(Canvas& canvas, CaptionSlots& slots, DeviceKind kind, Bias bias)
+void drawPolarityLabels(Canvas& canvas, CaptionSlots& slots, std::optional<Device> device, Bias bias)
 {
+    if (!device) return;
     const bool forward = bias == Bias::Forward;
-    switch (kind) {
-        case DeviceKind::None:
-            return;
-        case DeviceKind::Pn:
+    switch (*device) {
+        case Device::Pn:
             drawPnLabels(canvas, slots, bias);
             return;
-        case DeviceKind::SchottkyP:  // metal at the left, negative under forward bias
+        case Device::SchottkyP:  // metal at the left, negative under forward bias
             drawSchottkyLabels(canvas, slots, forward ? kMinusLabel : kPlusLabel,
                                forward ? kPlusLabel : kMinusLabel);
             return;
-        case DeviceKind::SchottkyN:  // metal at the left, positive under forward bias
+        case Device::SchottkyN:  // metal at the left, positive under forward bias
             drawSchottkyLabels(canvas, slots, forward ? kPlusLabel : kMinusLabel,
                                forward ? kMinusLabel : kPlusLabel);
             return;

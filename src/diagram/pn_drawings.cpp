@@ -43,7 +43,7 @@ void drawEquilibriumEdges(Canvas& canvas, const JunctionState& s)
 void drawEquilibriumBody(Canvas& canvas, CaptionSlots& slots, Bias bias, const JunctionState& s)
 {
     blankPanel(canvas);
-    drawPolarityLabels(canvas, slots, DeviceKind::Pn, bias);
+    drawPolarityLabels(canvas, slots, Device::Pn, bias);
     // The labels come first here, so the black lines are drawn over their boxes.
     drawBandLabels(canvas, slots);
     drawEquilibriumEdges(canvas, s);
@@ -54,7 +54,7 @@ void drawEquilibriumBody(Canvas& canvas, CaptionSlots& slots, Bias bias, const J
 void drawPnSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias)
 {
     blankPanel(canvas);
-    drawPolarityLabels(canvas, slots, DeviceKind::Pn, bias);
+    drawPolarityLabels(canvas, slots, Device::Pn, bias);
     canvas.setPenStyle(psSolid);
     canvas.setPenColor(clRed);
 

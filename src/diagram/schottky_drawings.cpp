@@ -40,7 +40,7 @@ struct RelationLayout {
 };
 
 struct SchottkySide {
-    DeviceKind kind;
+    Device device;
     int fermiLevelY;  // the metal's Fermi level and its label
     RelationLayout metalAbove;
     RelationLayout metalBelow;
@@ -55,16 +55,21 @@ struct SchottkySide {
     }
 };
 
-constexpr SchottkySide kPType{DeviceKind::SchottkyP,
+constexpr SchottkySide kPType{Device::SchottkyP,
                               360,
                               {205, 405, 205, 355, 245, 385},
                               {255, 405, 255, 405, 215, 365},
                               Relation::MetalBelow};
-constexpr SchottkySide kNType{DeviceKind::SchottkyN,
+constexpr SchottkySide kNType{Device::SchottkyN,
                               260,
                               {210, 410, 210, 360, 250, 390},
                               {std::nullopt, 415, 265, 415, 225, 375},
                               Relation::MetalAbove};
+
+const SchottkySide& sideOf(Device device)
+{
+    return device == Device::SchottkyP ? kPType : kNType;
+}
 
 // A y moved by `by` the way the relation bends the edges: down (growing) under
 // φm>φs, up under φm<φs.
@@ -80,7 +85,7 @@ void beginComputedDiagram(Canvas& canvas, CaptionSlots& slots, const SchottkySid
                           const PixelStep& computePixels)
 {
     blankPanel(canvas);
-    drawPolarityLabels(canvas, slots, side.kind, bias);
+    drawPolarityLabels(canvas, slots, side.device, bias);
     computePixels();
     canvas.setPenStyle(psSolid);
     canvas.setPenColor(clBlack);
@@ -141,7 +146,7 @@ void drawSchematic(Canvas& canvas, CaptionSlots& slots, const SchottkySide& side
                    Relation relation)
 {
     blankPanel(canvas);
-    drawPolarityLabels(canvas, slots, side.kind, bias);
+    drawPolarityLabels(canvas, slots, side.device, bias);
     canvas.setPenStyle(psSolid);
     canvas.setPenColor(clRed);
 
@@ -177,34 +182,21 @@ void drawApplied(Canvas& canvas, CaptionSlots& slots, const SchottkySide& side, 
 
 }  // namespace
 
-void drawSchottkyPSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias, Relation relation)
+void drawSchottkySchematic(Canvas& canvas, CaptionSlots& slots, Device device, Bias bias, Relation relation)
 {
-    drawSchematic(canvas, slots, kPType, bias, relation);
-}
-void drawSchottkyPEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, Relation relation,
-                              const JunctionState& s, const PixelStep& computePixels)
-{
-    drawEquilibrium(canvas, slots, kPType, bias, relation, s, computePixels);
-}
-void drawSchottkyPApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, Relation relation,
-                          const JunctionState& s, const PixelStep& computePixels)
-{
-    drawApplied(canvas, slots, kPType, bias, relation, s, computePixels);
+    drawSchematic(canvas, slots, sideOf(device), bias, relation);
 }
 
-void drawSchottkyNSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias, Relation relation)
+void drawSchottkyEquilibrium(Canvas& canvas, CaptionSlots& slots, Device device, Bias bias, Relation relation,
+                             const JunctionState& s, const PixelStep& computePixels)
 {
-    drawSchematic(canvas, slots, kNType, bias, relation);
+    drawEquilibrium(canvas, slots, sideOf(device), bias, relation, s, computePixels);
 }
-void drawSchottkyNEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, Relation relation,
-                              const JunctionState& s, const PixelStep& computePixels)
+
+void drawSchottkyApplied(Canvas& canvas, CaptionSlots& slots, Device device, Bias bias, Relation relation,
+                         const JunctionState& s, const PixelStep& computePixels)
 {
-    drawEquilibrium(canvas, slots, kNType, bias, relation, s, computePixels);
-}
-void drawSchottkyNApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, Relation relation,
-                          const JunctionState& s, const PixelStep& computePixels)
-{
-    drawApplied(canvas, slots, kNType, bias, relation, s, computePixels);
+    drawApplied(canvas, slots, sideOf(device), bias, relation, s, computePixels);
 }
 
 }  // namespace diagram

@@ -31,29 +31,21 @@ void pnEquilibrium(JunctionState& s, JunctionIo& io);
 //   dPx = d 1e7 7; EbPx = Eb 1e20.
 void pnApplied(JunctionState& s, JunctionIo& io);
 
-// --- Schottky diode on p-type semiconductor (depletion in the p side) -------
+// --- Schottky diodes (device: Device::SchottkyP or Device::SchottkyN) ---------
+// The depletion layer lies in the semiconductor, N its dopant density (Na on
+// p-type, Nd on n-type); the other side's width box shows "0".
 // Numbers; the pixel fields follow separately, once the panel is blanked.
-//   da0 = sqrt(2 e0 er Vd / (q Na)); Edit7 "0"; Edit8, Edit9 da0; C = (e0 er / da0) S
-// Applied voltage under φm<φs also computes da = sqrt(2 e0 er (Vd - V) / (q Na))
-// and shows it and C = (e0 er / da) S instead; under φm>φs it equals the
-// equilibrium.
-void schottkyPEquilibrium(JunctionState& s, JunctionIo& io);
-void schottkyPApplied(JunctionState& s, JunctionIo& io, Relation relation);
-//   d0Px = da0 1e7 7; Eb0Px = q Vd 1e20; under applied φm<φs also
-//   Eb = (Vd - V) q; dPx = da 1e7 7; EbPx = Eb 1e20.
-void schottkyPEquilibriumPixels(JunctionState& s);
-void schottkyPAppliedPixels(JunctionState& s, Relation relation);
-
-// --- Schottky diode on n-type semiconductor (depletion in the n side) -------
-//   dn0 = sqrt(2 e0 er Vd / (q Nd)); Edit7, Edit9 dn0; Edit8 "0"; C = (e0 er / dn0) S
-// Applied voltage under φm>φs also computes dn = sqrt(2 e0 er (Vd - V) / (q Nd))
-// and shows it and C = (e0 er / dn) S instead; under φm<φs it equals the
-// equilibrium.
-void schottkyNEquilibrium(JunctionState& s, JunctionIo& io);
-void schottkyNApplied(JunctionState& s, JunctionIo& io, Relation relation);
-//   d0Px = dn0 1e7 7; Eb0Px = q Vd 1e20; under applied φm>φs also
-//   Eb = (Vd - V) q; dPx = dn 1e7 7; EbPx = Eb 1e20.
-void schottkyNEquilibriumPixels(JunctionState& s);
-void schottkyNAppliedPixels(JunctionState& s, Relation relation);
+//   equilibrium width w0 = sqrt(2 e0 er Vd / (q N)) (da0 on p-type, dn0 on n-type);
+//   the semiconductor's width box and Edit9 show it; C = (e0 er / w0) S.
+// Applied voltage under the relation that gives a barrier (φm<φs on p-type,
+// φm>φs on n-type) also computes w = sqrt(2 e0 er (Vd - V) / (q N)) (da or dn)
+// and shows it and C = (e0 er / w) S instead; under the other relation it equals
+// the equilibrium.
+void schottkyEquilibrium(JunctionState& s, JunctionIo& io, Device device);
+void schottkyApplied(JunctionState& s, JunctionIo& io, Device device, Relation relation);
+//   d0Px = w0 1e7 7; Eb0Px = q Vd 1e20; under applied voltage with a barrier also
+//   Eb = (Vd - V) q; dPx = w 1e7 7; EbPx = Eb 1e20.
+void schottkyEquilibriumPixels(JunctionState& s, Device device);
+void schottkyAppliedPixels(JunctionState& s, Device device, Relation relation);
 
 }  // namespace junction

@@ -27,6 +27,11 @@ constexpr Semiconductor kPType{&JunctionState::Na, &JunctionState::da0, &Junctio
 constexpr Semiconductor kNType{&JunctionState::Nd, &JunctionState::dn0, &JunctionState::dn, ResultBox::Edit8,
                                Relation::MetalAbove};
 
+const Semiconductor& sideOf(Device device)
+{
+    return device == Device::SchottkyP ? kPType : kNType;
+}
+
 // d = sqrt(2 e0 er U / (q N)), U = Vd at equilibrium, Vd - V under the voltage.
 double equilibriumWidth(const JunctionState& s, const Semiconductor& side, DomainErrorReporter& reporter)
 {
@@ -89,38 +94,21 @@ void appliedPixels(JunctionState& s, const Semiconductor& side, Relation relatio
 
 }  // namespace
 
-void schottkyPEquilibrium(JunctionState& s, JunctionIo& io)
+void schottkyEquilibrium(JunctionState& s, JunctionIo& io, Device device)
 {
-    equilibrium(s, io, kPType);
+    equilibrium(s, io, sideOf(device));
 }
-void schottkyPApplied(JunctionState& s, JunctionIo& io, Relation relation)
+void schottkyApplied(JunctionState& s, JunctionIo& io, Device device, Relation relation)
 {
-    applied(s, io, kPType, relation);
+    applied(s, io, sideOf(device), relation);
 }
-void schottkyPEquilibriumPixels(JunctionState& s)
+void schottkyEquilibriumPixels(JunctionState& s, Device device)
 {
-    equilibriumPixels(s, kPType);
+    equilibriumPixels(s, sideOf(device));
 }
-void schottkyPAppliedPixels(JunctionState& s, Relation relation)
+void schottkyAppliedPixels(JunctionState& s, Device device, Relation relation)
 {
-    appliedPixels(s, kPType, relation);
-}
-
-void schottkyNEquilibrium(JunctionState& s, JunctionIo& io)
-{
-    equilibrium(s, io, kNType);
-}
-void schottkyNApplied(JunctionState& s, JunctionIo& io, Relation relation)
-{
-    applied(s, io, kNType, relation);
-}
-void schottkyNEquilibriumPixels(JunctionState& s)
-{
-    equilibriumPixels(s, kNType);
-}
-void schottkyNAppliedPixels(JunctionState& s, Relation relation)
-{
-    appliedPixels(s, kNType, relation);
+    appliedPixels(s, sideOf(device), relation);
 }
 
 }  // namespace junction

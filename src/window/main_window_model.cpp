@@ -32,25 +32,6 @@ private:
 
 namespace {
 
-diagram::Bias toDiagram(Bias bias)
-{
-    return bias == Bias::Forward ? diagram::Bias::Forward : diagram::Bias::Reverse;
-}
-
-diagram::DeviceKind toDiagram(std::optional<Device> device)
-{
-    if (!device) return diagram::DeviceKind::None;
-    switch (*device) {
-        case Device::Pn:
-            return diagram::DeviceKind::Pn;
-        case Device::SchottkyP:
-            return diagram::DeviceKind::SchottkyP;
-        case Device::SchottkyN:
-            return diagram::DeviceKind::SchottkyN;
-    }
-    return diagram::DeviceKind::None;
-}
-
 bool isSchottky(std::optional<Device> device)
 {
     return device && *device != Device::Pn;
@@ -258,16 +239,14 @@ void MainWindowModel::writeParameterTexts(const std::array<std::string, kParamet
 // then the legend.
 void MainWindowModel::drawDeviceSchematic(Device device)
 {
-    const diagram::Bias bias = toDiagram(bias_.value_or(Bias::Forward));
+    const Bias bias = bias_.value_or(Bias::Forward);
     switch (device) {
         case Device::Pn:
             diagram::drawPnSchematic(canvas_, captions_, bias);
             break;
         case Device::SchottkyP:
-            diagram::drawSchottkyPSchematic(canvas_, captions_, bias, Relation::MetalAbove);
-            break;
         case Device::SchottkyN:
-            diagram::drawSchottkyNSchematic(canvas_, captions_, bias, Relation::MetalAbove);
+            diagram::drawSchottkySchematic(canvas_, captions_, device, bias, Relation::MetalAbove);
             break;
     }
     diagram::drawLegend(canvas_, captions_);
@@ -279,55 +258,24 @@ void MainWindowModel::forwardBiasLabels()
 {
     if (!device_) return;
     canvas_.setFontColor(clBlack);
-    diagram::drawPolarityLabels(canvas_, captions_, toDiagram(device_), diagram::Bias::Forward);
+    diagram::drawPolarityLabels(canvas_, captions_, device_, Bias::Forward);
 }
 
 void MainWindowModel::reverseBiasLabels()
 {
     if (!device_) return;
     canvas_.setFontColor(clBlack);
-    diagram::drawPolarityLabels(canvas_, captions_, toDiagram(device_), diagram::Bias::Reverse);
+    diagram::drawPolarityLabels(canvas_, captions_, device_, Bias::Reverse);
 }
 
 // The Schottky schematic of the relation for the checked device kind, then the
 // legend (drawn whatever the device kind).
 void MainWindowModel::workFunctionSchematic(Relation relation)
 {
-    const diagram::Bias bias = toDiagram(bias_.value_or(Bias::Forward));
-    if (device_ == Device::SchottkyP) diagram::drawSchottkyPSchematic(canvas_, captions_, bias, relation);
-    if (device_ == Device::SchottkyN) diagram::drawSchottkyNSchematic(canvas_, captions_, bias, relation);
+    const Bias bias = bias_.value_or(Bias::Forward);
+    if (isSchottky(device_)) diagram::drawSchottkySchematic(canvas_, captions_, *device_, bias, relation);
     diagram::drawLegend(canvas_, captions_);
 }
-
-// The steps of one command for each Schottky diode: its numbers, then its
-// diagram, which computes the pixel fields once the panel is blanked.
-struct SchottkyCommand {
-    void (*numbers)(junction::JunctionState&, junction::JunctionIo&, Relation);
-    void (*pixels)(junction::JunctionState&, Relation);
-    void (*draw)(diagram::Canvas&, diagram::CaptionSlots&, diagram::Bias, Relation,
-                 const junction::JunctionState&, const diagram::PixelStep&);
-};
-
-namespace {
-
-using junction::JunctionIo;
-using junction::JunctionState;
-
-// The equilibrium numbers do not depend on the relation; only the diagram does.
-const SchottkyCommand kSchottkyEquilibrium[] = {
-    {[](JunctionState& s, JunctionIo& io, Relation) { junction::schottkyPEquilibrium(s, io); },
-     [](JunctionState& s, Relation) { junction::schottkyPEquilibriumPixels(s); },
-     diagram::drawSchottkyPEquilibrium},
-    {[](JunctionState& s, JunctionIo& io, Relation) { junction::schottkyNEquilibrium(s, io); },
-     [](JunctionState& s, Relation) { junction::schottkyNEquilibriumPixels(s); },
-     diagram::drawSchottkyNEquilibrium},
-};
-const SchottkyCommand kSchottkyApplied[] = {
-    {junction::schottkyPApplied, junction::schottkyPAppliedPixels, diagram::drawSchottkyPApplied},
-    {junction::schottkyNApplied, junction::schottkyNAppliedPixels, diagram::drawSchottkyNApplied},
-};
-
-}  // namespace
 
 // The skeleton of both commands: the prelude, then the computation and diagram of
 // the checked device kind and relation, then the legend. Without a device kind
@@ -340,7 +288,7 @@ void MainWindowModel::command(bool applied)
 
     Io io(*this);
     auto& s = junction_;
-    const diagram::Bias bias = toDiagram(bias_.value_or(Bias::Forward));
+    const Bias bias = bias_.value_or(Bias::Forward);
     if (device_ == Device::Pn) {
         if (applied) {
             junction::pnApplied(s, io);
@@ -350,11 +298,18 @@ void MainWindowModel::command(bool applied)
             diagram::drawPnEquilibrium(canvas_, captions_, bias, s);
         }
     } else if (isSchottky(device_) && relation_) {
+        // The diagram computes the pixel fields once it has blanked the panel.
+        const Device device = *device_;
         const Relation relation = *relation_;
-        const SchottkyCommand* const commands = applied ? kSchottkyApplied : kSchottkyEquilibrium;
-        const SchottkyCommand& steps = commands[*device_ == Device::SchottkyP ? 0 : 1];
-        steps.numbers(s, io, relation);
-        steps.draw(canvas_, captions_, bias, relation, s, [&] { steps.pixels(s, relation); });
+        if (applied) {
+            junction::schottkyApplied(s, io, device, relation);
+            diagram::drawSchottkyApplied(canvas_, captions_, device, bias, relation, s,
+                                         [&] { junction::schottkyAppliedPixels(s, device, relation); });
+        } else {
+            junction::schottkyEquilibrium(s, io, device);
+            diagram::drawSchottkyEquilibrium(canvas_, captions_, device, bias, relation, s,
+                                             [&] { junction::schottkyEquilibriumPixels(s, device); });
+        }
     }
     diagram::drawLegend(canvas_, captions_);
 }

@@ -179,21 +179,18 @@ Calls nEquilibriumLines(Relation relation)
 
 // The polarity labels that the bias buttons draw for each device kind.
 struct BiasLabels {
-    DeviceKind kind;
+    Device kind;
     Bias bias;
     const char* left;
     const char* right;
 };
 const BiasLabels kBiasButtonLabels[] = {
-    {DeviceKind::Pn, Bias::Forward, kMinus, kPlus},
-    {DeviceKind::Pn, Bias::Reverse, kPlus, kMinus},
-    {DeviceKind::SchottkyP, Bias::Forward, kMinus, kPlus},
-    {DeviceKind::SchottkyP, Bias::Reverse, kPlus, kMinus},
-    {DeviceKind::SchottkyN, Bias::Forward, kPlus, kMinus},
-    {DeviceKind::SchottkyN, Bias::Reverse, kMinus, kPlus},
+    {Device::Pn, Bias::Forward, kMinus, kPlus},        {Device::Pn, Bias::Reverse, kPlus, kMinus},
+    {Device::SchottkyP, Bias::Forward, kMinus, kPlus}, {Device::SchottkyP, Bias::Reverse, kPlus, kMinus},
+    {Device::SchottkyN, Bias::Forward, kPlus, kMinus}, {Device::SchottkyN, Bias::Reverse, kMinus, kPlus},
 };
 
-Calls biasButtonLabels(DeviceKind kind, Bias bias)
+Calls biasButtonLabels(Device kind, Bias bias)
 {
     for (const BiasLabels& b : kBiasButtonLabels)
         if (b.kind == kind && b.bias == bias) return labels(b.left, b.right);
@@ -232,7 +229,7 @@ TEST(PanelSteps, PolarityLabelsFollowDeviceKindAndBiasAndSetNoColour)
     for (const Bias bias : {Bias::Forward, Bias::Reverse}) {
         RecordingCanvas canvas;
         CaptionSlots slots;
-        drawPolarityLabels(canvas, slots, DeviceKind::None, bias);
+        drawPolarityLabels(canvas, slots, std::nullopt, bias);
         EXPECT_TRUE(canvas.calls.empty());
     }
 }
@@ -242,7 +239,7 @@ TEST(PanelSteps, PnLabelSlotsHoldMinusAndPlusWhateverTheBias)
     for (const Bias bias : {Bias::Forward, Bias::Reverse}) {
         RecordingCanvas canvas;
         CaptionSlots slots;
-        drawPolarityLabels(canvas, slots, DeviceKind::Pn, bias);
+        drawPolarityLabels(canvas, slots, Device::Pn, bias);
         EXPECT_EQ(slots.pnMinus, kMinus);
         EXPECT_EQ(slots.pnPlus, kPlus);
         const std::string* leftSlot = bias == Bias::Forward ? &slots.pnMinus : &slots.pnPlus;
@@ -255,7 +252,7 @@ TEST(PanelSteps, PnLabelSlotsHoldMinusAndPlusWhateverTheBias)
 
 struct Drawing {
     const char* name;
-    DeviceKind kind;
+    Device kind;
     // Draws with the example values of its device kind at zero voltage.
     std::function<void(RecordingCanvas&, CaptionSlots&, Bias)> draw;
 };
@@ -263,40 +260,42 @@ struct Drawing {
 std::vector<Drawing> allDrawings()
 {
     std::vector<Drawing> all = {
-        {"pn schematic", DeviceKind::Pn,
+        {"pn schematic", Device::Pn,
          [](RecordingCanvas& c, CaptionSlots& sl, Bias b) { drawPnSchematic(c, sl, b); }},
-        {"pn equilibrium", DeviceKind::Pn,
+        {"pn equilibrium", Device::Pn,
          [](RecordingCanvas& c, CaptionSlots& sl, Bias b) { drawPnEquilibrium(c, sl, b, pnState(0)); }},
-        {"pn applied", DeviceKind::Pn,
+        {"pn applied", Device::Pn,
          [](RecordingCanvas& c, CaptionSlots& sl, Bias b) { drawPnApplied(c, sl, b, pnState(0)); }},
     };
     for (const Relation r : {Relation::MetalAbove, Relation::MetalBelow}) {
         const bool above = r == Relation::MetalAbove;
-        all.push_back(
-            {above ? "p schematic φm>φs" : "p schematic φm<φs", DeviceKind::SchottkyP,
-             [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) { drawSchottkyPSchematic(c, sl, b, r); }});
-        all.push_back(
-            {above ? "n schematic φm>φs" : "n schematic φm<φs", DeviceKind::SchottkyN,
-             [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) { drawSchottkyNSchematic(c, sl, b, r); }});
-        all.push_back({above ? "p equilibrium φm>φs" : "p equilibrium φm<φs", DeviceKind::SchottkyP,
+        all.push_back({above ? "p schematic φm>φs" : "p schematic φm<φs", Device::SchottkyP,
                        [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
-                           JunctionState s = schottkyStateBeforePixels(0);
-                           drawSchottkyPEquilibrium(c, sl, b, r, s, pixelStep(c, s, false));
+                           drawSchottkySchematic(c, sl, Device::SchottkyP, b, r);
                        }});
-        all.push_back({above ? "n equilibrium φm>φs" : "n equilibrium φm<φs", DeviceKind::SchottkyN,
+        all.push_back({above ? "n schematic φm>φs" : "n schematic φm<φs", Device::SchottkyN,
                        [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
-                           JunctionState s = schottkyStateBeforePixels(0);
-                           drawSchottkyNEquilibrium(c, sl, b, r, s, pixelStep(c, s, false));
+                           drawSchottkySchematic(c, sl, Device::SchottkyN, b, r);
                        }});
-        all.push_back({above ? "p applied φm>φs" : "p applied φm<φs", DeviceKind::SchottkyP,
+        all.push_back({above ? "p equilibrium φm>φs" : "p equilibrium φm<φs", Device::SchottkyP,
                        [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
                            JunctionState s = schottkyStateBeforePixels(0);
-                           drawSchottkyPApplied(c, sl, b, r, s, pixelStep(c, s, true));
+                           drawSchottkyEquilibrium(c, sl, Device::SchottkyP, b, r, s, pixelStep(c, s, false));
                        }});
-        all.push_back({above ? "n applied φm>φs" : "n applied φm<φs", DeviceKind::SchottkyN,
+        all.push_back({above ? "n equilibrium φm>φs" : "n equilibrium φm<φs", Device::SchottkyN,
                        [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
                            JunctionState s = schottkyStateBeforePixels(0);
-                           drawSchottkyNApplied(c, sl, b, r, s, pixelStep(c, s, true));
+                           drawSchottkyEquilibrium(c, sl, Device::SchottkyN, b, r, s, pixelStep(c, s, false));
+                       }});
+        all.push_back({above ? "p applied φm>φs" : "p applied φm<φs", Device::SchottkyP,
+                       [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
+                           JunctionState s = schottkyStateBeforePixels(0);
+                           drawSchottkyApplied(c, sl, Device::SchottkyP, b, r, s, pixelStep(c, s, true));
+                       }});
+        all.push_back({above ? "n applied φm>φs" : "n applied φm<φs", Device::SchottkyN,
+                       [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
+                           JunctionState s = schottkyStateBeforePixels(0);
+                           drawSchottkyApplied(c, sl, Device::SchottkyN, b, r, s, pixelStep(c, s, true));
                        }});
     }
     return all;
@@ -362,28 +361,28 @@ TEST(Schematics, DrawRedLinesThenTheirCaptions)
                path({{350, 480}, {450, 480}, {550, 430}, {700, 430}}), kPnBandLabels})},
         {"p φm>φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
-             drawSchottkyPSchematic(c, s, Bias::Forward, Relation::MetalAbove);
+             drawSchottkySchematic(c, s, Device::SchottkyP, Bias::Forward, Relation::MetalAbove);
          },
          join({kBlankPanel, labels(kMinus, kPlus), penSolid(clRed), path({{350, 360}, {450, 360}}),
                path({{450, 205}, {450, 405}}), path({{450, 205}, {550, 245}, {700, 245}}),
                path({{450, 355}, {550, 385}, {700, 385}}), kPFermiLabel})},
         {"p φm<φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
-             drawSchottkyPSchematic(c, s, Bias::Forward, Relation::MetalBelow);
+             drawSchottkySchematic(c, s, Device::SchottkyP, Bias::Forward, Relation::MetalBelow);
          },
          join({kBlankPanel, labels(kMinus, kPlus), penSolid(clRed), path({{350, 360}, {450, 360}}),
                path({{450, 255}, {450, 405}}), path({{450, 255}, {550, 215}, {700, 215}}),
                path({{450, 405}, {550, 365}, {700, 365}}), kPFermiLabel})},
         {"n φm>φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
-             drawSchottkyNSchematic(c, s, Bias::Forward, Relation::MetalAbove);
+             drawSchottkySchematic(c, s, Device::SchottkyN, Bias::Forward, Relation::MetalAbove);
          },
          join({kBlankPanel, labels(kPlus, kMinus), penSolid(clRed), path({{350, 260}, {450, 260}}),
                path({{450, 210}, {450, 410}}), path({{450, 210}, {550, 250}, {700, 250}}),
                path({{450, 360}, {550, 390}, {700, 390}}), kNFermiLabel})},
         {"n φm<φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
-             drawSchottkyNSchematic(c, s, Bias::Forward, Relation::MetalBelow);
+             drawSchottkySchematic(c, s, Device::SchottkyN, Bias::Forward, Relation::MetalBelow);
          },
          join({kBlankPanel, labels(kPlus, kMinus), penSolid(clRed),
                path({{350, 260}, {450, 260}, {450, 415}}), path({{450, 265}, {550, 225}, {700, 225}}),
@@ -426,7 +425,7 @@ TEST(PnDiagrams, AppliedDrawsBlueEdgesFromTheFootOfTheSlope)
         CaptionSlots slots;
         drawPnApplied(canvas, slots, c.bias, pnState(signedVoltage(c.bias, c.entered)));
         EXPECT_EQ(canvas.calls, join({kBlankPanel,
-                                      biasButtonLabels(DeviceKind::Pn, c.bias),
+                                      biasButtonLabels(Device::Pn, c.bias),
                                       kPnBandLabels,
                                       kPnEquilibriumEdges,
                                       {rec::pen(clBlue)},
@@ -444,7 +443,8 @@ TEST(SchottkyPDiagrams, EquilibriumComputesPixelsAfterTheLabelsThenDrawsBlack)
         RecordingCanvas canvas;
         CaptionSlots slots;
         JunctionState s = schottkyStateBeforePixels(0);
-        drawSchottkyPEquilibrium(canvas, slots, Bias::Forward, r, s, pixelStep(canvas, s, false));
+        drawSchottkyEquilibrium(canvas, slots, Device::SchottkyP, Bias::Forward, r, s,
+                                pixelStep(canvas, s, false));
         EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       labels(kMinus, kPlus),
                                       {rec::mark("pixels")},
@@ -481,10 +481,10 @@ TEST(SchottkyPDiagrams, AppliedDrawsBlueEdgesOverTheBlackDiagram)
         CaptionSlots slots;
         JunctionState s = schottkyStateBeforePixels(signedVoltage(c.bias, c.entered));
         // Under φm>φs the applied-voltage fields stay not-a-number: the drawing must not read them.
-        drawSchottkyPApplied(canvas, slots, c.bias, c.relation, s,
-                             pixelStep(canvas, s, c.relation == Relation::MetalBelow));
+        drawSchottkyApplied(canvas, slots, Device::SchottkyP, c.bias, c.relation, s,
+                            pixelStep(canvas, s, c.relation == Relation::MetalBelow));
         EXPECT_EQ(canvas.calls, join({kBlankPanel,
-                                      biasButtonLabels(DeviceKind::SchottkyP, c.bias),
+                                      biasButtonLabels(Device::SchottkyP, c.bias),
                                       {rec::mark("pixels")},
                                       penSolid(clBlack),
                                       pEquilibriumLines(c.relation),
@@ -503,7 +503,8 @@ TEST(SchottkyNDiagrams, EquilibriumComputesPixelsAfterTheLabelsThenDrawsBlack)
         RecordingCanvas canvas;
         CaptionSlots slots;
         JunctionState s = schottkyStateBeforePixels(0);
-        drawSchottkyNEquilibrium(canvas, slots, Bias::Forward, r, s, pixelStep(canvas, s, false));
+        drawSchottkyEquilibrium(canvas, slots, Device::SchottkyN, Bias::Forward, r, s,
+                                pixelStep(canvas, s, false));
         EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       labels(kPlus, kMinus),
                                       {rec::mark("pixels")},
@@ -540,10 +541,10 @@ TEST(SchottkyNDiagrams, AppliedDrawsBlueEdgesOverTheBlackDiagram)
         CaptionSlots slots;
         JunctionState s = schottkyStateBeforePixels(signedVoltage(c.bias, c.entered));
         // Under φm<φs the applied-voltage fields stay not-a-number: the drawing must not read them.
-        drawSchottkyNApplied(canvas, slots, c.bias, c.relation, s,
-                             pixelStep(canvas, s, c.relation == Relation::MetalAbove));
+        drawSchottkyApplied(canvas, slots, Device::SchottkyN, c.bias, c.relation, s,
+                            pixelStep(canvas, s, c.relation == Relation::MetalAbove));
         EXPECT_EQ(canvas.calls, join({kBlankPanel,
-                                      biasButtonLabels(DeviceKind::SchottkyN, c.bias),
+                                      biasButtonLabels(Device::SchottkyN, c.bias),
                                       {rec::mark("pixels")},
                                       penSolid(clBlack),
                                       nEquilibriumLines(c.relation),
@@ -577,7 +578,7 @@ TEST(ComputedCoordinates, TruncateTheWholeSumTowardZero)
         {"p φm>φs right end: (205 + Eb0Px) + q V 1e20 = -3.7",
          [](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(-1);
-             drawSchottkyPApplied(c, sl, Bias::Forward, Relation::MetalAbove, s, [&s] {
+             drawSchottkyApplied(c, sl, Device::SchottkyP, Bias::Forward, Relation::MetalAbove, s, [&s] {
                  s.d0Px = 10.5;
                  s.Eb0Px = 0.25;    // 205.25
                  s.q = 2.0895e-18;  // q V 1e20 = -208.95
@@ -588,7 +589,7 @@ TEST(ComputedCoordinates, TruncateTheWholeSumTowardZero)
         {"n φm<φs right end: (265 - Eb0Px) - q V 1e20 = -3.7",
          [](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(1);
-             drawSchottkyNApplied(c, sl, Bias::Forward, Relation::MetalBelow, s, [&s] {
+             drawSchottkyApplied(c, sl, Device::SchottkyN, Bias::Forward, Relation::MetalBelow, s, [&s] {
                  s.d0Px = 10.5;
                  s.Eb0Px = 0.25;    // 264.75
                  s.q = 2.6845e-18;  // q V 1e20 = 268.45
@@ -661,28 +662,32 @@ TEST(ComputedCoordinates, PassBeyondThePanelUnclamped)
         {"p φm>φs",
          [](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(-100);
-             drawSchottkyPApplied(c, sl, Bias::Reverse, Relation::MetalAbove, s, pixelStep(c, s, false));
+             drawSchottkyApplied(c, sl, Device::SchottkyP, Bias::Reverse, Relation::MetalAbove, s,
+                                 pixelStep(c, s, false));
          },
          join({path({{450, 205}, {469, 214}, {700, -1387}}), path({{450, 355}, {469, 364}, {700, -1237}}),
                kPFermiLabel})},
         {"p φm<φs",
          [](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(-100);
-             drawSchottkyPApplied(c, sl, Bias::Reverse, Relation::MetalBelow, s, pixelStep(c, s, true));
+             drawSchottkyApplied(c, sl, Device::SchottkyP, Bias::Reverse, Relation::MetalBelow, s,
+                                 pixelStep(c, s, true));
          },
          join({path({{450, 255}, {703, -1356}, {700, -1356}}), path({{450, 405}, {703, -1206}, {700, -1206}}),
                kPFermiLabel})},
         {"n φm>φs",
          [](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(-100);
-             drawSchottkyNApplied(c, sl, Bias::Reverse, Relation::MetalAbove, s, pixelStep(c, s, true));
+             drawSchottkyApplied(c, sl, Device::SchottkyN, Bias::Reverse, Relation::MetalAbove, s,
+                                 pixelStep(c, s, true));
          },
          join({path({{450, 210}, {703, 1821}, {700, 1821}}), path({{450, 360}, {703, 1971}, {700, 1971}}),
                kNFermiLabel})},
         {"n φm<φs",
          [](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(-100);
-             drawSchottkyNApplied(c, sl, Bias::Reverse, Relation::MetalBelow, s, pixelStep(c, s, false));
+             drawSchottkyApplied(c, sl, Device::SchottkyN, Bias::Reverse, Relation::MetalBelow, s,
+                                 pixelStep(c, s, false));
          },
          join({path({{450, 265}, {469, 255}, {700, 1857}}), path({{450, 415}, {469, 405}, {700, 2007}}),
                kNFermiLabel})},
@@ -743,8 +748,8 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
         {"p equilibrium φm>φs",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyPEquilibrium(c, sl, Bias::Forward, Relation::MetalAbove, s,
-                                      nanAfterStep(c, s, false, true));
+             drawSchottkyEquilibrium(c, sl, Device::SchottkyP, Bias::Forward, Relation::MetalAbove, s,
+                                     nanAfterStep(c, s, false, true));
          },
          join({pStart,
                path({{350, 360}, {450, 360}}),
@@ -753,8 +758,8 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
         {"p applied φm<φs, equilibrium width",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyPApplied(c, sl, Bias::Forward, Relation::MetalBelow, s,
-                                  nanAfterStep(c, s, true, true));
+             drawSchottkyApplied(c, sl, Device::SchottkyP, Bias::Forward, Relation::MetalBelow, s,
+                                 nanAfterStep(c, s, true, true));
          },
          join({pStart,
                path({{350, 360}, {450, 360}}),
@@ -763,22 +768,22 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
         {"p applied φm<φs, applied width only",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyPApplied(c, sl, Bias::Forward, Relation::MetalBelow, s,
-                                  nanAfterStep(c, s, true, false));
+             drawSchottkyApplied(c, sl, Device::SchottkyP, Bias::Forward, Relation::MetalBelow, s,
+                                 nanAfterStep(c, s, true, false));
          },
          join({pStart, pEquilibriumLines(Relation::MetalBelow), {rec::pen(clBlue), rec::move(450, 255)}})},
         {"n equilibrium φm<φs",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyNEquilibrium(c, sl, Bias::Forward, Relation::MetalBelow, s,
-                                      nanAfterStep(c, s, false, true));
+             drawSchottkyEquilibrium(c, sl, Device::SchottkyN, Bias::Forward, Relation::MetalBelow, s,
+                                     nanAfterStep(c, s, false, true));
          },
          join({nStart, path({{350, 260}, {450, 260}, {450, 415}}), {rec::move(450, 265)}})},
         {"n applied φm>φs, equilibrium width",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyNApplied(c, sl, Bias::Forward, Relation::MetalAbove, s,
-                                  nanAfterStep(c, s, true, true));
+             drawSchottkyApplied(c, sl, Device::SchottkyN, Bias::Forward, Relation::MetalAbove, s,
+                                 nanAfterStep(c, s, true, true));
          },
          join({nStart,
                path({{350, 260}, {450, 260}}),
@@ -787,8 +792,8 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
         {"n applied φm>φs, applied width only",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
-             drawSchottkyNApplied(c, sl, Bias::Forward, Relation::MetalAbove, s,
-                                  nanAfterStep(c, s, true, false));
+             drawSchottkyApplied(c, sl, Device::SchottkyN, Bias::Forward, Relation::MetalAbove, s,
+                                 nanAfterStep(c, s, true, false));
          },
          join({nStart, nEquilibriumLines(Relation::MetalAbove), {rec::pen(clBlue), rec::move(450, 210)}})},
     };

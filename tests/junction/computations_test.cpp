@@ -153,20 +153,20 @@ void runCommand(const Computation& run, JunctionState& s, RecordingIo& io)
             return;
         case Kind::SchottkyP:
             if (applied) {
-                schottkyPApplied(s, io, run.relation);
-                schottkyPAppliedPixels(s, run.relation);
+                schottkyApplied(s, io, Device::SchottkyP, run.relation);
+                schottkyAppliedPixels(s, Device::SchottkyP, run.relation);
             } else {
-                schottkyPEquilibrium(s, io);
-                schottkyPEquilibriumPixels(s);
+                schottkyEquilibrium(s, io, Device::SchottkyP);
+                schottkyEquilibriumPixels(s, Device::SchottkyP);
             }
             return;
         case Kind::SchottkyN:
             if (applied) {
-                schottkyNApplied(s, io, run.relation);
-                schottkyNAppliedPixels(s, run.relation);
+                schottkyApplied(s, io, Device::SchottkyN, run.relation);
+                schottkyAppliedPixels(s, Device::SchottkyN, run.relation);
             } else {
-                schottkyNEquilibrium(s, io);
-                schottkyNEquilibriumPixels(s);
+                schottkyEquilibrium(s, io, Device::SchottkyN);
+                schottkyEquilibriumPixels(s, Device::SchottkyN);
             }
             return;
     }
@@ -598,14 +598,14 @@ TEST(JunctionComputations, SchottkyNumberStepsLeaveThePixelFields)
         const bool applied = run.command == Command::Applied;
         if (run.kind == Kind::SchottkyP) {
             if (applied)
-                schottkyPApplied(s, io, run.relation);
+                schottkyApplied(s, io, Device::SchottkyP, run.relation);
             else
-                schottkyPEquilibrium(s, io);
+                schottkyEquilibrium(s, io, Device::SchottkyP);
         } else {
             if (applied)
-                schottkyNApplied(s, io, run.relation);
+                schottkyApplied(s, io, Device::SchottkyN, run.relation);
             else
-                schottkyNEquilibrium(s, io);
+                schottkyEquilibrium(s, io, Device::SchottkyN);
         }
         EXPECT_EQ(io.events.size(), 4u);
         for (Field f : pixelFields) EXPECT_EQ(s.*f, kUntouched);
