@@ -3,15 +3,16 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <system_error>
+
+#include "junction/eighteen_digits.h"
 
 namespace junction {
 
 namespace {
 
 constexpr int kShownDigits = 15;
-constexpr int kFirstRoundingDigits = 18;
 
 // |x| as at most fifteen significant digits d1..dn (no trailing zeros) with the
 // exponent E of 0.d1..dn x 10^E.
@@ -21,47 +22,30 @@ struct ShownDigits {
     int exponent;
 };
 
-// Two roundings on purpose: to_chars rounds the exact binary value to eighteen
-// digits (to nearest), then the sixteenth of those decides half up. A value whose
-// digits after the fifteenth read 4999... can therefore round up.
+// Two roundings on purpose: the exact binary value is rounded to eighteen
+// digits (to nearest), then the sixteenth of those decides half up. A value
+// whose digits after the fifteenth read 4999... can therefore round up.
 ShownDigits roundToShownDigits(double magnitude)
 {
-    // "d.ddddddddddddddddde-324": 18 digits, the point, 'e', sign, up to 3 digits.
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                       std::chars_format::scientific, kFirstRoundingDigits - 1);
-    const char* end = written.ptr;
+    const EighteenDigits eighteen = eighteenDigits(magnitude);
+    constexpr std::uint64_t kDropped = 1000;  // the sixteenth to eighteenth digits
+    constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
 
-    std::array<char, kFirstRoundingDigits> eighteen{};
-    eighteen[0] = text[0];
-    for (int i = 1; i < kFirstRoundingDigits; ++i) eighteen[i] = text[i + 1];  // skip the point
-
-    // The exponent after 'e' always has its sign and at least two digits.
-    const char* exponentText = text.data() + kFirstRoundingDigits + 2;
-    const bool exponentNegative = *exponentText == '-';
-    int scientificExponent = 0;
-    for (const char* p = exponentText + 1; p < end; ++p)
-        scientificExponent = scientificExponent * 10 + (*p - '0');
-    if (exponentNegative) scientificExponent = -scientificExponent;
-
+    std::uint64_t fifteen = eighteen.digits / kDropped;
     ShownDigits shown{};
-    shown.exponent = scientificExponent + 1;
-    for (int i = 0; i < kShownDigits; ++i) shown.digits[i] = eighteen[i];
-
-    if (eighteen[kShownDigits] >= '5') {
-        int i = kShownDigits - 1;
-        while (i >= 0 && shown.digits[i] == '9') shown.digits[i--] = '0';
-        if (i >= 0) {
-            ++shown.digits[i];
-        } else {
-            // 999...9 carried into a new leading digit: 1000...0 one decade up.
-            shown.digits[0] = '1';
-            ++shown.exponent;
-        }
+    shown.exponent = eighteen.exponent + 1;
+    if (eighteen.digits % kDropped >= kDropped / 2 && ++fifteen == kTenTo15) {
+        // 999...9 carried into a new leading digit: 1000...0 one decade up.
+        fifteen /= 10;
+        ++shown.exponent;
+    }
+    for (int i = kShownDigits - 1; i >= 0; --i) {
+        shown.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + fifteen % 10);
+        fifteen /= 10;
     }
 
     shown.count = kShownDigits;
-    while (shown.count > 1 && shown.digits[shown.count - 1] == '0') --shown.count;
+    while (shown.count > 1 && shown.digits[static_cast<std::size_t>(shown.count - 1)] == '0') --shown.count;
     return shown;
 }
 

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "junction/eighteen_digits.h"
 
 namespace junction {
 namespace {
@@ -94,6 +101,55 @@ TEST(NumberText, UsesTheGivenDecimalSeparator)
     EXPECT_EQ(numberText(2.25, "\u066B"), "2\u066B25");
     EXPECT_EQ(numberText(1.0 / 3, "\u066B"), "0\u066B333333333333333");
 }
+
+// The eighteen digits must be those std::to_chars writes from the exact binary
+// value, where the standard library has it: random bit patterns over the whole
+// range (denormals included), values that end in an exact half after the
+// eighteenth digit (m / 2^k with few digits: ties to even), and the edges.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+std::string libraryDigits(double x)
+{
+    std::array<char, 64> text{};
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::scientific, 17).ptr;
+    return std::string(text.data(), end);
+}
+
+std::string ourDigits(double x)
+{
+    const EighteenDigits d = eighteenDigits(x);
+    const std::string digits = std::to_string(d.digits);
+    const std::string magnitude = std::to_string(std::abs(d.exponent));
+    return digits.substr(0, 1) + "." + digits.substr(1) + (d.exponent < 0 ? "e-" : "e+") +
+           (magnitude.size() < 2 ? "0" : "") + magnitude;
+}
+
+TEST(EighteenDigits, AgreeWithTheStandardLibrary)
+{
+    std::mt19937_64 random(20261216);
+    std::vector<double> values;
+    for (int i = 0; i < 50000; ++i) {
+        const double x = std::bit_cast<double>(random() & 0x7FFF'FFFF'FFFF'FFFFull);
+        if (std::isfinite(x) && x != 0) values.push_back(x);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const auto m = static_cast<double>(random() % 100'000'000'000'000ull + 1);
+        values.push_back(std::ldexp(m, -static_cast<int>(random() % 64)));  // exact halves among them
+        values.push_back(std::ldexp(m, static_cast<int>(random() % 64)));
+    }
+    for (int k = -323; k <= 308; ++k) {  // next to every power of ten
+        const double p = std::pow(10.0, k);
+        values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, INFINITY)});
+    }
+    values.insert(values.end(), {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                                 std::numeric_limits<double>::denorm_min(), 1.0, 0.1, 9.5, 0.9999999999999999,
+                                 1e17, 99999999999999999.0, 123456789012345678.0, 2701.28402738383});
+    for (const double x : values) {
+        ASSERT_EQ(ourDigits(x), libraryDigits(x)) << std::hexfloat << x;
+        ASSERT_EQ(ourDigits(-x), libraryDigits(x)) << std::hexfloat << -x;
+    }
+}
+#endif
 
 TEST(IntegerText, WritesDecimalDigits)
 {
