@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfast-float-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
 )

@@ -1,12 +1,15 @@
 #include "junction/text_to_number.h"
 
+#include <fast_float/fast_float.h>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <system_error>
 
+#include "junction/decimal_integer.h"
 #include "junction/failure.h"
 
 namespace junction {
@@ -16,6 +19,9 @@ namespace {
 // Exponent digits are read only while their value is below this; a digit left
 // over after it makes the text fail.
 constexpr int kExponentReadLimit = 500;
+
+// The decimal exponent of the extended format's largest value (about 1.19e4932).
+constexpr long long kExtendedLimit = 4932;
 
 bool isDigit(char c)
 {
@@ -91,8 +97,40 @@ bool scan(std::string_view text, std::string_view decimalSeparator, DecimalText&
     return s.atEnd();
 }
 
+// The decimal digits of 2^16384 - 2^16319, the least value that the 80-bit
+// extended format rounds to infinity: its largest value is (2 - 2^-63) x 2^16383,
+// and the midpoint between that and 2^16384 rounds to the even one, infinity.
+// 4933 digits, the last one not zero.
+const std::string& extendedOverflowDigits()
+{
+    static const std::string digits = [] {
+        using Integer = DecimalInteger<550>;
+        Integer low(1);
+        low.multiplyByPowerOfTwo(16319);
+        Integer value = low;
+        value.multiplyByPowerOfTwo(65);
+        value.subtract(low);
+        std::string text(Integer::kMaxDigits, '0');
+        text.resize(value.writeDigits(text.data()));
+        return text;
+    }();
+    return digits;
+}
+
+// Whether the value 0.<digits> x 10^(extendedLimit + 1), digits without leading
+// or trailing zeros, lies beyond the extended range, i.e. rounds to infinity
+// there. Exact: the digits are compared with those of the least such value.
+bool beyondExtendedRange(std::string_view digits)
+{
+    const std::string& limit = extendedOverflowDigits();
+    const std::size_t common = std::min(digits.size(), limit.size());
+    const int order = digits.substr(0, common).compare(std::string_view(limit).substr(0, common));
+    if (order != 0) return order > 0;
+    return digits.size() >= limit.size();  // equal, or longer with more non-zero digits
+}
+
 // The value of the pieces, correctly rounded to double. The digits are handed to
-// from_chars as one ASCII text "<digits>e<scale>", which no locale affects.
+// fast_float as one ASCII text "<digits>e<scale>", which no locale affects.
 double valueOf(const DecimalText& number, std::string_view wholeText)
 {
     std::string digits;
@@ -114,31 +152,22 @@ double valueOf(const DecimalText& number, std::string_view wholeText)
     // The decimal exponent of the leading digit: the value lies in [10^k, 10^(k+1)).
     const long long k = static_cast<long long>(digits.size()) - 1 + scale;
 
+    // Beyond the extended range (of the 80-bit format, whatever long double is
+    // where the program runs) the text fails as if it were no number at all.
+    if (k > kExtendedLimit || (k == kExtendedLimit && beyondExtendedRange(digits)))
+        raiseConversionError(wholeText);
+
     digits += 'e';
     std::array<char, 24> scaleText{};
     const auto scaleEnd = std::to_chars(scaleText.data(), scaleText.data() + scaleText.size(), scale).ptr;
     digits.append(scaleText.data(), scaleEnd);
-    const char* first = digits.data();
-    const char* last = digits.data() + digits.size();
-
-    // Beyond the extended range the text fails as if it were no number at all.
-    constexpr long long extendedLimit = std::numeric_limits<long double>::max_exponent10;
-    if (k > extendedLimit) raiseConversionError(wholeText);
-    if (k == extendedLimit) {
-        long double extended = 0;
-        const auto result = std::from_chars(first, last, extended);
-        if (result.ec != std::errc() || std::isinf(extended)) raiseConversionError(wholeText);
-    }
 
     double value = 0;
-    const auto result = std::from_chars(first, last, value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Out of range is either side: too large is the overflow failure, too
-        // small rounds to zero silently.
-        if (k > 0) raise(FailureKind::Overflow);
-        return signedZero;
-    }
+    const auto result = fast_float::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (result.ec != std::errc()) raiseConversionError(wholeText);  // not reached: the digits are well formed
+    // Out of range is either side: too large (infinity) is the overflow failure,
+    // too small rounds to zero silently.
+    if (std::isinf(value)) raise(FailureKind::Overflow);
     return number.negative ? -value : value;
 }
 

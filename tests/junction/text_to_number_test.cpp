@@ -137,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"negativeExponentReadPast500", "1e-5000", kConversion},
         RefusedCase{"beyondExtendedRange", "1E4933", kConversion},
         RefusedCase{"justBeyondExtendedRange", "1.19E4932", kConversion},
+        RefusedCase{"justAboveExtendedLimit", "1.1897314953572317650536E4932", kConversion},
+        RefusedCase{"longJustAboveExtendedLimit",
+                    "1.189731495357231765053511589829488667966254004695567218956"
+                    "5E4932",
+                    kConversion},
         RefusedCase{"longDigitRun", std::string(10000, '1'), kConversion},
         RefusedCase{"longWithLetterAtEnd", std::string(9999, '1') + "x", kConversion}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -149,6 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"exponentStopsAt500", "1e500", kOverflow},
                       RefusedCase{"exponentZeroThen500", "1E0500", kOverflow},
                       RefusedCase{"withinExtendedRange", "1E4932", kOverflow},
+                      // The least value beyond the extended range is
+                      // 1.18973149535723176505351158...E4932 (the midpoint above its
+                      // largest value 1.18973149535723176502126...E4932).
+                      RefusedCase{"largestExtended", "1.18973149535723176502126E4932", kOverflow},
+                      RefusedCase{"justBelowExtendedLimit", "1.1897314953572317650535E4932", kOverflow},
+                      RefusedCase{"longJustBelowExtendedLimit",
+                                  "1.189731495357231765053511589829488667966254004695567218956"
+                                  "3" +
+                                      std::string(3000, '9') + "E4932",
+                                  kOverflow},
                       RefusedCase{"largeMantissaSmallExponent", "1" + std::string(400, '0'), kOverflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
