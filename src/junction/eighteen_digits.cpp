@@ -1,9 +1,9 @@
 #include "junction/eighteen_digits.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "junction/decimal_integer.h"
 
@@ -85,7 +85,8 @@ struct Binary {
 
 Binary decompose(double x)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    std::uint64_t bits = 0;  // std::bit_cast is missing from some standard libraries still
+    std::memcpy(&bits, &x, sizeof bits);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased == 0) return {fraction, -1074};
