@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "texts/catalogue.h"
+
 namespace {
 
 // The real boxes: a critical icon, one OK button, and no other window of the
@@ -77,10 +79,7 @@ QString executableFileName()
 
 QString failureReportText(const QString& message)
 {
-    // Compared as a UTF-16 code unit: every Japanese message and every letter or
-    // digit sorts after '.', while "...", "-" or "," do not.
-    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-    return message;
+    return QString::fromStdString(texts::failureReportText(message.toStdString()));
 }
 
 void showFailureReport(QWidget* parent, const QString& message)

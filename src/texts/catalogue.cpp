@@ -177,4 +177,13 @@ std::string domainErrorMessage(const Catalogue& catalogue, std::string_view func
     return substitute(catalogue.text(TextId::DomainErrorFormat), functionName);
 }
 
+std::string failureReportText(std::string_view message)
+{
+    // The last byte decides: an ASCII character is itself, and the last byte of
+    // any other character in UTF-8 is 0x80 or above, as is the character.
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return text;
+}
+
 }  // namespace texts

@@ -118,4 +118,10 @@ std::string failureMessage(const Catalogue& catalogue, const junction::Failure& 
 // The text of the domain-error box of a square root ("pow" or "sqrt").
 std::string domainErrorMessage(const Catalogue& catalogue, std::string_view functionName);
 
+// The text of the failure report of a message (UTF-8): "." appended when the
+// message's last character sorts after "." (a letter, a digit, "/", every
+// Japanese character), not after ".", "-", "," or a space. Every view reports
+// failures with this text.
+std::string failureReportText(std::string_view message);
+
 }  // namespace texts

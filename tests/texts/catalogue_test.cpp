@@ -61,6 +61,23 @@ TEST(Catalogue, FailureMessagesAreMadeFromTheKindAndTheWholeBoxText)
     EXPECT_EQ(domainErrorMessage(ja, "sqrt"), "sqrt: DOMAIN error");
 }
 
+TEST(Catalogue, FailureReportAppendsAFullStopOnlyAfterACharacterThatSortsAfterIt)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"abc", "abc."},
+        {"ends.", "ends."},
+        {"dash-", "dash-"},
+        {"comma,", "comma,"},
+        {"space ", "space "},
+        {"slash/", "slash/."},
+        {"浮動小数点数のオーバーフロー", "浮動小数点数のオーバーフロー."},
+        {"copyright\u00A9", "copyright\u00A9."},  // two bytes in UTF-8
+        {"emoji\U0001F600", "emoji\U0001F600."},  // four bytes
+    };
+    for (const auto& [message, report] : cases) EXPECT_EQ(failureReportText(message), report) << message;
+}
+
 TEST(Catalogue, ATranslationReplacesTheTextsItGives)
 {
     struct Upper : Catalogue {
