@@ -7,6 +7,14 @@ else()
   add_compile_options(-Wall -Wextra -Wpedantic)
 endif()
 
+# The core reports failures as C++ exceptions. Emscripten leaves them out unless
+# asked; its JavaScript-based exceptions work in every browser (the WebAssembly
+# exception proposal would need a newer toolchain and newer browsers).
+if(EMSCRIPTEN)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
+
 option(DEPLETION_WERROR "Treat warnings as errors" OFF)
 if(DEPLETION_WERROR)
   if(MSVC)

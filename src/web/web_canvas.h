@@ -1,0 +1,64 @@
+#pragma once
+// The canvas of the browser edition: the diagram's drawing operations turned
+// into fills of whole pixels and texts on the page's panel, clipped to the panel
+// in exact integer arithmetic (so coordinates anywhere in the 32-bit range cost
+// only what is visible). Colours, pen style and pen position persist between
+// handlers, as on the desktop.
+//
+// What reaches the surface is in panel pixels (0..440 both ways, right and
+// bottom exclusive): a one-pixel line becomes runs of pixels in a row or a
+// column, never an antialiased stroke.
+
+#include <cstdint>
+#include <string>
+
+#include "diagram/canvas.h"
+
+namespace web {
+
+// What the page draws on: rectangles of whole panel pixels and texts.
+class PanelSurface {
+public:
+    virtual ~PanelSurface() = default;
+    // Fills the panel pixels left <= x < right, top <= y < bottom (inside the panel).
+    virtual void fill(int left, int top, int right, int bottom, TColor color) = 0;
+    // Draws the text with the top-left corner of its box at (x, y) in panel
+    // pixels, which may lie far outside; the surface clips glyphs to the panel.
+    virtual void drawText(double x, double y, const std::string& text, TColor color) = 0;
+    // The text's advance width and the font's height, in pixels.
+    virtual int textWidth(const std::string& text) = 0;
+    virtual int fontHeight() = 0;
+};
+
+class WebCanvas : public diagram::Canvas {
+public:
+    explicit WebCanvas(PanelSurface& surface) : surface_(surface) {}
+
+    void setBrushColor(TColor color) override { brush_ = color; }
+    void setPenColor(TColor color) override { pen_ = color; }
+    void setPenStyle(TPenStyle style) override { penStyle_ = style; }
+    void setFontColor(TColor color) override { fontColor_ = color; }
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void moveTo(int x, int y) override { penPos_ = {x, y}; }
+    void lineTo(int x, int y) override;
+    void textOut(int x, int y, const std::string& text) override;
+    diagram::Point penPos() const override { return penPos_; }
+
+private:
+    // A rectangle in client coordinates, right and bottom exclusive, wide enough
+    // for any sum of 32-bit coordinates.
+    struct Area {
+        std::int64_t left, top, right, bottom;
+    };
+    // Fills the part of the area inside the panel; false when none is.
+    bool fill(Area area, TColor color);
+
+    PanelSurface& surface_;
+    TColor brush_ = clBtnFace;
+    TColor pen_ = clBlack;
+    TPenStyle penStyle_ = psSolid;
+    TColor fontColor_ = clWindowText;
+    diagram::Point penPos_{};
+};
+
+}  // namespace web

@@ -1,0 +1,112 @@
+// The exports of the browser edition's core: what the page's script calls, and
+// the panel surface that calls back into the page. The script forwards the
+// user's events here by name and mirrors the state it reads back; everything the
+// handlers do happens in the session.
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "texts/catalogue.h"
+#include "web/web_canvas.h"
+#include "web/web_session.h"
+
+namespace {
+
+// The page's panel painter, set by the script as the module's "panel".
+EM_JS(void, jsFill, (int left, int top, int right, int bottom, unsigned color),
+      { Module["panel"].fill(left, top, right, bottom, color >>> 0); });
+EM_JS(void, jsDrawText, (double x, double y, const char* text, unsigned color),
+      { Module["panel"].drawText(x, y, UTF8ToString(text), color >>> 0); });
+EM_JS(int, jsTextWidth, (const char* text), { return Module["panel"].textWidth(UTF8ToString(text)); });
+EM_JS(int, jsFontHeight, (), { return Module["panel"].fontHeight(); });
+
+class PagePanel : public web::PanelSurface {
+public:
+    void fill(int left, int top, int right, int bottom, TColor color) override
+    {
+        jsFill(left, top, right, bottom, color);
+    }
+    void drawText(double x, double y, const std::string& text, TColor color) override
+    {
+        jsDrawText(x, y, text.c_str(), color);
+    }
+    int textWidth(const std::string& text) override { return jsTextWidth(text.c_str()); }
+    int fontHeight() override { return jsFontHeight(); }
+};
+
+struct Edition {
+    explicit Edition(std::string decimalSeparator) : session(canvas, std::move(decimalSeparator)) {}
+    PagePanel panel;
+    web::WebCanvas canvas{panel};
+    web::Session session;
+};
+
+std::unique_ptr<Edition> edition;
+std::string returned;  // the text of the last call that returns one
+
+const char* give(std::string text)
+{
+    returned = std::move(text);
+    return returned.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// A new main window with the user's decimal separator; its FormCreate is an
+// event like the others.
+EMSCRIPTEN_KEEPALIVE void depletion_start(const char* decimalSeparator)
+{
+    edition = std::make_unique<Edition>(decimalSeparator);
+}
+
+// Runs a handler or user event by name (see web::Session::handle); 0 for an
+// unknown name.
+EMSCRIPTEN_KEEPALIVE int depletion_handle(const char* event)
+{
+    return edition && edition->session.handle(event) ? 1 : 0;
+}
+
+// The user's edit of box 0..9 (Edit1..Edit10).
+EMSCRIPTEN_KEEPALIVE int depletion_set_box_text(int box, const char* text)
+{
+    return edition && edition->session.setBoxText(box, text) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void depletion_set_decimal_separator(const char* separator)
+{
+    if (edition) edition->session.setDecimalSeparator(separator);
+}
+
+// The state as JSON, and the requests made since the last call (which the page
+// shows in order). Valid until the next call that returns a text.
+EMSCRIPTEN_KEEPALIVE const char* depletion_state()
+{
+    return give(edition ? edition->session.stateJson() : "{}");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* depletion_take_requests()
+{
+    return give(edition ? edition->session.takeRequestsJson() : "[]");
+}
+
+// The help window's text, and a catalogue text by its identifier's name
+// ("VersionDate"); empty for an unknown name.
+EMSCRIPTEN_KEEPALIVE const char* depletion_help_text()
+{
+    return give(texts::helpText(texts::japaneseCatalogue()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* depletion_text(const char* name)
+{
+    for (int i = 0; i < texts::kTextCount; ++i) {
+        const auto id = static_cast<texts::TextId>(i);
+        if (texts::nameOf(id) == name) return give(std::string(texts::japaneseCatalogue().text(id)));
+    }
+    return give({});
+}
+
+}  // extern "C"

@@ -1,0 +1,198 @@
+#include "web/web_session.h"
+
+#include <array>
+#include <utility>
+
+#include "texts/catalogue.h"
+
+namespace web {
+
+void RequestQueue::showDomainError(std::string_view functionName)
+{
+    requests_.push_back({Request::Kind::DomainError, std::string(kProgramFileName),
+                         texts::domainErrorMessage(*catalogue_, functionName)});
+}
+
+void RequestQueue::showFailureReport(const junction::Failure& failure)
+{
+    requests_.push_back({Request::Kind::FailureReport, std::string(kApplicationTitle),
+                         texts::failureReportText(texts::failureMessage(*catalogue_, failure))});
+}
+
+void RequestQueue::showHelpWindow()
+{
+    requests_.push_back({Request::Kind::HelpWindow, {}, {}});
+}
+
+void RequestQueue::showVersionWindow()
+{
+    requests_.push_back({Request::Kind::VersionWindow, {}, {}});
+}
+
+std::vector<Request> RequestQueue::take()
+{
+    return std::exchange(requests_, {});
+}
+
+Session::Session(diagram::Canvas& canvas, std::string decimalSeparator)
+    : model_(requests_, canvas, std::move(decimalSeparator))
+{
+}
+
+namespace {
+
+using window::MainWindowModel;
+using window::RadioButton;
+
+struct NamedHandler {
+    std::string_view name;
+    void (MainWindowModel::*handler)();
+};
+
+constexpr std::array kHandlers = {
+    NamedHandler{"FormCreate", &MainWindowModel::FormCreate},
+    NamedHandler{"N3Click", &MainWindowModel::N3Click},
+    NamedHandler{"N4Click", &MainWindowModel::N4Click},
+    NamedHandler{"N5Click", &MainWindowModel::N5Click},
+    NamedHandler{"RadioButton3Click", &MainWindowModel::RadioButton3Click},
+    NamedHandler{"RadioButton4Click", &MainWindowModel::RadioButton4Click},
+    NamedHandler{"RadioButton5Click", &MainWindowModel::RadioButton5Click},
+    NamedHandler{"RadioButton6Click", &MainWindowModel::RadioButton6Click},
+    NamedHandler{"Button3Click", &MainWindowModel::Button3Click},
+    NamedHandler{"Button1Click", &MainWindowModel::Button1Click},
+    NamedHandler{"Button2Click", &MainWindowModel::Button2Click},
+    NamedHandler{"Tutorial1Click", &MainWindowModel::Tutorial1Click},
+    NamedHandler{"About1Click", &MainWindowModel::About1Click},
+};
+
+struct NamedRadioButton {
+    std::string_view name;
+    RadioButton button;
+};
+
+constexpr std::array kRadioButtons = {
+    NamedRadioButton{"RadioButton3", RadioButton::RadioButton3},
+    NamedRadioButton{"RadioButton4", RadioButton::RadioButton4},
+    NamedRadioButton{"RadioButton5", RadioButton::RadioButton5},
+    NamedRadioButton{"RadioButton6", RadioButton::RadioButton6},
+};
+
+constexpr std::string_view kCheckPrefix = "check";
+
+const char* jsonBool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+const char* kindName(Request::Kind kind)
+{
+    switch (kind) {
+        case Request::Kind::DomainError:
+            return "domainError";
+        case Request::Kind::FailureReport:
+            return "failureReport";
+        case Request::Kind::HelpWindow:
+            return "helpWindow";
+        case Request::Kind::VersionWindow:
+            return "versionWindow";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool Session::handle(std::string_view event)
+{
+    for (const NamedHandler& h : kHandlers) {
+        if (h.name == event) {
+            (model_.*h.handler)();
+            return true;
+        }
+    }
+    if (event.substr(0, kCheckPrefix.size()) == kCheckPrefix) {
+        const std::string_view button = event.substr(kCheckPrefix.size());
+        for (const NamedRadioButton& r : kRadioButtons) {
+            if (r.name == button) {
+                model_.checkRadioButton(r.button);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Session::setBoxText(int box, std::string text)
+{
+    if (box < 0 || box >= window::kBoxCount) return false;
+    model_.setBoxText(static_cast<window::Box>(box), std::move(text));
+    return true;
+}
+
+std::string Session::stateJson() const
+{
+    std::string json = "{\"boxes\":[";
+    for (int i = 0; i < window::kBoxCount; ++i) {
+        if (i > 0) json += ',';
+        json += jsonString(model_.boxText(static_cast<window::Box>(i)));
+    }
+    json += "],\"checked\":{";
+    const std::pair<const char*, window::MenuItem> items[] = {{"N2", window::MenuItem::N2},
+                                                              {"N3", window::MenuItem::N3},
+                                                              {"N4", window::MenuItem::N4},
+                                                              {"N5", window::MenuItem::N5}};
+    bool first = true;
+    for (const auto& [name, item] : items) {
+        if (!std::exchange(first, false)) json += ',';
+        json += std::string("\"") + name + "\":" + jsonBool(model_.isChecked(item));
+    }
+    json += "},\"radioButtons\":{";
+    first = true;
+    for (const NamedRadioButton& r : kRadioButtons) {
+        if (!std::exchange(first, false)) json += ',';
+        const window::RadioButtonState state = model_.radioButton(r.button);
+        json += "\"" + std::string(r.name) + "\":{\"checked\":" + jsonBool(state.checked) +
+                ",\"enabled\":" + jsonBool(state.enabled) + "}";
+    }
+    json += "}}";
+    return json;
+}
+
+std::string Session::takeRequestsJson()
+{
+    std::string json = "[";
+    bool first = true;
+    for (const Request& request : requests_.take()) {
+        if (!std::exchange(first, false)) json += ',';
+        json += std::string("{\"kind\":\"") + kindName(request.kind) + "\"";
+        if (request.kind == Request::Kind::DomainError || request.kind == Request::Kind::FailureReport)
+            json += ",\"title\":" + jsonString(request.title) + ",\"text\":" + jsonString(request.text);
+        json += '}';
+    }
+    json += ']';
+    return json;
+}
+
+std::string jsonString(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace web

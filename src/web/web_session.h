@@ -1,0 +1,84 @@
+#pragma once
+// The browser edition's view of the main window, free of any toolkit and of
+// JavaScript: the model with its requests queued, the user's events by name, and
+// the state as JSON for the page to mirror. The page's script drives it through
+// the exports of web_exports.cpp; the native tool that gives the browser tests
+// their expected texts drives the same code.
+//
+// A page cannot wait inside a handler for a box to be closed, so the requests
+// wait in a queue in the order the handler made them (domain-error boxes, then
+// the failure report that ended it, or the help or version window) and the page
+// shows them once the handler has returned.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagram/canvas.h"
+#include "window/main_window_model.h"
+
+namespace web {
+
+// The program's names in the titles of its boxes: the domain-error box is titled
+// with the program's file name, the failure report with the application title
+// made from it (the first letter upper case), as on the desktop.
+inline constexpr std::string_view kProgramFileName = "depletion";
+inline constexpr std::string_view kApplicationTitle = "Depletion";
+
+struct Request {
+    enum class Kind { DomainError, FailureReport, HelpWindow, VersionWindow };
+    Kind kind;
+    std::string title;  // of a box
+    std::string text;
+};
+
+class RequestQueue : public window::MainWindowRequests {
+public:
+    void showDomainError(std::string_view functionName) override;
+    void showFailureReport(const junction::Failure& failure) override;
+    void showHelpWindow() override;
+    void showVersionWindow() override;
+
+    // The requests made since the last call, oldest first; the queue is empty after.
+    std::vector<Request> take();
+
+    void setCatalogue(const texts::Catalogue& catalogue) { catalogue_ = &catalogue; }
+
+private:
+    const texts::Catalogue* catalogue_ = &texts::japaneseCatalogue();
+    std::vector<Request> requests_;
+};
+
+class Session {
+public:
+    Session(diagram::Canvas& canvas, std::string decimalSeparator);
+
+    // Runs the event of that name: a handler of the model ("FormCreate",
+    // "Button1Click", "N3Click", "RadioButton4Click", "Tutorial1Click", ...) or
+    // the user's checking of a radio button ("checkRadioButton3" to "...6").
+    // False for a name that is none of them.
+    bool handle(std::string_view event);
+
+    // The user's edit of box 0..9 (Edit1..Edit10); false outside that range.
+    bool setBoxText(int box, std::string text);
+    void setDecimalSeparator(std::string separator) { model_.setDecimalSeparator(std::move(separator)); }
+
+    // {"boxes":[10 texts],"checked":{"N2":..,"N3":..,"N4":..,"N5":..},
+    //  "radioButtons":{"RadioButton3":{"checked":..,"enabled":..},...}}
+    std::string stateJson() const;
+    // [{"kind":"domainError"|"failureReport","title":..,"text":..} or
+    //  {"kind":"helpWindow"|"versionWindow"}, ...]; empties the queue.
+    std::string takeRequestsJson();
+
+    const window::MainWindowModel& model() const { return model_; }
+
+private:
+    RequestQueue requests_;
+    window::MainWindowModel model_;
+};
+
+// A JSON string literal of UTF-8 text: quoted, with quotes, backslashes and
+// control characters escaped.
+std::string jsonString(std::string_view text);
+
+}  // namespace web
