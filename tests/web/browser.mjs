@@ -1,0 +1,58 @@
+// Starting the system's Chromium for the browser tests and benchmarks, and
+// opening the page with every console message, page error and request recorded.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+export const chromiumPath = process.env.DEPLETION_CHROMIUM || "/usr/bin/chromium";
+
+// A headless Chromium with a fresh profile that talks to nothing on its own.
+export async function launchBrowser({ deviceScaleFactor = 1, lang = "ja-JP" } = {}) {
+    const profile = mkdtempSync(join(tmpdir(), "depletion-chromium-"));
+    const browser = await puppeteer.launch({
+        executablePath: chromiumPath,
+        headless: true,
+        userDataDir: profile,
+        defaultViewport: { width: 800, height: 620, deviceScaleFactor },
+        args: [
+            "--headless",
+            "--no-sandbox",
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--allow-file-access-from-files=false",
+            `--lang=${lang}`,
+            `--accept-lang=${lang}`,  // what headless Chromium gives navigator.language
+        ],
+    });
+    const close = async () => {
+        await browser.close();
+        rmSync(profile, { recursive: true, force: true });
+    };
+    return { browser, close };
+}
+
+export function siteUrl(siteDir) {
+    return pathToFileURL(join(siteDir, "index.html")).href;
+}
+
+// Opens the page and waits until its core is running. The log holds every
+// console message of level error or warning, every uncaught error and every
+// request the page made.
+export async function openPage(browser, url) {
+    const page = await browser.newPage();
+    const log = { console: [], errors: [], requests: [] };
+    page.on("console", (m) => {
+        if (m.type() === "error" || m.type() === "warn" || m.type() === "warning") log.console.push(`${m.type()}: ${m.text()}`);
+    });
+    page.on("pageerror", (e) => log.errors.push(String(e)));
+    page.on("request", (r) => log.requests.push(r.url()));
+    await page.goto(url, { waitUntil: "load" });
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "true", { timeout: 20000 });
+    return { page, log };
+}

@@ -1,0 +1,184 @@
+// What the browser tests do to the page and to its native reference: the same
+// user actions on both, and readers of what each then shows.
+import { spawn } from "node:child_process";
+import { createInterface } from "node:readline";
+import { setTimeout as sleep } from "node:timers/promises";
+
+export const hex = (text) => Buffer.from(text, "utf8").toString("hex");
+
+// The native reference (tests/web/web_reference.cpp): the page's session built
+// with the desktop's compiler, answering one JSON line per question.
+export class Reference {
+    constructor(path) {
+        this.child = spawn(path, [], { stdio: ["pipe", "pipe", "inherit"] });
+        this.pending = [];
+        createInterface({ input: this.child.stdout }).on("line", (line) => this.pending.shift()(JSON.parse(line)));
+        this.exited = new Promise((resolve) => this.child.on("exit", resolve));
+    }
+    send(line) {
+        this.child.stdin.write(`${line}\n`);
+    }
+    ask(line) {
+        return new Promise((resolve) => {
+            this.pending.push(resolve);
+            this.send(line);
+        });
+    }
+    async close() {
+        this.child.stdin.end();
+        return this.exited;
+    }
+}
+
+// Every action a user takes, as the page receives it and as the reference runs it.
+//   { menu: "N3" | "N4" | "N5" | "Tutorial1" | "About1" }  chosen with the mouse
+//   { radio: 3..6 }                                         clicked
+//   { box: 0..9, text }                                     all selected, then typed
+//   { button: 1 | 2 | 3 }                                   clicked
+export async function act(page, reference, action) {
+    if (action.menu) {
+        const route = {
+            N3: ["#N1", "#N3"],
+            N4: ["#N1", "#N2", "#N4"],
+            N5: ["#N1", "#N2", "#N5"],
+            Tutorial1: ["#Help1", "#Tutorial1"],
+            About1: ["#About1"],
+        }[action.menu];
+        for (const selector of route) {
+            if (selector === "#N2") await page.hover(selector);
+            else await page.click(selector);
+        }
+        reference.send(`event ${action.menu}Click`);
+    } else if (action.radio) {
+        await page.click(`#RadioButton${action.radio}`);
+        reference.send(`event checkRadioButton${action.radio}`);
+    } else if (action.box !== undefined) {
+        const selector = `#Edit${action.box + 1}`;
+        await page.click(selector);
+        await page.keyboard.down("Control");
+        await page.keyboard.press("KeyA");
+        await page.keyboard.up("Control");
+        if (action.text === "") await page.keyboard.press("Backspace");
+        else await page.keyboard.type(action.text);
+        reference.send(`box ${action.box} ${hex(action.text)}`);
+    } else if (action.button) {
+        await page.click(`#Button${action.button}`);
+        reference.send(`event Button${action.button}Click`);
+    } else {
+        throw new Error(`unknown action ${JSON.stringify(action)}`);
+    }
+}
+
+// The page's controls as a user sees them, in the shape of the core's state.
+export function pageState(page) {
+    return page.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        const boxes = [];
+        for (let i = 1; i <= 10; ++i) boxes.push($(`Edit${i}`).value);
+        const checked = {};
+        for (const name of ["N2", "N3", "N4", "N5"]) {
+            const item = $(name);
+            checked[name] = (item.getAttribute("aria-checked") ?? item.getAttribute("data-checked")) === "true";
+        }
+        const radioButtons = {};
+        for (let n = 3; n <= 6; ++n) {
+            const radio = $(`RadioButton${n}`);
+            radioButtons[`RadioButton${n}`] = { checked: radio.checked, enabled: !radio.disabled };
+        }
+        return { boxes, checked, radioButtons };
+    });
+}
+
+// The message boxes the page shows now, one after the other, each closed with
+// its OK button as a user would.
+export async function takeMessageBoxes(page) {
+    const shown = [];
+    for (;;) {
+        // A closed box opens the next one from its close event: let it run.
+        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+        const box = await page.evaluate(() => {
+            const dialog = document.getElementById("MessageBox");
+            if (!dialog.open) return null;
+            return {
+                title: document.getElementById("MessageBox-title").textContent,
+                text: document.getElementById("MessageBox-text").textContent,
+                focused: document.activeElement && document.activeElement.id,
+            };
+        });
+        if (!box) return shown;
+        shown.push(box);
+        await page.click("#MessageBox-ok");
+        if (shown.length > 50) throw new Error("message boxes without end");
+    }
+}
+
+export const messageBoxesOf = (requests) =>
+    requests.filter((r) => r.kind === "domainError" || r.kind === "failureReport").map((r) => ({ title: r.title, text: r.text }));
+
+export async function settle(page) {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    await sleep(0);
+}
+
+// The panel's pixels as the page drew them (RGBA, device pixels) and its size.
+export function panelPixels(page) {
+    return page.evaluate(() => {
+        // Read from a copy, so that the page's own canvas is never read back.
+        const panel = document.getElementById("Panel");
+        const canvas = document.createElement("canvas");
+        canvas.width = panel.width;
+        canvas.height = panel.height;
+        const context = canvas.getContext("2d", { willReadFrequently: true });
+        context.drawImage(panel, 0, 0);
+        const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        let binary = "";
+        for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+        return { width: canvas.width, height: canvas.height, rgba: btoa(binary) };
+    });
+}
+
+// The part of the panel that texts may cover: each text's box, generously
+// (glyphs come from the browser's font, so only the rest is compared exactly).
+export function textMask(texts) {
+    const mask = new Uint8Array(441 * 441);
+    for (const t of texts) {
+        const length = [...t.text].length;
+        for (let y = Math.max(0, t.y - 3); y < Math.min(441, t.y + 18); ++y)
+            for (let x = Math.max(0, t.x - 3); x < Math.min(441, t.x + 14 * length + 3); ++x) mask[y * 441 + x] = 1;
+    }
+    return mask;
+}
+
+// Pixels of the page's panel that differ from the reference's outside the mask;
+// at a device pixel ratio r each logical pixel is the block of device pixels
+// from round(k r) to round((k + 1) r), which must be solid.
+export function panelDifferences(pagePanel, referenceBase64, mask, ratio) {
+    const ours = Buffer.from(pagePanel.rgba, "base64");
+    const theirs = Buffer.from(referenceBase64, "base64");
+    const edge = (k) => Math.round(k * ratio);
+    const differences = [];
+    for (let y = 0; y < 441; ++y) {
+        for (let x = 0; x < 441; ++x) {
+            if (mask[y * 441 + x]) continue;
+            const r = (y * 441 + x) * 4;
+            for (let dy = edge(y); dy < edge(y + 1); ++dy) {
+                for (let dx = edge(x); dx < edge(x + 1); ++dx) {
+                    const p = (dy * pagePanel.width + dx) * 4;
+                    if (ours[p] !== theirs[r] || ours[p + 1] !== theirs[r + 1] || ours[p + 2] !== theirs[r + 2] || ours[p + 3] !== theirs[r + 3]) {
+                        differences.push({ x: x + 304, y: y + 96, page: [...ours.subarray(p, p + 4)], reference: [...theirs.subarray(r, r + 4)] });
+                        dy = Infinity;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return differences;
+}
+
+// One pixel of the page's panel at client coordinates (x, y), at ratio 1.
+export function pixelAt(pagePanel, x, y) {
+    const data = Buffer.from(pagePanel.rgba, "base64");
+    const p = ((y - 96) * pagePanel.width + (x - 304)) * 4;
+    return [...data.subarray(p, p + 4)];
+}

@@ -1,0 +1,383 @@
+// The browser edition in a real browser (the system's Chromium, headless), used
+// as a person would: menus, radio buttons, typing, buttons, message boxes. What
+// the page shows is compared with the native reference running the same actions
+// (tests/web/web_reference.cpp, the desktop's build of the core): every box
+// text, check mark and radio button, every message box, and every panel pixel
+// outside the texts.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { launchBrowser, openPage, siteUrl } from "./browser.mjs";
+import {
+    Reference,
+    act,
+    messageBoxesOf,
+    pageState,
+    panelDifferences,
+    panelPixels,
+    pixelAt,
+    settle,
+    takeMessageBoxes,
+    textMask,
+} from "./harness.mjs";
+
+const site = process.env.DEPLETION_SITE;
+const referencePath = process.env.DEPLETION_REFERENCE;
+assert.ok(site && referencePath, "DEPLETION_SITE and DEPLETION_REFERENCE must be set");
+const url = siteUrl(site);
+
+let chromium;
+before(async () => {
+    chromium = await launchBrowser();
+});
+after(async () => {
+    await chromium?.close();
+});
+
+// A fresh page and reference; `check` runs actions on both and compares.
+async function session(t) {
+    const { page, log } = await openPage(chromium.browser, url);
+    const reference = new Reference(referencePath);
+    const drawnTexts = [];
+    const s = {
+        page,
+        log,
+        reference,
+        // Runs the actions, then compares the state, the message boxes and (if
+        // asked) the panel with the reference's.
+        async check(actions, { panel = false, label = "" } = {}) {
+            const shown = [];
+            for (const action of actions) {
+                await act(page, reference, action);
+                shown.push(...(await takeMessageBoxes(page)));
+            }
+            const expected = await reference.ask("query");
+            drawnTexts.push(...expected.texts);
+            const where = `${label} ${JSON.stringify(actions)}`;
+            assert.deepEqual(await pageState(page), expected.state, where);
+            assert.deepEqual(shown.map(({ title, text }) => ({ title, text })), messageBoxesOf(expected.requests), where);
+            if (panel) {
+                const { panel: pixels } = await reference.ask("panel");
+                const ours = await panelPixels(page);
+                const differences = panelDifferences(ours, pixels, textMask(drawnTexts), 1);
+                assert.deepEqual(differences.slice(0, 5), [], `${where}: ${differences.length} panel pixels differ`);
+                return { shown, expected, ours };
+            }
+            return { shown, expected };
+        },
+        async close() {
+            await reference.close();
+            assert.deepEqual(log.errors, [], "uncaught errors on the page");
+            assert.deepEqual(log.console, [], "console errors or warnings");
+            await page.close();
+        },
+    };
+    return s;
+}
+
+const colour = {
+    red: [255, 0, 0, 255],
+    black: [0, 0, 0, 255],
+    blue: [0, 0, 255, 255],
+    white: [255, 255, 255, 255],
+};
+
+describe("the page as it opens", () => {
+    test("loads from disk with its own files only, titled, in Japanese, with the core's first state", async (t) => {
+        const s = await session(t);
+        const { page, log } = s;
+        assert.equal(await page.title(), "空乏層 — Depletion");
+        assert.equal(await page.evaluate(() => document.documentElement.lang), "ja");
+        for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
+        assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
+            new Set(["index.html", "depletion.css", "depletion-core.js", "depletion-page.js"]));
+        const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+        assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
+        assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
+        const expected = await s.reference.ask("query");
+        assert.deepEqual(await pageState(page), expected.state);
+        await s.close();
+    });
+
+    test("shows the desktop's layout in client pixels below the menu bar", async (t) => {
+        const s = await session(t);
+        // x, y, width, height in the main window's client coordinates (tform1.cpp).
+        const layout = {
+            Edit1: [112, 168, 121, 20], Edit6: [112, 288, 121, 20], Edit7: [112, 416, 129, 20], Edit10: [112, 512, 129, 20],
+            Button3: [24, 344, 75, 25], Button1: [112, 344, 75, 25], Button2: [200, 344, 75, 25],
+            Panel: [304, 96, 441, 441], GroupBox2: [0, 96, 201, 57], GroupBox3: [208, 96, 89, 57],
+        };
+        const menuBottom = await s.page.$eval("#client", (c) => c.getBoundingClientRect().top);
+        for (const [id, [x, y, w, h]] of Object.entries(layout)) {
+            const box = await s.page.$eval(`#${id}`, (e) => {
+                const r = e.getBoundingClientRect();
+                return [r.left, r.top, r.width, r.height];
+            });
+            assert.deepEqual(box, [x, y + menuBottom, w, h], id);
+        }
+        // The texts are the catalogue's.
+        for (const [id, name] of [["Label3", "AreaLabel"], ["Button3", "EquilibriumButton"], ["N1", "MenuKinds"], ["Label8", "TotalWidthLabel"]]) {
+            const { text } = await s.reference.ask(`text ${name}`);
+            assert.equal(await s.page.$eval(`#${id}`, (e) => e.textContent), text, id);
+        }
+        await s.close();
+    });
+});
+
+describe("commands against the native core", () => {
+    // Every device kind, relation, bias and both commands, with an applied
+    // voltage that moves the numbers, then the eraser.
+    const cases = [];
+    for (const bias of [3, 4]) {
+        for (const button of [3, 1]) {
+            cases.push({ name: `pn bias ${bias} button ${button}`, kind: "N3", relation: null, bias, button });
+            for (const kind of ["N4", "N5"])
+                for (const relation of [5, 6]) cases.push({ name: `${kind} relation ${relation} bias ${bias} button ${button}`, kind, relation, bias, button });
+        }
+    }
+
+    test("every box text, message and panel pixel equals the native core's", async (t) => {
+        const s = await session(t);
+        for (const c of cases) {
+            await s.check([{ menu: c.kind }], { panel: true, label: `${c.name} preset` });
+            const actions = [];
+            if (c.relation) actions.push({ radio: c.relation });
+            actions.push({ radio: c.bias }, { box: 5, text: "0.3" }, { button: c.button });
+            await s.check(actions, { panel: true, label: c.name });
+        }
+        await s.check([{ button: 2 }], { panel: true, label: "erase" });
+        await s.close();
+    });
+
+    test("the pn diagrams have the desktop's colours where the desktop has them", async (t) => {
+        const s = await session(t);
+        const { ours: schematic } = await s.check([{ menu: "N3" }], { panel: true });
+        assert.deepEqual(pixelAt(schematic, 400, 350), colour.red);
+        assert.deepEqual(pixelAt(schematic, 600, 300), colour.red);
+        assert.deepEqual(pixelAt(schematic, 400, 480), colour.red);
+        assert.deepEqual(pixelAt(schematic, 400, 351), colour.white);
+        const { ours: applied } = await s.check([{ button: 1 }], { panel: true });
+        assert.deepEqual(pixelAt(applied, 400, 350), colour.black);
+        assert.deepEqual(pixelAt(applied, 600, 340), colour.blue);
+        assert.deepEqual(pixelAt(applied, 600, 470), colour.blue);
+        assert.deepEqual(pixelAt(applied, 450, 350), colour.blue);
+        const { ours: erased } = await s.check([{ button: 2 }], { panel: true });
+        assert.deepEqual(pixelAt(erased, 304, 96), colour.black);
+        assert.deepEqual(pixelAt(erased, 744, 536), colour.black);
+        assert.deepEqual(pixelAt(erased, 305, 97), colour.white);
+        assert.deepEqual(pixelAt(erased, 600, 400), colour.white);
+        await s.close();
+    });
+
+    test("the user's decimal separator reads and writes the numbers", async () => {
+        const german = await launchBrowser({ lang: "de-DE" });
+        try {
+            const { page, log } = await openPage(german.browser, url);
+            const reference = new Reference(referencePath);
+            reference.send(`decimal ${Buffer.from(",").toString("hex")}`);
+            for (const action of [{ menu: "N3" }, { box: 5, text: "0,3" }, { button: 1 }]) await act(page, reference, action);
+            const expected = await reference.ask("query");
+            assert.equal(expected.state.boxes[0], "0,1");
+            assert.deepEqual(await pageState(page), expected.state);
+            assert.deepEqual(await takeMessageBoxes(page), []);
+            await reference.close();
+            assert.deepEqual([...log.errors, ...log.console], []);
+        } finally {
+            await german.close();
+        }
+    });
+});
+
+describe("bad input as on the desktop", () => {
+    const texts = ["x", "", "1,5", "1e999", "-", "１", "1 e5", "1E4933", "  "];
+
+    test("each gives the desktop's message, keeps the other boxes and leaves the page usable", async (t) => {
+        const s = await session(t);
+        await s.check([{ menu: "N4" }]);
+        for (const text of texts) {
+            const { shown, expected } = await s.check([{ box: 1, text }, { button: 3 }], { label: `εr "${text}"` });
+            assert.equal(shown.length, 1, `one message for "${text}"`);
+            assert.equal(shown[0].title, "Depletion");
+            assert.equal(expected.state.boxes[0], "0.1");
+            assert.equal(shown[0].focused, "MessageBox-ok");
+            // Usable: a sound command after it shows no message.
+            const again = await s.check([{ box: 1, text: "11.8" }, { button: 3 }]);
+            assert.deepEqual(again.shown, []);
+        }
+        await s.close();
+    });
+
+    test("square roots of negative numbers: the domain-error boxes in order, then the failure report", async (t) => {
+        const s = await session(t);
+        const { shown } = await s.check([{ menu: "N3" }, { box: 5, text: "1" }, { button: 1 }]);
+        assert.deepEqual(shown.map((b) => b.title), ["depletion", "depletion", "depletion", "Depletion"]);
+        assert.equal(shown[0].text, "pow: DOMAIN error");
+        assert.equal(shown[3].text, "不正な浮動小数点数演算命令.");
+        await s.close();
+    });
+
+    test("drawings far beyond the panel change nothing outside it but the result boxes", async (t) => {
+        const s = await session(t);
+        // Page areas (x, y, width, height) that hold neither the panel nor the result boxes.
+        const menu = 18;
+        const outside = [
+            [0, 0, 800, 96 + menu], [0, 96 + menu, 304, 320], [0, 416 + menu, 112, 186], [241, 416 + menu, 63, 186],
+            [112, 532 + menu, 129, 70], [745, 96 + menu, 55, 506], [304, 537 + menu, 441, 65],
+        ];
+        const grab = async () => {
+            await s.page.evaluate(() => document.activeElement?.blur());
+            await settle(s.page);
+            const shots = [];
+            for (const [x, y, width, height] of outside) shots.push(await s.page.screenshot({ clip: { x, y, width, height }, encoding: "base64" }));
+            return shots;
+        };
+        const far = [
+            { box: 3, text: "1E-20", bias: 3 }, { box: 2, text: "1E12", bias: 3 }, { box: 2, text: "13.5", bias: 4 },
+            { box: 5, text: "1E9", bias: 4 }, { box: 3, text: "1.2E-2", bias: 4 },
+        ];
+        for (const c of far) {
+            for (const kind of ["N3", "N4", "N5"]) {
+                const box = c.box === 3 && kind === "N4" ? 4 : c.box === 4 && kind === "N5" ? 3 : c.box;
+                await s.check([{ menu: kind }, { radio: c.bias }, { box, text: c.text }]);
+                const before = await grab();
+                await s.check([{ button: 3 }, { button: 1 }], { panel: true, label: `${kind} ${c.text}` });
+                const afterShots = await grab();
+                before.forEach((shot, i) => assert.equal(afterShots[i], shot, `${kind} ${c.text}: area ${outside[i]} changed`));
+                const sound = await s.check([{ menu: kind }, { button: 3 }]);
+                assert.deepEqual(sound.shown, [], `${kind} ${c.text}: still usable`);
+                await s.check([{ radio: 3 }]);
+            }
+        }
+        await s.close();
+    });
+});
+
+describe("menus, windows and keys", () => {
+    test("the menu bar opens and chooses with the keyboard and marks the chosen kind", async (t) => {
+        const s = await session(t);
+        const { page, reference } = s;
+        const roles = await page.evaluate(() => [...document.querySelectorAll('[role^="menu"]')].map((e) => `${e.id}:${e.getAttribute("role")}`));
+        for (const expected of ["MainMenu1:menubar", "N1:menuitem", "N1-menu:menu", "N2:menuitem", "N4:menuitemcheckbox", "N5:menuitemcheckbox", "N3:menuitemcheckbox", "Help1:menuitem", "Tutorial1:menuitem", "About1:menuitem"])
+            assert.ok(roles.includes(expected), expected);
+
+        await page.keyboard.press("F10");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "N1");
+        await page.keyboard.press("ArrowDown");  // opens 種類選択 at its first item
+        assert.equal(await page.$eval("#N1", (e) => e.getAttribute("aria-expanded")), "true");
+        await page.keyboard.press("ArrowDown");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "N3");
+        await page.keyboard.press("Enter");
+        reference.send("event N3Click");
+        assert.equal(await page.$eval("#N1-menu", (e) => e.hidden), true, "the menu closes");
+        assert.deepEqual(await pageState(page), (await reference.ask("query")).state);
+
+        await page.keyboard.press("F10");
+        await page.keyboard.press("Enter");
+        await page.keyboard.press("ArrowRight");  // into the Schottky submenu
+        assert.equal(await page.evaluate(() => document.activeElement.id), "N4");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press(" ");
+        reference.send("event N5Click");
+        const state = (await reference.ask("query")).state;
+        assert.deepEqual(await pageState(page), state);
+        assert.equal(state.checked.N2 && state.checked.N5, true);
+
+        await page.keyboard.press("F10");
+        await page.keyboard.press("ArrowRight");
+        await page.keyboard.press("ArrowRight");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "About1");
+        await page.keyboard.press("Escape");
+        assert.equal(await page.evaluate(() => document.activeElement.id === "About1"), false);
+        await s.close();
+    });
+
+    test("the help and version windows show the catalogue's texts, stay open beside the window and move", async (t) => {
+        const s = await session(t);
+        const { page, reference } = s;
+        await s.check([{ menu: "Tutorial1" }]);
+        assert.equal(await page.$eval("#Form2", (e) => e.hidden), false);
+        assert.equal(await page.$eval("#Memo1", (e) => e.value), (await reference.ask("help")).help);
+        // Not modal: the main window still takes clicks.
+        await page.click("#Form2 .window-close");
+        await s.check([{ menu: "N3" }, { button: 3 }]);
+
+        await s.check([{ menu: "About1" }]);
+        assert.equal(await page.$eval("#Form3", (e) => e.hidden), false);
+        for (const [i, name] of ["VersionMaker", "VersionDate", "VersionNumber"].entries())
+            assert.equal(await page.$eval(`#VersionLabel${i + 1}`, (e) => e.textContent), (await reference.ask(`text ${name}`)).text);
+        const title = await page.$eval("#Form3 .window-title", (e) => {
+            const r = e.getBoundingClientRect();
+            return { x: r.left + 30, y: r.top + 8 };
+        });
+        const start = await page.$eval("#Form3", (e) => [e.offsetLeft, e.offsetTop]);
+        await page.mouse.move(title.x, title.y);
+        await page.mouse.down();
+        await page.mouse.move(title.x + 100, title.y + 50, { steps: 5 });
+        await page.mouse.up();
+        assert.deepEqual(await page.$eval("#Form3", (e) => [e.offsetLeft, e.offsetTop]), [start[0] + 100, start[1] + 50]);
+        await page.keyboard.press("Escape");
+        assert.equal(await page.$eval("#Form3", (e) => e.hidden), true);
+        await s.close();
+    });
+});
+
+describe("a thousand random actions", () => {
+    test("end in the native core's state with no uncaught error and no console error", async (t) => {
+        const s = await session(t);
+        const { page, reference } = s;
+        let seed = 20261216;
+        const random = (n) => {
+            seed = (seed * 1103515245 + 12345) % 2147483648;
+            return Math.floor((seed / 2147483648) * n);
+        };
+        const texts = ["0", "1", "5", "-3", "0.3", "0.6", "11.8", "1E15", "1E16", "1E18", "x", "", "1,5", "1e999", "-",
+            "1E-20", "1E12", "13.5", "1E9", "1.2E-2", "-0.6", " 2 ", "１", "1e", ".", "φ"];
+        let windowsShown = 0;
+        for (let i = 0; i < 1000; ++i) {
+            const r = random(100);
+            let action;
+            if (r < 12) action = { menu: ["N3", "N4", "N5"][random(3)] };
+            else if (r < 14) action = { menu: ["Tutorial1", "About1"][random(2)] };
+            else if (r < 34) action = { radio: 3 + random(4) };
+            else if (r < 62) action = { box: random(10), text: texts[random(texts.length)] };
+            else action = { button: [1, 2, 3][random(3)] };
+            // A disabled radio button takes no click.
+            if (action.radio && (await page.$eval(`#RadioButton${action.radio}`, (e) => e.disabled))) continue;
+            await act(page, reference, action);
+            await takeMessageBoxes(page);
+            if (action.menu === "Tutorial1" || action.menu === "About1") {
+                const id = action.menu === "Tutorial1" ? "#Form2" : "#Form3";
+                assert.equal(await page.$eval(id, (e) => e.hidden), false);
+                await page.click(`${id} .window-close`);
+                ++windowsShown;
+            }
+            if (i % 100 === 99) assert.deepEqual(await pageState(page), (await reference.ask("query")).state, `after ${i + 1} actions`);
+        }
+        assert.ok(windowsShown > 0);
+        const expected = await reference.ask("query");
+        assert.deepEqual(await pageState(page), expected.state);
+        await s.close();
+    });
+});
+
+describe("a screen of twice the pixel density", () => {
+    test("draws every logical pixel as a solid block of the native colour", async () => {
+        const dense = await launchBrowser({ deviceScaleFactor: 2 });
+        try {
+            const { page, log } = await openPage(dense.browser, url);
+            const reference = new Reference(referencePath);
+            const texts = [];
+            for (const actions of [[{ menu: "N5" }, { radio: 6 }, { radio: 4 }, { box: 5, text: "0.3" }, { button: 1 }], [{ menu: "N3" }, { button: 1 }]]) {
+                for (const action of actions) await act(page, reference, action);
+                texts.push(...(await reference.ask("query")).texts);
+                const ours = await panelPixels(page);
+                assert.equal(ours.width, 882);
+                const differences = panelDifferences(ours, (await reference.ask("panel")).panel, textMask(texts), 2);
+                assert.deepEqual(differences.slice(0, 5), [], `${differences.length} logical pixels differ`);
+            }
+            await reference.close();
+            assert.deepEqual([...log.errors, ...log.console], []);
+        } finally {
+            await dense.close();
+        }
+    });
+});

@@ -1,0 +1,174 @@
+// The native reference of the browser page: the same session as the page's core,
+// built with the desktop's compiler and standard library, driven by the browser
+// tests through standard input. Each answer is one line of JSON.
+//
+//   reset              a new main window after FormCreate (decimal separator ".")
+//   decimal HEX        the decimal separator (UTF-8, in hexadecimal)
+//   event NAME         a handler or user event by name, as the page forwards it
+//   box INDEX HEX      the user's text in box INDEX (0..9), in hexadecimal
+//   query              -> {"state":..,"requests":[..],"texts":[{"x":..,"y":..,"text":..},..]}
+//                         (requests and texts since the last query; texts in panel pixels)
+//   panel              -> {"panel":"<base64 of the 441 x 441 RGBA pixels>"}
+//                         (text boxes hold only their brush: glyphs are the browser's)
+//   help               -> {"help":..}       the help window's text
+//   text NAME          -> {"text":..}       a catalogue text by its identifier's name
+
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "texts/catalogue.h"
+#include "web/web_canvas.h"
+#include "web/web_session.h"
+
+namespace {
+
+constexpr int kSize = 441;
+
+// The panel's pixels, transparent at first as on the page.
+class RasterSurface : public web::PanelSurface {
+public:
+    RasterSurface() : pixels_(static_cast<std::size_t>(kSize * kSize) * 4, 0) {}
+
+    void fill(int left, int top, int right, int bottom, TColor color) override
+    {
+        const std::array<std::uint8_t, 4> rgba = toRgba(color);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                for (std::size_t c = 0; c < 4; ++c)
+                    pixels_[(static_cast<std::size_t>(y) * kSize + x) * 4 + c] = rgba[c];
+    }
+    void drawText(double x, double y, const std::string& text, TColor) override
+    {
+        texts_ += texts_.empty() ? "" : ",";
+        texts_ += "{\"x\":" + std::to_string(static_cast<long long>(x)) +
+                  ",\"y\":" + std::to_string(static_cast<long long>(y)) +
+                  ",\"text\":" + web::jsonString(text) + "}";
+    }
+    // Glyphs are not drawn here; the tests leave the text boxes out of their
+    // comparison, so any width serves.
+    int textWidth(const std::string& text) override { return 12 * static_cast<int>(text.size() / 3); }
+    int fontHeight() override { return 12; }
+
+    std::string takeTexts() { return "[" + std::exchange(texts_, {}) + "]"; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+private:
+    // The page's system colours: button face and window text.
+    static std::array<std::uint8_t, 4> toRgba(TColor color)
+    {
+        if (isSystemColor(color))
+            return (color & 0xFF) == 8 ? std::array<std::uint8_t, 4>{0, 0, 0, 255}
+                                       : std::array<std::uint8_t, 4>{0xEF, 0xEF, 0xEF, 255};
+        return {static_cast<std::uint8_t>(redOf(color)), static_cast<std::uint8_t>(greenOf(color)),
+                static_cast<std::uint8_t>(blueOf(color)), 255};
+    }
+
+    std::vector<std::uint8_t> pixels_;
+    std::string texts_;
+};
+
+std::string base64(const std::vector<std::uint8_t>& bytes)
+{
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::uint32_t n = (std::uint32_t{bytes[i]} << 16) |
+                                (i + 1 < bytes.size() ? std::uint32_t{bytes[i + 1]} << 8 : 0) |
+                                (i + 2 < bytes.size() ? std::uint32_t{bytes[i + 2]} : 0);
+        out += kDigits[(n >> 18) & 63];
+        out += kDigits[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? kDigits[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? kDigits[n & 63] : '=';
+    }
+    return out;
+}
+
+bool fromHex(std::string_view hex, std::string& out)
+{
+    if (hex.size() % 2 != 0) return false;
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    out.clear();
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = digit(hex[i]);
+        const int low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) return false;
+        out += static_cast<char>(high * 16 + low);
+    }
+    return true;
+}
+
+struct Window {
+    RasterSurface surface;
+    web::WebCanvas canvas{surface};
+    web::Session session{canvas, "."};
+};
+
+std::unique_ptr<Window> freshWindow()
+{
+    auto w = std::make_unique<Window>();
+    w->session.handle("FormCreate");
+    w->session.takeRequestsJson();
+    w->surface.takeTexts();
+    return w;
+}
+
+}  // namespace
+
+int main()
+{
+    std::ios::sync_with_stdio(false);
+    std::unique_ptr<Window> w = freshWindow();
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const std::size_t space = line.find(' ');
+        const std::string command = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+        std::string text;
+        if (command == "reset") {
+            w = freshWindow();
+        } else if (command == "decimal" && fromHex(rest, text)) {
+            w->session.setDecimalSeparator(text);
+        } else if (command == "event" && w->session.handle(rest)) {
+        } else if (command == "box") {
+            const std::size_t gap = rest.find(' ');
+            const std::string index = rest.substr(0, gap);
+            if (index.size() != 1 || !fromHex(gap == std::string::npos ? "" : rest.substr(gap + 1), text) ||
+                !w->session.setBoxText(index[0] - '0', text)) {
+                std::cerr << "bad box command: " << line << '\n';
+                return 2;
+            }
+        } else if (command == "query") {
+            std::cout << "{\"state\":" << w->session.stateJson()
+                      << ",\"requests\":" << w->session.takeRequestsJson()
+                      << ",\"texts\":" << w->surface.takeTexts() << "}\n"
+                      << std::flush;
+        } else if (command == "panel") {
+            std::cout << "{\"panel\":\"" << base64(w->surface.pixels()) << "\"}\n" << std::flush;
+        } else if (command == "help") {
+            std::cout << "{\"help\":" << web::jsonString(texts::helpText(texts::japaneseCatalogue())) << "}\n"
+                      << std::flush;
+        } else if (command == "text") {
+            std::string found;
+            for (int i = 0; i < texts::kTextCount; ++i)
+                if (texts::nameOf(static_cast<texts::TextId>(i)) == rest)
+                    found = texts::japaneseCatalogue().text(static_cast<texts::TextId>(i));
+            std::cout << "{\"text\":" << web::jsonString(found) << "}\n" << std::flush;
+        } else {
+            std::cerr << "unknown command: " << line << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,223 @@
+// The browser edition's view without a browser: the canvas geometry that the
+// page's painter receives (whole pixels, clipped to the panel) and the session's
+// queue of requests and state as JSON.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/line_clip.h"
+#include "web/web_canvas.h"
+#include "web/web_session.h"
+
+namespace web {
+namespace {
+
+struct Fill {
+    int left, top, right, bottom;
+    TColor color;
+    friend bool operator==(const Fill&, const Fill&) = default;
+};
+
+struct Text {
+    double x, y;
+    std::string text;
+    TColor color;
+    friend bool operator==(const Text&, const Text&) = default;
+};
+
+class RecordingSurface : public PanelSurface {
+public:
+    std::vector<Fill> fills;
+    std::vector<Text> texts;
+    void fill(int left, int top, int right, int bottom, TColor color) override
+    {
+        fills.push_back({left, top, right, bottom, color});
+    }
+    void drawText(double x, double y, const std::string& text, TColor color) override
+    {
+        texts.push_back({x, y, text, color});
+    }
+    int textWidth(const std::string& text) override { return 6 * static_cast<int>(text.size()); }
+    int fontHeight() override { return 12; }
+};
+
+using Pixel = std::pair<std::int64_t, std::int64_t>;  // client coordinates
+
+// A line comes to the surface as runs of whole pixels in a row or a column:
+// together exactly the pixels the exact clipped line has inside the panel, each
+// once, in the pen's colour. Lines from random points of the whole 32-bit range
+// and from near the panel.
+TEST(WebCanvas, ALineIsTheRunsOfExactlyItsVisiblePixels)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::int32_t> anywhere(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<std::int32_t> near(200, 850);
+    for (int i = 0; i < 3000; ++i) {
+        const bool far = i % 3 == 0;
+        const std::int32_t x0 = far ? anywhere(random) : near(random);
+        const std::int32_t y0 = far ? anywhere(random) : near(random) - 100;
+        const std::int32_t x1 = i % 2 ? anywhere(random) : near(random);
+        const std::int32_t y1 = i % 2 ? anywhere(random) : near(random) - 100;
+
+        RecordingSurface surface;
+        WebCanvas canvas(surface);
+        canvas.setPenColor(clBlue);
+        canvas.moveTo(x0, y0);
+        canvas.lineTo(x1, y1);
+        EXPECT_EQ(canvas.penPos(), (diagram::Point{x1, y1}));
+
+        std::set<Pixel> expected;
+        for (lineclip::LineWalk walk = lineclip::clipLine(x0, y0, x1, y1, {304, 96, 441, 441});
+             walk.count > 0; walk.advance())
+            expected.insert({walk.x, walk.y});
+
+        std::set<Pixel> drawn;
+        for (const Fill& f : surface.fills) {
+            ASSERT_EQ(f.color, clBlue);
+            ASSERT_TRUE(f.right - f.left == 1 || f.bottom - f.top == 1) << "a run is one row or one column";
+            ASSERT_TRUE(f.left >= 0 && f.top >= 0 && f.right <= 441 && f.bottom <= 441);
+            for (int y = f.top; y < f.bottom; ++y)
+                for (int x = f.left; x < f.right; ++x)
+                    ASSERT_TRUE(drawn.insert({x + 304, y + 96}).second) << "a pixel filled twice";
+        }
+        ASSERT_EQ(drawn, expected) << x0 << "," << y0 << " to " << x1 << "," << y1;
+    }
+}
+
+TEST(WebCanvas, AHorizontalLineIsOneRunWithoutItsEndPixel)
+{
+    RecordingSurface surface;
+    WebCanvas canvas(surface);
+    canvas.moveTo(350, 350);
+    canvas.lineTo(450, 350);
+    canvas.lineTo(450, 300);
+    EXPECT_EQ(surface.fills,
+              (std::vector<Fill>{{46, 254, 146, 255, clBlack}, {146, 205, 147, 255, clBlack}}));
+}
+
+TEST(WebCanvas, RectanglesAreFilledWithTheBrushAndOutlinedWithThePenInsideThePanel)
+{
+    RecordingSurface surface;
+    WebCanvas canvas(surface);
+    canvas.setBrushColor(clWhite);
+    canvas.setPenColor(clRed);
+    canvas.rectangle(745, 537, 304, 96);  // the whole panel, corners swapped
+    EXPECT_EQ(surface.fills, (std::vector<Fill>{{0, 0, 441, 441, clWhite},
+                                                {0, 0, 441, 1, clRed},
+                                                {0, 440, 441, 441, clRed},
+                                                {0, 0, 1, 441, clRed},
+                                                {440, 0, 441, 441, clRed}}));
+
+    surface.fills.clear();
+    canvas.rectangle(INT32_MIN, 500, INT32_MAX, 600);  // only its top edge and fill show
+    EXPECT_EQ(surface.fills, (std::vector<Fill>{{0, 404, 441, 441, clWhite}, {0, 404, 441, 405, clRed}}));
+
+    surface.fills.clear();
+    canvas.rectangle(400, 200, 400, 300);  // empty
+    canvas.rectangle(0, 0, 100, 100);      // outside
+    EXPECT_TRUE(surface.fills.empty());
+}
+
+TEST(WebCanvas, TextFillsItsBoxWithTheBrushAndMovesThePenPastIt)
+{
+    RecordingSurface surface;
+    WebCanvas canvas(surface);
+    canvas.setBrushColor(clWhite);
+    canvas.setFontColor(clRed);
+    canvas.textOut(320, 110, "abc");
+    EXPECT_EQ(surface.fills, (std::vector<Fill>{{16, 14, 34, 26, clWhite}}));
+    EXPECT_EQ(surface.texts, (std::vector<Text>{{16, 14, "abc", clRed}}));
+    EXPECT_EQ(canvas.penPos(), (diagram::Point{338, 110}));
+
+    // A box wholly outside draws nothing; the pen still moves, wrapping at 2^32
+    // as the old platform's did.
+    surface.fills.clear();
+    surface.texts.clear();
+    canvas.textOut(INT32_MAX - 5, 300, "abc");
+    EXPECT_TRUE(surface.fills.empty());
+    EXPECT_TRUE(surface.texts.empty());
+    EXPECT_EQ(canvas.penPos(), (diagram::Point{INT32_MIN + 12, 300}));
+
+    // Partly inside: the visible part of the box, the text at its true place.
+    canvas.textOut(740, 530, "abc");
+    EXPECT_EQ(surface.fills, (std::vector<Fill>{{436, 434, 441, 441, clWhite}}));
+    EXPECT_EQ(surface.texts, (std::vector<Text>{{436, 434, "abc", clRed}}));
+}
+
+// --- Session ----------------------------------------------------------------------
+
+struct SessionFixture {
+    RecordingSurface surface;
+    WebCanvas canvas{surface};
+    Session session{canvas, "."};
+};
+
+TEST(WebSession, DomainErrorsWaitInOrderThenTheFailureThatEndedTheHandler)
+{
+    SessionFixture f;
+    ASSERT_TRUE(f.session.handle("FormCreate"));
+    ASSERT_TRUE(f.session.handle("N3Click"));
+    ASSERT_TRUE(f.session.setBoxText(5, "1"));  // a forward voltage above the diffusion potential
+    ASSERT_TRUE(f.session.handle("Button1Click"));
+    const std::string domain = R"({"kind":"domainError","title":"depletion","text":"pow: DOMAIN error"})";
+    EXPECT_EQ(f.session.takeRequestsJson(),
+              "[" + domain + "," + domain + "," + domain +
+                  R"(,{"kind":"failureReport","title":"Depletion","text":"不正な浮動小数点数演算命令."}])");
+    EXPECT_EQ(f.session.takeRequestsJson(), "[]");
+}
+
+TEST(WebSession, ABadBoxTextIsQuotedWholeInTheReport)
+{
+    SessionFixture f;
+    f.session.handle("N4Click");
+    f.session.setBoxText(1, "1,5\"\\\n");
+    f.session.handle("Button3Click");
+    EXPECT_EQ(
+        f.session.takeRequestsJson(),
+        R"([{"kind":"failureReport","title":"Depletion","text":"'1,5\"\\\u000a' は浮動小数点数ではありません."}])");
+    EXPECT_EQ(f.session.model().boxText(window::Box::Edit1), "0.1") << "the other boxes stay";
+}
+
+TEST(WebSession, EventsByNameAndTheStateTheyLeave)
+{
+    SessionFixture f;
+    EXPECT_FALSE(f.session.handle("Button4Click"));
+    EXPECT_FALSE(f.session.handle("checkRadioButton7"));
+    EXPECT_FALSE(f.session.handle("check"));
+    EXPECT_FALSE(f.session.setBoxText(10, "x"));
+    EXPECT_FALSE(f.session.setBoxText(-1, "x"));
+
+    f.session.handle("FormCreate");
+    f.session.handle("N5Click");
+    f.session.handle("checkRadioButton6");
+    f.session.handle("checkRadioButton4");
+    f.session.setBoxText(9, "typed");
+    EXPECT_EQ(f.session.stateJson(), R"({"boxes":["0.1","11.8","0.6","1E16","0","0","0","0","0","typed"],)"
+                                     R"("checked":{"N2":true,"N3":false,"N4":false,"N5":true},)"
+                                     R"("radioButtons":{"RadioButton3":{"checked":false,"enabled":true},)"
+                                     R"("RadioButton4":{"checked":true,"enabled":true},)"
+                                     R"("RadioButton5":{"checked":false,"enabled":true},)"
+                                     R"("RadioButton6":{"checked":true,"enabled":true}}})");
+
+    f.session.handle("Tutorial1Click");
+    f.session.handle("About1Click");
+    EXPECT_EQ(f.session.takeRequestsJson(), R"([{"kind":"helpWindow"},{"kind":"versionWindow"}])");
+}
+
+TEST(WebSession, JsonStringsEscapeQuotesBackslashesAndControlCharacters)
+{
+    EXPECT_EQ(jsonString(""), R"("")");
+    EXPECT_EQ(jsonString("a\"b\\c"), R"("a\"b\\c")");
+    EXPECT_EQ(jsonString(std::string("\0\x1f\x7f", 3)), "\"\\u0000\\u001f\x7f\"");
+    EXPECT_EQ(jsonString("φm>φs"), "\"φm>φs\"");
+}
+
+}  // namespace
+}  // namespace web
