@@ -16,6 +16,12 @@
 
 namespace web {
 
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
 // What the page draws on: rectangles of whole panel pixels and texts.
 class PanelSurface {
 public:
@@ -42,7 +48,8 @@ public:
     void moveTo(int x, int y) override { penPos_ = {x, y}; }
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& text) override;
-    diagram::Point penPos() const override { return penPos_; }
+    // Where the pen stands: the end of the last line, or past the last text.
+    Point penPos() const { return penPos_; }
 
 private:
     // A rectangle in client coordinates, right and bottom exclusive, wide enough
@@ -58,7 +65,7 @@ private:
     TColor pen_ = clBlack;
     TPenStyle penStyle_ = psSolid;
     TColor fontColor_ = clWindowText;
-    diagram::Point penPos_{};
+    Point penPos_{};
 };
 
 }  // namespace web

@@ -71,7 +71,7 @@ TEST(WebCanvas, ALineIsTheRunsOfExactlyItsVisiblePixels)
         canvas.setPenColor(clBlue);
         canvas.moveTo(x0, y0);
         canvas.lineTo(x1, y1);
-        EXPECT_EQ(canvas.penPos(), (diagram::Point{x1, y1}));
+        EXPECT_EQ(canvas.penPos(), (Point{x1, y1}));
 
         std::set<Pixel> expected;
         for (lineclip::LineWalk walk = lineclip::clipLine(x0, y0, x1, y1, {304, 96, 441, 441});
@@ -134,7 +134,7 @@ TEST(WebCanvas, TextFillsItsBoxWithTheBrushAndMovesThePenPastIt)
     canvas.textOut(320, 110, "abc");
     EXPECT_EQ(surface.fills, (std::vector<Fill>{{16, 14, 34, 26, clWhite}}));
     EXPECT_EQ(surface.texts, (std::vector<Text>{{16, 14, "abc", clRed}}));
-    EXPECT_EQ(canvas.penPos(), (diagram::Point{338, 110}));
+    EXPECT_EQ(canvas.penPos(), (Point{338, 110}));
 
     // A box wholly outside draws nothing; the pen still moves, wrapping at 2^32
     // as the old platform's did.
@@ -143,7 +143,7 @@ TEST(WebCanvas, TextFillsItsBoxWithTheBrushAndMovesThePenPastIt)
     canvas.textOut(INT32_MAX - 5, 300, "abc");
     EXPECT_TRUE(surface.fills.empty());
     EXPECT_TRUE(surface.texts.empty());
-    EXPECT_EQ(canvas.penPos(), (diagram::Point{INT32_MIN + 12, 300}));
+    EXPECT_EQ(canvas.penPos(), (Point{INT32_MIN + 12, 300}));
 
     // Partly inside: the visible part of the box, the text at its true place.
     canvas.textOut(740, 530, "abc");
