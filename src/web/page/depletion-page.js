@@ -513,5 +513,8 @@
         });
         dispatch("FormCreate");
         document.documentElement.dataset.ready = "true";
+        // For the benchmark: when the page began to work, and its next frame.
+        performance.mark("depletion-ready");
+        requestAnimationFrame(() => performance.mark("depletion-ready-frame"));
     });
 })();

@@ -1,0 +1,125 @@
+// Benchmark of the browser edition (prints figures; not a test):
+//   - the compressed size of everything the page loads (gzip -9 of each file);
+//   - navigation to first frame, against bench/web_floor.html (the same texts,
+//     boxes and style sheet without any script), medians of alternating loads;
+//     also navigation to the page's first frame with its core running;
+//   - a command's click to its panel drawn: from the click's dispatch (and from
+//     its input event's time stamp, which adds the browser's delivery of the
+//     input) to the end of its handler with the panel's pixels made (one pixel
+//     read back forces the drawing), medians over many clicks.
+// Usage: bash bench/web_bench.sh [site-dir] [loads] [clicks]
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
+import { launchBrowser } from "../tests/web/browser.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.argv[2] || join(here, "..", "build-web", "site"));
+const loads = Number(process.argv[3] || 20);
+const clicks = Number(process.argv[4] || 200);
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const mid = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+const ms = (x) => `${x.toFixed(2)} ms`;
+
+// --- Size -------------------------------------------------------------------------------
+
+const files = readdirSync(site).filter((f) => /\.(html|css|js)$/.test(f));
+let total = 0;
+console.log("Compressed size of what the page loads (gzip -9):");
+for (const file of files) {
+    const raw = readFileSync(join(site, file));
+    const packed = gzipSync(raw, { level: 9 }).length;
+    total += packed;
+    console.log(`  ${file.padEnd(22)} ${String(raw.length).padStart(8)} B -> ${String(packed).padStart(7)} B`);
+}
+console.log(`  total ${(total / 1024).toFixed(1)} KiB (target <= 250 KB: ${total <= 250000 ? "met" : "missed"})`);
+
+// --- Loading ---------------------------------------------------------------------------
+
+// The page and the floor side by side in a scratch folder, both from disk.
+const scratch = mkdtempSync(join(tmpdir(), "depletion-bench-"));
+for (const file of files) copyFileSync(join(site, file), join(scratch, file));
+copyFileSync(join(here, "web_floor.html"), join(scratch, "floor.html"));
+const pageUrl = pathToFileURL(join(scratch, "index.html")).href;
+const floorUrl = pathToFileURL(join(scratch, "floor.html")).href;
+
+const chromium = await launchBrowser();
+try {
+    // Navigation start to first contentful paint; for the page also to the first
+    // frame after its core has run FormCreate and the page mirrors it.
+    async function load(url, isPage) {
+        const page = await chromium.browser.newPage();
+        await page.goto(url, { waitUntil: "load" });
+        // Paint timings are reported a little after the frame.
+        await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length > 0);
+        if (isPage) await page.waitForFunction(() => performance.getEntriesByName("depletion-ready-frame").length > 0);
+        const times = await page.evaluate(() => ({
+            paint: performance.getEntriesByName("first-contentful-paint")[0]?.startTime,
+            ready: performance.getEntriesByName("depletion-ready-frame")[0]?.startTime,
+        }));
+        await page.close();
+        return times;
+    }
+    await load(floorUrl, false);  // warm the browser once
+    await load(pageUrl, true);
+    const floor = [];
+    const pagePaint = [];
+    const pageReady = [];
+    for (let i = 0; i < loads; ++i) {
+        const first = i % 2 === 0;
+        for (const isPage of first ? [false, true] : [true, false]) {
+            const t = await load(isPage ? pageUrl : floorUrl, isPage);
+            if (isPage) {
+                pagePaint.push(t.paint);
+                pageReady.push(t.ready);
+            } else {
+                floor.push(t.paint);
+            }
+        }
+    }
+    const f = median(floor);
+    console.log(`\nNavigation to first frame, medians of ${loads} alternating loads from disk:`);
+    console.log(`  floor (no script), first contentful paint      ${ms(f)}`);
+    console.log(`  page, first contentful paint                   ${ms(median(pagePaint))}  ${(median(pagePaint) / f).toFixed(2)}x (target <= 1.5x: ${median(pagePaint) <= 1.5 * f ? "met" : "missed"})`);
+    console.log(`  page, first frame with its core running        ${ms(median(pageReady))}  ${(median(pageReady) / f).toFixed(2)}x`);
+
+    // --- Command click to panel drawn ---------------------------------------------------
+    const page = await chromium.browser.newPage();
+    await page.goto(pageUrl, { waitUntil: "load" });
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
+    await page.click("#N1");
+    await page.click("#N3");
+    await page.evaluate(() => {
+        window.benchTimes = [];
+        let input = 0;
+        let dispatched = 0;
+        const panel = document.getElementById("Panel").getContext("2d");
+        // The first listener of the click's dispatch, and the last.
+        window.addEventListener("click", (e) => {
+            input = e.timeStamp;
+            dispatched = performance.now();
+        }, true);
+        window.addEventListener("click", () => {
+            panel.getImageData(0, 0, 1, 1);  // the drawing is done once its pixels can be read
+            const end = performance.now();
+            window.benchTimes.push([end - dispatched, end - input]);
+        });
+    });
+    for (let i = 0; i < clicks; ++i) await page.click(i % 2 ? "#Button1" : "#Button3");
+    const times = await page.evaluate(() => window.benchTimes);
+    const handled = median(times.map((t) => t[0]));
+    const fromInput = median(times.map((t) => t[1]));
+    console.log(`\nCommand click to panel drawn (pn junction, "熱平衡状態" and "電圧印加" alternately, ${times.length} clicks), medians:`);
+    console.log(`  from the click's dispatch                      ${ms(handled)} (target <= 2 ms: ${handled <= 2 ? "met" : "missed"})`);
+    console.log(`  from the input event's time stamp              ${ms(fromInput)} (with the browser's delivery of the input: ${fromInput <= 2 ? "met" : "missed"})`);
+    await page.close();
+} finally {
+    await chromium.close();
+    rmSync(scratch, { recursive: true, force: true });
+}
