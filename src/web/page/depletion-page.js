@@ -167,9 +167,15 @@
         }
     }
 
-    // Runs an event in the core, then brings the page up to date with it.
+    // A user's event: the core runs it with the user's decimal separator.
     function dispatch(event) {
         if (!core || messageBox.open) return;
+        learnDecimalSeparator();
+        run(event);
+    }
+
+    // Runs an event in the core, then brings the page up to date with it.
+    function run(event) {
         core.ccall("depletion_handle", "number", ["string"], [event]);
         mirror();
         for (const request of JSON.parse(callText("depletion_take_requests"))) {
@@ -486,10 +492,16 @@
 
     // --- Start ----------------------------------------------------------------------------
 
-    // The decimal separator of the user's locale, as the desktop takes it.
-    function decimalSeparator() {
+    // The decimal separator of the user's locale, as the desktop takes it. The
+    // browser loads its locale data for this (tens of milliseconds), so the core
+    // starts with "." and learns the user's separator right after the first
+    // frame, or before the first event that comes sooner.
+    let separatorKnown = false;
+    function learnDecimalSeparator() {
+        if (separatorKnown || !core) return;
+        separatorKnown = true;
         const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
-        return part ? part.value : ".";
+        if (part && part.value !== ".") core.ccall("depletion_set_decimal_separator", null, ["string"], [part.value]);
     }
 
     const painter = new PanelPainter($("Panel"));
@@ -505,16 +517,19 @@
     createDepletionCore().then((module) => {
         core = module;
         core.panel = painter;
-        core.ccall("depletion_start", null, ["string"], [decimalSeparator()]);
+        core.ccall("depletion_start", null, ["string"], ["."]);
         // What was typed before the core was ready goes to it first.
         const initial = JSON.parse(callText("depletion_state")).boxes;
         boxes.forEach((box, i) => {
             if (box.value !== initial[i]) setBoxText(i, box.value);
         });
-        dispatch("FormCreate");
+        run("FormCreate");  // reads and writes no number: the separator can wait
         document.documentElement.dataset.ready = "true";
         // For the benchmark: when the page began to work, and its next frame.
         performance.mark("depletion-ready");
-        requestAnimationFrame(() => performance.mark("depletion-ready-frame"));
+        requestAnimationFrame(() => {
+            performance.mark("depletion-ready-frame");
+            setTimeout(learnDecimalSeparator, 0);
+        });
     });
 })();
