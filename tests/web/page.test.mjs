@@ -360,24 +360,34 @@ describe("a thousand random actions", () => {
 });
 
 describe("a screen of twice the pixel density", () => {
-    test("draws every logical pixel as a solid block of the native colour", async () => {
-        const dense = await launchBrowser({ deviceScaleFactor: 2 });
+    test("draws every logical pixel as a solid block of the native colour, also after the ratio changes", async () => {
+        const chromium1 = await launchBrowser({ deviceScaleFactor: 1 });
         try {
-            const { page, log } = await openPage(dense.browser, url);
+            const { page, log } = await openPage(chromium1.browser, url);
             const reference = new Reference(referencePath);
             const texts = [];
-            for (const actions of [[{ menu: "N5" }, { radio: 6 }, { radio: 4 }, { box: 5, text: "0.3" }, { button: 1 }], [{ menu: "N3" }, { button: 1 }]]) {
-                for (const action of actions) await act(page, reference, action);
+            const compare = async (ratio, label) => {
                 texts.push(...(await reference.ask("query")).texts);
                 const ours = await panelPixels(page);
-                assert.equal(ours.width, 882);
-                const differences = panelDifferences(ours, (await reference.ask("panel")).panel, textMask(texts), 2);
-                assert.deepEqual(differences.slice(0, 5), [], `${differences.length} logical pixels differ`);
-            }
+                assert.equal(ours.width, 441 * ratio, label);
+                const differences = panelDifferences(ours, (await reference.ask("panel")).panel, textMask(texts), ratio);
+                assert.deepEqual(differences.slice(0, 5), [], `${label}: ${differences.length} logical pixels differ`);
+            };
+            for (const action of [{ menu: "N5" }, { radio: 6 }, { radio: 4 }, { box: 5, text: "0.3" }, { button: 1 }])
+                await act(page, reference, action);
+            await compare(1, "drawn at ratio 1");
+            // The screen's ratio changes (a zoom, another screen): drawn again, sharp.
+            await page.setViewport({ width: 800, height: 620, deviceScaleFactor: 2 });
+            // Emulation changes the ratio without the resize a browser's zoom sends.
+            await page.evaluate(() => window.dispatchEvent(new Event("resize")));
+            await page.waitForFunction(() => document.getElementById("Panel").width === 882);
+            await compare(2, "drawn again at ratio 2");
+            for (const action of [{ menu: "N3" }, { button: 1 }]) await act(page, reference, action);
+            await compare(2, "drawn at ratio 2");
             await reference.close();
             assert.deepEqual([...log.errors, ...log.console], []);
         } finally {
-            await dense.close();
+            await chromium1.close();
         }
     });
 });

@@ -510,9 +510,11 @@
         query.addEventListener("change", () => {
             painter.fitToRatio();
             watchRatio();
+    window.addEventListener("resize", () => painter.fitToRatio());  // a zoom resizes the viewport too
         }, { once: true });
     };
     watchRatio();
+    window.addEventListener("resize", () => painter.fitToRatio());  // a zoom resizes the viewport too
 
     createDepletionCore().then((module) => {
         core = module;
