@@ -259,6 +259,7 @@ describe("menus, windows and keys", () => {
         for (const expected of ["MainMenu1:menubar", "N1:menuitem", "N1-menu:menu", "N2:menuitem", "N4:menuitemcheckbox", "N5:menuitemcheckbox", "N3:menuitemcheckbox", "Help1:menuitem", "Tutorial1:menuitem", "About1:menuitem"])
             assert.ok(roles.includes(expected), expected);
 
+        await page.focus("#Edit3");
         await page.keyboard.press("F10");
         assert.equal(await page.evaluate(() => document.activeElement.id), "N1");
         await page.keyboard.press("ArrowDown");  // opens 種類選択 at its first item
@@ -268,6 +269,7 @@ describe("menus, windows and keys", () => {
         await page.keyboard.press("Enter");
         reference.send("event N3Click");
         assert.equal(await page.$eval("#N1-menu", (e) => e.hidden), true, "the menu closes");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Edit3", "the focus goes back");
         assert.deepEqual(await pageState(page), (await reference.ask("query")).state);
 
         await page.keyboard.press("F10");

@@ -330,10 +330,25 @@
         item.focus();
     }
 
+    // Where the focus was before the menu bar took it, to go back there when a
+    // choice is made or the menu bar is left with Escape, as on the desktop.
+    let focusBeforeMenu = null;
+    menubar.addEventListener("focusin", (e) => {
+        if (!menubar.contains(e.relatedTarget)) focusBeforeMenu = e.relatedTarget;
+    });
+
+    function leaveMenubar() {
+        closeAllMenus();
+        const back = focusBeforeMenu;
+        focusBeforeMenu = null;
+        if (back && document.contains(back) && !menubar.contains(back)) back.focus();
+        else if (menubar.contains(document.activeElement)) document.activeElement.blur();
+    }
+
     function activate(item) {
         const event = item.dataset.event;
         if (!event) return;
-        closeAllMenus();
+        leaveMenubar();
         dispatch(event);
     }
 
@@ -446,8 +461,7 @@
                     closeMenu(parentItem);
                     parentItem.focus();
                 } else {
-                    closeAllMenus();
-                    item.blur();
+                    leaveMenubar();
                 }
                 break;
             case "Tab":
