@@ -10,13 +10,13 @@ namespace web {
 void RequestQueue::showDomainError(std::string_view functionName)
 {
     requests_.push_back({Request::Kind::DomainError, std::string(kProgramFileName),
-                         texts::domainErrorMessage(*catalogue_, functionName)});
+                         texts::domainErrorMessage(catalogue(), functionName)});
 }
 
 void RequestQueue::showFailureReport(const junction::Failure& failure)
 {
     requests_.push_back({Request::Kind::FailureReport, std::string(kApplicationTitle),
-                         texts::failureReportText(texts::failureMessage(*catalogue_, failure))});
+                         texts::failureReportText(texts::failureMessage(catalogue(), failure))});
 }
 
 void RequestQueue::showHelpWindow()
@@ -37,6 +37,7 @@ std::vector<Request> RequestQueue::take()
 Session::Session(diagram::Canvas& canvas, std::string decimalSeparator)
     : model_(requests_, canvas, std::move(decimalSeparator))
 {
+    requests_.setModel(model_);
 }
 
 namespace {

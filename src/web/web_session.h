@@ -42,10 +42,16 @@ public:
     // The requests made since the last call, oldest first; the queue is empty after.
     std::vector<Request> take();
 
-    void setCatalogue(const texts::Catalogue& catalogue) { catalogue_ = &catalogue; }
+    // The messages are made in the language of the model's catalogue.
+    void setModel(const window::MainWindowModel& model) { model_ = &model; }
 
 private:
-    const texts::Catalogue* catalogue_ = &texts::japaneseCatalogue();
+    const texts::Catalogue& catalogue() const
+    {
+        return model_ != nullptr ? model_->catalogue() : texts::japaneseCatalogue();
+    }
+
+    const window::MainWindowModel* model_ = nullptr;
     std::vector<Request> requests_;
 };
 
