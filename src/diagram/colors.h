@@ -36,4 +36,6 @@ inline constexpr int blueOf(TColor c)
     return static_cast<int>((c >> 16) & 0xFF);
 }
 
-enum TPenStyle { psSolid };
+// The panel's drawings use psSolid only; a plot canvas (plot_canvas.h) also draws
+// its lines dashed or dotted.
+enum TPenStyle { psSolid, psDash, psDot };

@@ -45,8 +45,8 @@ void PanelCanvas::setPenColor(TColor color)
     pen_ = color;
 }
 
-// Solid is the only pen style there is, and every line is drawn solid: nothing
-// to keep.
+// The panel's drawings use only the solid pen (the dashed and dotted ones are
+// the plots'), and every line is drawn solid: nothing to keep.
 void PanelCanvas::setPenStyle(TPenStyle /*style*/) {}
 
 void PanelCanvas::setFontColor(TColor color)

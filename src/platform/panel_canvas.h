@@ -2,7 +2,7 @@
 // The canvas of the main window over the panel's picture. Coordinates are the
 // window's client coordinates; drawing lands in the picture, clipped to the
 // panel. Colours and the pen position persist between handlers; every line is
-// solid, the only pen style.
+// solid, the only pen style the panel's drawings use.
 
 #include <QFont>
 #include <QFontMetrics>
