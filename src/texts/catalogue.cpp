@@ -94,6 +94,62 @@ constexpr std::array<Entry, kTextCount> kEntries{{
     DEPLETION_TEXT(DivisionByZero, "0 による浮動小数点数除算"),
     DEPLETION_TEXT(Overflow, "浮動小数点数のオーバーフロー"),
     DEPLETION_TEXT(DomainErrorFormat, "%1: DOMAIN error"),
+    DEPLETION_TEXT(MenuCharacteristics, "特性グラフ"),
+    DEPLETION_TEXT(CharacteristicsCaption, "特性グラフ"),
+    DEPLETION_TEXT(ChartChooseDevice, "「種類選択」でダイオードの種類を選んでください。"),
+    DEPLETION_TEXT(ChartOhmic,
+                   "オーム性接触です（ｐ型でφm>φs、ｎ型でφm<φs）：電圧によって変わる空乏層はありません。"),
+    DEPLETION_TEXT(ChartNotANumber, "%1: 数値ではありません"),
+    DEPLETION_TEXT(ChartTooLarge, "%1: 値が大きすぎます"),
+    DEPLETION_TEXT(ChartNotPositive, "%1: 正の値を入れてください"),
+    DEPLETION_TEXT(ChartRangeOrder, "掃引範囲: 下限を上限より小さくしてください"),
+    DEPLETION_TEXT(ChartRangeBeyondVd, "掃引範囲: 下限が拡散電位Ｖｄ以上で、空乏層がありません"),
+    DEPLETION_TEXT(ChartBeyondVd, "Ｖ≧Ｖｄ: 順方向電圧が拡散電位に達し、空乏層はありません"),
+    DEPLETION_TEXT(RangeLowerLabel, "掃引範囲の下限＝"),
+    DEPLETION_TEXT(RangeUpperLabel, "掃引範囲の上限＝"),
+    DEPLETION_TEXT(LogCapacitance, "Ｃを対数目盛で表示"),
+    DEPLETION_TEXT(SaveCsv, "CSV保存…"),
+    DEPLETION_TEXT(SaveImage, "画像保存…"),
+    DEPLETION_TEXT(CsvFilter, "CSVファイル (*.csv)"),
+    DEPLETION_TEXT(PngFilter, "PNG画像 (*.png)"),
+    DEPLETION_TEXT(SaveFailed, "%1 に保存できませんでした"),
+    DEPLETION_TEXT(OperatingPointHeading, "動作点"),
+    DEPLETION_TEXT(NoValue, "－"),
+    DEPLETION_TEXT(MottSchottkyHeading, "1/C^2–Vの直線から"),
+    DEPLETION_TEXT(FitSlope, "傾き＝%1 pF^-2/V"),
+    DEPLETION_TEXT(FitIntercept, "電圧軸との交点＝%1 V"),
+    DEPLETION_TEXT(FitDensity, "Ｎ＝%1 cm^-3"),
+    DEPLETION_TEXT(FitDensityPn, "Ｎ＝NaNd/(Na+Nd)＝%1 cm^-3"),
+    DEPLETION_TEXT(FitPotential, "Ｖｄ＝%1 V"),
+    DEPLETION_TEXT(FitInput, "（入力値 %1）"),
+    DEPLETION_TEXT(FitNote, "傾きからＮ、切片からＶｄが求まります（入力値と一致）"),
+    DEPLETION_TEXT(PlotCapacitance, "容量–電圧特性（C–V）"),
+    DEPLETION_TEXT(PlotMottSchottky, "1/C^2–V特性（Mott–Schottkyプロット）"),
+    DEPLETION_TEXT(PlotWidths, "空乏層幅–電圧特性"),
+    DEPLETION_TEXT(PlotProfiles, "接合付近の電荷密度ρ・電界E・電位ψ（Ｖ＝%1 V）"),
+    DEPLETION_TEXT(PlotProfilesEmpty, "接合付近の電荷密度ρ・電界E・電位ψ"),
+    DEPLETION_TEXT(AxisVoltage, "V (%1V)"),
+    DEPLETION_TEXT(AxisCapacitance, "C (%1F)"),
+    DEPLETION_TEXT(AxisInverseSquare, "1/C^2 (%1pF^-2)"),
+    DEPLETION_TEXT(AxisWidth, "空乏層幅 (%1m)"),
+    DEPLETION_TEXT(AxisPosition, "x (%1m)"),
+    DEPLETION_TEXT(AxisCharge, "ρ (%1C/m^3)"),
+    DEPLETION_TEXT(AxisField, "E (%1V/m)"),
+    DEPLETION_TEXT(AxisPotential, "ψ (%1V)"),
+    DEPLETION_TEXT(LegendInverseSquare, "1/C^2"),
+    DEPLETION_TEXT(LegendFit, "直線"),
+    DEPLETION_TEXT(LegendTotalWidth, "d"),
+    DEPLETION_TEXT(LegendNWidth, "dn"),
+    DEPLETION_TEXT(LegendPWidth, "da"),
+    DEPLETION_TEXT(VdMark, "Ｖｄ"),
+    DEPLETION_TEXT(VdNote, "Ｖ＝Ｖｄで空乏層が消える"),
+    DEPLETION_TEXT(ProfilesBeyondVd, "Ｖ≧Ｖｄ：空乏層はありません"),
+    DEPLETION_TEXT(RegionP, "ｐ型"),
+    DEPLETION_TEXT(RegionN, "ｎ型"),
+    DEPLETION_TEXT(RegionMetal, "金属"),
+    DEPLETION_TEXT(EdgeP, "-da"),
+    DEPLETION_TEXT(EdgeN, "dn"),
+    DEPLETION_TEXT(EdgeSchottky, "d"),
 }};
 
 #undef DEPLETION_TEXT
@@ -155,6 +211,21 @@ std::string substitute(std::string_view format, std::string_view argument)
         }
     }
     return out;
+}
+
+std::string boxName(std::string_view caption)
+{
+    // Trailing "＝", "=", ideographic and ordinary spaces, in any order.
+    constexpr std::string_view kTrailers[] = {"＝", "=", "　", " "};
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view t : kTrailers)
+            if (caption.size() >= t.size() && caption.substr(caption.size() - t.size()) == t) {
+                caption.remove_suffix(t.size());
+                trimmed = true;
+            }
+    }
+    return std::string(caption);
 }
 
 std::string failureMessage(const Catalogue& catalogue, const junction::Failure& failure)

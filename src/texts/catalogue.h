@@ -83,7 +83,63 @@ enum class TextId {
     DivisionByZero,     // 0 による浮動小数点数除算
     Overflow,           // 浮動小数点数のオーバーフロー
     DomainErrorFormat,  // %1: DOMAIN error
-    Count               // not a text: the number of identifiers
+    // Characteristics window.
+    MenuCharacteristics,     // menu bar item, after 種類選択
+    CharacteristicsCaption,  // 特性グラフ
+    ChartChooseDevice,       // 「種類選択」でダイオードの種類を選んでください。
+    ChartOhmic,  // オーム性接触です（ｐ型でφm>φs、ｎ型でφm<φs）：電圧によって変わる空乏層はありません。
+    ChartNotANumber,     // %1: the box's caption without its "＝"
+    ChartTooLarge,       // %1: 値が大きすぎます
+    ChartNotPositive,    // %1: 正の値を入れてください
+    ChartRangeOrder,     // 掃引範囲: 下限を上限より小さくしてください
+    ChartRangeBeyondVd,  // 掃引範囲: 下限が拡散電位Ｖｄ以上で、空乏層がありません
+    ChartBeyondVd,    // Ｖ≧Ｖｄ: 順方向電圧が拡散電位に達し、空乏層はありません
+    RangeLowerLabel,  // 掃引範囲の下限＝
+    RangeUpperLabel,  // 掃引範囲の上限＝
+    LogCapacitance,   // Ｃを対数目盛で表示
+    SaveCsv,          // CSV保存…
+    SaveImage,        // 画像保存…
+    CsvFilter,        // CSVファイル (*.csv)
+    PngFilter,        // PNG画像 (*.png)
+    SaveFailed,       // %1: the file's path
+    OperatingPointHeading,  // 動作点
+    NoValue,                // a value that does not exist at the operating point
+    MottSchottkyHeading,    // 1/C^2–Vの直線から
+    FitSlope,               // 傾き＝%1 pF^-2/V
+    FitIntercept,           // 電圧軸との交点＝%1 V
+    FitDensity,             // Ｎ＝%1 cm^-3
+    FitDensityPn,           // Ｎ＝NaNd/(Na+Nd)＝%1 cm^-3
+    FitPotential,           // Ｖｄ＝%1 V
+    FitInput,               // （入力値 %1）
+    FitNote,                // 傾きからＮ、切片からＶｄが求まります（入力値と一致）
+    PlotCapacitance,        // 容量–電圧特性（C–V）
+    PlotMottSchottky,       // 1/C^2–V特性（Mott–Schottkyプロット）
+    PlotWidths,             // 空乏層幅–電圧特性
+    PlotProfiles,           // %1: the operating voltage
+    PlotProfilesEmpty,      // 接合付近の電荷密度ρ・電界E・電位ψ
+    AxisVoltage,            // %1: the SI prefix of the axis
+    AxisCapacitance,        // C (%1F)
+    AxisInverseSquare,      // %1: a power of ten, "10^3 ", or nothing
+    AxisWidth,              // 空乏層幅 (%1m)
+    AxisPosition,           // x (%1m)
+    AxisCharge,             // ρ (%1C/m^3)
+    AxisField,              // E (%1V/m)
+    AxisPotential,          // ψ (%1V)
+    LegendInverseSquare,    // 1/C^2
+    LegendFit,              // 直線
+    LegendTotalWidth,       // d
+    LegendNWidth,           // dn
+    LegendPWidth,           // da
+    VdMark,                 // Ｖｄ
+    VdNote,                 // Ｖ＝Ｖｄで空乏層が消える
+    ProfilesBeyondVd,       // Ｖ≧Ｖｄ：空乏層はありません
+    RegionP,                // ｐ型
+    RegionN,                // ｎ型
+    RegionMetal,            // 金属
+    EdgeP,                  // -da
+    EdgeN,                  // dn
+    EdgeSchottky,           // d
+    Count                   // not a text: the number of identifiers
 };
 
 inline constexpr int kTextCount = static_cast<int>(TextId::Count);
@@ -112,6 +168,10 @@ std::string helpText(const Catalogue& catalogue);
 
 // "%1" in a catalogue text replaced by an argument (every occurrence).
 std::string substitute(std::string_view format, std::string_view argument);
+
+// The name of a box in a message: its caption without the trailing equals sign
+// and spaces ("ドナー密度Ｎｄ＝" -> "ドナー密度Ｎｄ").
+std::string boxName(std::string_view caption);
 
 // The message of a failure that ends a command, made from its kind and data.
 std::string failureMessage(const Catalogue& catalogue, const junction::Failure& failure);
