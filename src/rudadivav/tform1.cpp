@@ -22,6 +22,7 @@
 #include "platform/panel_canvas.h"
 #include "platform/panel_picture.h"
 #include "platform/texts.h"
+#include "tokusei/characteristics_window.h"
 #include "tukaikata/tform2.h"
 #include "ver/tform3.h"
 
@@ -89,13 +90,14 @@ QAction* addMenuItem(QMenu* menu, const QString& text, bool checkable)
 }
 
 // Every event runs the model's handler inside dispatch() and ends with the
-// controls mirroring the model.
+// controls mirroring the model and the characteristics window following it.
 template <class Event>
 void forward(TForm1* form, Event&& event)
 {
     form->model().setDecimalSeparator(form->decimalSeparator());
     dispatch(form, [&] { event(form->model()); });
     form->mirrorModel();
+    form->followCharacteristics();
 }
 
 // Qt checks or unchecks a checkable item when it is chosen; the model decides
@@ -121,11 +123,14 @@ void routeButton(TForm1* form, QPushButton* button, void (window::MainWindowMode
                      [form, handler] { forward(form, [&](window::MainWindowModel& m) { (m.*handler)(); }); });
 }
 
-// What the user types goes into the model as it is typed.
-void routeBox(TForm1* form, QLineEdit* edit, window::Box box)
+// What the user types goes into the model as it is typed, and the
+// characteristics window follows a parameter box as it changes.
+void routeBox(TForm1* form, QLineEdit* edit, window::Box box, bool followed)
 {
-    QObject::connect(edit, &QLineEdit::textChanged, form,
-                     [form, box](const QString& text) { form->model().setBoxText(box, text.toStdString()); });
+    QObject::connect(edit, &QLineEdit::textChanged, form, [form, box, followed](const QString& text) {
+        form->model().setBoxText(box, text.toStdString());
+        if (followed) form->followCharacteristics();
+    });
 }
 
 // Shows a window without waiting, or brings it to the front if already shown.
@@ -310,6 +315,8 @@ void TForm1::createMenu()
     N5 = addMenuItem(schottky, t(TextId::MenuSchottkyN), true);
     N3 = addMenuItem(kinds, t(TextId::MenuPn), true);
 
+    Characteristics1 = MainMenu1->addAction(t(TextId::MenuCharacteristics));
+
     QMenu* help = MainMenu1->addMenu(t(TextId::MenuHelp));
     help->setFont(font());
     Help1 = help->menuAction();
@@ -334,8 +341,10 @@ void TForm1::connectEvents()
     routeMenuItem(this, N5, &M::N5Click);
     routeMenuItem(this, Tutorial1, &M::Tutorial1Click);
     routeMenuItem(this, About1, &M::About1Click);
+    routeMenuItem(this, Characteristics1, &M::Characteristics1Click);
     QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
-    for (int i = 0; i < window::kBoxCount; ++i) routeBox(this, edits[i], static_cast<window::Box>(i));
+    for (int i = 0; i < window::kBoxCount; ++i)
+        routeBox(this, edits[i], static_cast<window::Box>(i), i < window::kParameterBoxCount);
 }
 
 // --- The mirror of the model ----------------------------------------------------
@@ -344,10 +353,12 @@ void TForm1::mirrorModel()
 {
     const window::MainWindowModel& m = *model_;
     QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
+    mirroring_ = true;
     for (int i = 0; i < window::kBoxCount; ++i) {
         const QString text = QString::fromStdString(m.boxText(static_cast<window::Box>(i)));
         if (edits[i]->text() != text) edits[i]->setText(text);
     }
+    mirroring_ = false;
 
     using window::MenuItem;
     N2->setChecked(m.isChecked(MenuItem::N2));
@@ -370,6 +381,13 @@ void TForm1::mirrorModel()
         if (state.checked && !radio.widget->isChecked()) radio.widget->setChecked(true);
         radio.widget->setEnabled(state.enabled);
     }
+}
+
+void TForm1::followCharacteristics()
+{
+    if (mirroring_ || !characteristics_) return;
+    model_->setDecimalSeparator(decimalSeparator());
+    characteristics_->follow(*model_);
 }
 
 std::string TForm1::decimalSeparator() const
@@ -402,4 +420,10 @@ void TForm1::showHelpWindow()
 void TForm1::showVersionWindow()
 {
     showModeless(Form3);
+}
+
+void TForm1::showCharacteristicsWindow()
+{
+    if (!characteristics_) characteristics_ = std::make_unique<CharacteristicsWindow>();
+    characteristics_->openFrom(*model_);
 }

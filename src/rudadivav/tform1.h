@@ -22,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class PanelCanvas;
 class PanelPicture;
+class CharacteristicsWindow;
 
 class TForm1 : public TForm, private window::MainWindowRequests {
 public:
@@ -73,6 +74,8 @@ public:
     QFrame* Bevel6 = nullptr;
     QFrame* Bevel7 = nullptr;
     QAction* N1 = nullptr;  // "種類選択", opens its submenu
+    // "特性グラフ", opens the characteristics window
+    QAction* Characteristics1 = nullptr;
     QAction* N2 = nullptr;  // "ショットキー障壁ダイオード", checked while a Schottky diode is chosen
     QAction* N3 = nullptr;
     QAction* N4 = nullptr;
@@ -99,6 +102,12 @@ public:
     // Sets every control from the model's state. Each event ends with it.
     void mirrorModel();
 
+    // The characteristics window, made when first opened (null until then).
+    CharacteristicsWindow* characteristicsWindow() const { return characteristics_.get(); }
+    // Has the characteristics window, if shown, follow the model. Each event
+    // ends with it, and so does every edit of a parameter box.
+    void followCharacteristics();
+
     // The user's decimal separator, which each event hands to the model.
     std::string decimalSeparator() const;
 
@@ -113,8 +122,11 @@ private:
     void showFailureReport(const junction::Failure& failure) override;
     void showHelpWindow() override;
     void showVersionWindow() override;
+    void showCharacteristicsWindow() override;
 
     std::unique_ptr<window::MainWindowModel> model_;
+    std::unique_ptr<CharacteristicsWindow> characteristics_;
+    bool mirroring_ = false;  // the mirror writes the boxes: their edits are not the user's
 };
 
 extern TForm1* Form1;

@@ -29,6 +29,11 @@ void RequestQueue::showVersionWindow()
     requests_.push_back({Request::Kind::VersionWindow, {}, {}});
 }
 
+void RequestQueue::showCharacteristicsWindow()
+{
+    requests_.push_back({Request::Kind::CharacteristicsWindow, {}, {}});
+}
+
 std::vector<Request> RequestQueue::take()
 {
     return std::exchange(requests_, {});
@@ -64,6 +69,7 @@ constexpr std::array kHandlers = {
     NamedHandler{"Button2Click", &MainWindowModel::Button2Click},
     NamedHandler{"Tutorial1Click", &MainWindowModel::Tutorial1Click},
     NamedHandler{"About1Click", &MainWindowModel::About1Click},
+    NamedHandler{"Characteristics1Click", &MainWindowModel::Characteristics1Click},
 };
 
 struct NamedRadioButton {
@@ -96,6 +102,8 @@ const char* kindName(Request::Kind kind)
             return "helpWindow";
         case Request::Kind::VersionWindow:
             return "versionWindow";
+        case Request::Kind::CharacteristicsWindow:
+            return "characteristicsWindow";
     }
     return "";
 }

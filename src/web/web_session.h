@@ -26,7 +26,7 @@ inline constexpr std::string_view kProgramFileName = "depletion";
 inline constexpr std::string_view kApplicationTitle = "Depletion";
 
 struct Request {
-    enum class Kind { DomainError, FailureReport, HelpWindow, VersionWindow };
+    enum class Kind { DomainError, FailureReport, HelpWindow, VersionWindow, CharacteristicsWindow };
     Kind kind;
     std::string title;  // of a box
     std::string text;
@@ -38,6 +38,7 @@ public:
     void showFailureReport(const junction::Failure& failure) override;
     void showHelpWindow() override;
     void showVersionWindow() override;
+    void showCharacteristicsWindow() override;
 
     // The requests made since the last call, oldest first; the queue is empty after.
     std::vector<Request> take();
@@ -73,7 +74,7 @@ public:
     //  "radioButtons":{"RadioButton3":{"checked":..,"enabled":..},...}}
     std::string stateJson() const;
     // [{"kind":"domainError"|"failureReport","title":..,"text":..} or
-    //  {"kind":"helpWindow"|"versionWindow"}, ...]; empties the queue.
+    //  {"kind":"helpWindow"|"versionWindow"|"characteristicsWindow"}, ...]; empties the queue.
     std::string takeRequestsJson();
 
     const window::MainWindowModel& model() const { return model_; }

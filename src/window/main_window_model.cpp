@@ -218,6 +218,11 @@ void MainWindowModel::About1Click()
     view_.showVersionWindow();
 }
 
+void MainWindowModel::Characteristics1Click()
+{
+    view_.showCharacteristicsWindow();
+}
+
 // --- Steps ----------------------------------------------------------------------
 
 // The menu and work-function steps of choosing a Schottky diode: its check marks

@@ -59,6 +59,8 @@ public:
     virtual void showFailureReport(const junction::Failure& failure) = 0;
     virtual void showHelpWindow() = 0;
     virtual void showVersionWindow() = 0;
+    // Opens the characteristics window, or brings it to the front if it is open.
+    virtual void showCharacteristicsWindow() = 0;
 };
 
 class MainWindowModel {
@@ -111,6 +113,8 @@ public:
     void Button2Click();       // "消去"
     void Tutorial1Click();     // "使い方"
     void About1Click();        // "バージョン情報"
+    // "特性グラフ"
+    void Characteristics1Click();
 
 private:
     class Io;  // the result boxes and domain errors as the computations see them

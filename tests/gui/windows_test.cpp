@@ -310,11 +310,9 @@ TEST_F(WindowsTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
 
 TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
 {
-    const QList<QAction*> bar = Form1->MainMenu1->actions();
-    ASSERT_EQ(bar.size(), 3);
-    EXPECT_EQ(bar[0], Form1->N1);
-    EXPECT_EQ(bar[1], Form1->Help1);
-    EXPECT_EQ(bar[2], Form1->About1);
+    EXPECT_EQ(Form1->MainMenu1->actions(),
+              (QList<QAction*>{Form1->N1, Form1->Characteristics1, Form1->Help1, Form1->About1}));
+    EXPECT_EQ(Form1->Characteristics1->menu(), nullptr) << "an item of the menu bar itself";
     EXPECT_EQ(Form1->About1->menu(), nullptr) << "an item of the menu bar itself";
 
     ASSERT_NE(Form1->N1->menu(), nullptr);
@@ -332,6 +330,7 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
         {Form1->Tutorial1, "使い方"},      {Form1->About1, "バージョン情報"},
     };
     for (const auto& [item, caption] : captions) EXPECT_EQ(item->text(), QString::fromUtf8(caption));
+    EXPECT_EQ(Form1->Characteristics1->text(), QStringLiteral("特性グラフ"));
 }
 
 // --- Help and version windows ------------------------------------------------------

@@ -208,7 +208,9 @@ TEST(WebSession, EventsByNameAndTheStateTheyLeave)
 
     f.session.handle("Tutorial1Click");
     f.session.handle("About1Click");
-    EXPECT_EQ(f.session.takeRequestsJson(), R"([{"kind":"helpWindow"},{"kind":"versionWindow"}])");
+    f.session.handle("Characteristics1Click");
+    EXPECT_EQ(f.session.takeRequestsJson(),
+              R"([{"kind":"helpWindow"},{"kind":"versionWindow"},{"kind":"characteristicsWindow"}])");
 }
 
 TEST(WebSession, JsonStringsEscapeQuotesBackslashesAndControlCharacters)

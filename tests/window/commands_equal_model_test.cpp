@@ -29,6 +29,7 @@ public:
     void showFailureReport(const junction::Failure&) override { ++failures; }
     void showHelpWindow() override {}
     void showVersionWindow() override {}
+    void showCharacteristicsWindow() override {}
 };
 
 // A value as its box shows it: scaled, rounded to double, in the number text.

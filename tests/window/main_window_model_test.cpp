@@ -46,6 +46,7 @@ public:
     std::vector<junction::Failure> failures;
     int helpShown = 0;
     int versionShown = 0;
+    int characteristicsShown = 0;
     const MainWindowModel* model = nullptr;
 
     void showDomainError(std::string_view name) override
@@ -56,6 +57,7 @@ public:
     void showFailureReport(const junction::Failure& failure) override { failures.push_back(failure); }
     void showHelpWindow() override { ++helpShown; }
     void showVersionWindow() override { ++versionShown; }
+    void showCharacteristicsWindow() override { ++characteristicsShown; }
 };
 
 // A model as the window creates it: FormCreate has run.
@@ -383,14 +385,16 @@ TEST(Language, TheModelsCatalogueGivesTheCaptionsItDraws)
     EXPECT_EQ(w.model.captions().legendBlue, "青い実線は電圧印加状態を表しています。");
 }
 
-TEST(HelpAndVersion, AskTheViewToShowTheirWindows)
+TEST(HelpVersionAndCharacteristics, AskTheViewToShowTheirWindows)
 {
     Window w;
     w.model.Tutorial1Click();
     w.model.About1Click();
     w.model.About1Click();
+    w.model.Characteristics1Click();
     EXPECT_EQ(w.view.helpShown, 1);
     EXPECT_EQ(w.view.versionShown, 2);
+    EXPECT_EQ(w.view.characteristicsShown, 1);
     EXPECT_TRUE(w.canvas.calls.empty());
 }
 
