@@ -11,11 +11,24 @@
 #include <utility>
 #include <vector>
 
-#include "diagram/canvas.h"
+#include "diagram/plot_canvas.h"
 
 namespace diagram::testing {
 
-enum class Op { BrushColor, PenColor, PenStyle, FontColor, Rectangle, MoveTo, LineTo, TextOut, Mark };
+enum class Op {
+    BrushColor,
+    PenColor,
+    PenStyle,
+    FontColor,
+    Rectangle,
+    MoveTo,
+    LineTo,
+    TextOut,
+    Mark,
+    PenWidth,  // of a plot canvas
+    Polyline,
+    Ellipse,
+};
 
 struct Call {
     Op op = Op::Mark;
@@ -25,7 +38,9 @@ struct Call {
     int y1 = 0;
     int x2 = 0;
     int y2 = 0;
-    std::string text;  // the drawn text, or the name of a mark
+    std::string text;            // the drawn text, or the name of a mark
+    int width = 0;               // a pen width
+    std::vector<PointF> points;  // of a polyline
     friend bool operator==(const Call&, const Call&) = default;
 };
 
@@ -62,6 +77,16 @@ inline std::ostream& operator<<(std::ostream& os, const Call& c)
             break;
         case Op::Mark:
             os << "mark " << c.text;
+            break;
+        case Op::PenWidth:
+            os << "width " << c.width;
+            break;
+        case Op::Polyline:
+            os << "polyline of " << c.points.size() << " points";
+            if (!c.points.empty()) os << " from " << c.points.front().x << ',' << c.points.front().y;
+            break;
+        case Op::Ellipse:
+            os << "ellipse " << c.x1 << ',' << c.y1 << ',' << c.x2 << ',' << c.y2;
             break;
     }
     return os;
@@ -141,7 +166,8 @@ inline Call mark(std::string what)
 }
 }  // namespace rec
 
-class RecordingCanvas : public Canvas {
+// Also a plot canvas; its texts are one line of 12 pixels.
+class RecordingCanvas : public PlotCanvas {
 public:
     std::vector<Call> calls;
     // Where each drawn text lived when textOut received it, in the order drawn.
@@ -160,6 +186,36 @@ public:
     {
         calls.push_back(rec::text(x, y, text));
         textSources.push_back(&text);
+    }
+    void setPenWidth(int width) override
+    {
+        Call c = rec::call(Op::PenWidth);
+        c.width = width;
+        calls.push_back(c);
+    }
+    void polyline(const std::vector<PointF>& points) override
+    {
+        Call c = rec::call(Op::Polyline);
+        c.points = points;
+        calls.push_back(c);
+    }
+    void ellipse(int x1, int y1, int x2, int y2) override
+    {
+        Call c = rec::rect(x1, y1, x2, y2);
+        c.op = Op::Ellipse;
+        calls.push_back(c);
+    }
+    int textWidth(const std::string& text) override { return kCharWidth * codePoints(text); }
+    int textHeight() override { return kCharWidth; }
+
+private:
+    // A stand-in text width: every character (full-width ones included) 12 pixels.
+    static constexpr int kCharWidth = 12;
+    static int codePoints(const std::string& s)
+    {
+        int n = 0;
+        for (const unsigned char ch : s) n += (ch & 0xC0) != 0x80 ? 1 : 0;
+        return n;
     }
 };
 
@@ -194,6 +250,16 @@ inline void replay(const std::vector<Call>& calls, Canvas& canvas)
                 canvas.textOut(c.x1, c.y1, c.text);
                 break;
             case Op::Mark:
+                break;
+            case Op::PenWidth:
+            case Op::Polyline:
+            case Op::Ellipse:
+                // Only a plot canvas draws these.
+                if (auto* plot = dynamic_cast<PlotCanvas*>(&canvas)) {
+                    if (c.op == Op::PenWidth) plot->setPenWidth(c.width);
+                    if (c.op == Op::Polyline) plot->polyline(c.points);
+                    if (c.op == Op::Ellipse) plot->ellipse(c.x1, c.y1, c.x2, c.y2);
+                }
                 break;
         }
     }
