@@ -24,8 +24,9 @@ constexpr double kNanometresPerMetre = 1e9;
 constexpr double kPicofaradsPerFarad = 1e12;
 constexpr double kInversePicofaradsSquaredPerInverseFaradSquared = 1e-24;
 
-// The digits of the values read back from the straight line: the fit agrees
-// with the inputs to about 1e-13, and nine digits show the typed value.
+// The digits of the values read back from the straight line and of the inputs
+// beside them: the fit agrees with the inputs to about 1e-13, and nine digits
+// show a typed value whole.
 constexpr int kReadBackDigits = 9;
 
 // value × scale in the precision of the commands, rounded to double, in the
@@ -321,7 +322,7 @@ std::vector<std::string> CharacteristicsModel::mottSchottkyTexts() const
         texts::substitute(text(TextId::FitIntercept), digits(f.intercept)),
         texts::substitute(text(densityText), digits(density)) + input(digits(given)),
         texts::substitute(text(TextId::FitPotential), digits(f.intercept)) +
-            input(junction::numberText(sweep_->parameters.Vd, sep)),
+            input(digits(sweep_->parameters.Vd)),
         text(TextId::FitNote),
     };
 }
