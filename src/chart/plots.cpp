@@ -30,6 +30,8 @@ constexpr double kBeyondVd = 0.06;
 // Room on each side of the widest depletion layer in the profiles, as a share of its width.
 constexpr double kProfileMargin = 0.15;
 constexpr int kProfileSamples = 240;
+// How far a drawn curve may stray from the computed points, in pixels.
+constexpr double kCurveTolerance = 0.2;
 
 constexpr double kInversePicofaradsSquaredPerInverseFaradSquared = 1e-24;
 
@@ -183,13 +185,51 @@ std::vector<std::vector<PointF>> clipped(const std::vector<PointF>& points, cons
     return runs;
 }
 
+// The points of a line that matter at the picture's resolution: those that
+// keep every left-out point within `tolerance` pixels of the line through the
+// kept ones (Douglas–Peucker). A sweep has many points to a pixel near Vd and
+// few pixels of curvature elsewhere; the canvas strokes only what shows.
+std::vector<PointF> simplified(const std::vector<PointF>& points, double tolerance)
+{
+    if (points.size() < 3) return points;
+    std::vector<char> keep(points.size(), 0);
+    keep.front() = keep.back() = 1;
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, points.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const PointF a = points[first], b = points[last];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length = std::hypot(dx, dy);
+        double farthest = -1;
+        std::size_t at = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const double ex = points[i].x - a.x, ey = points[i].y - a.y;
+            const double distance = length > 0 ? std::fabs(ex * dy - ey * dx) / length : std::hypot(ex, ey);
+            if (distance > farthest) {
+                farthest = distance;
+                at = i;
+            }
+        }
+        if (farthest > tolerance) {
+            keep[at] = 1;
+            if (at - first > 1) spans.emplace_back(first, at);
+            if (last - at > 1) spans.emplace_back(at, last);
+        }
+    }
+    std::vector<PointF> out;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (keep[i]) out.push_back(points[i]);
+    return out;
+}
+
 void curve(PlotCanvas& c, const std::vector<PointF>& points, const Box& frame, TColor colour, TPenStyle style,
            int width = kCurveWidth)
 {
     c.setPenColor(colour);
     c.setPenStyle(style);
     c.setPenWidth(width);
-    for (const auto& run : clipped(points, frame)) c.polyline(run);
+    for (const auto& run : clipped(points, frame)) c.polyline(simplified(run, kCurveTolerance));
     c.setPenWidth(1);
     c.setPenStyle(psSolid);
 }
@@ -283,7 +323,11 @@ int labelEvery(const Axis& axis, int room)
     if (axis.ticks.size() < 2) return 1;
     const double spacing = std::fabs(axis.pixel(axis.ticks[1]) - axis.pixel(axis.ticks[0]));
     if (!(spacing > 0)) return 1;
-    return std::max(1, static_cast<int>(std::ceil(room / spacing)));
+    // Ticks closer than a pixel apart (an axis of the double range's extremes)
+    // need no more than every tick-count-th label.
+    const double every = std::ceil(room / spacing);
+    return every < static_cast<double>(axis.ticks.size()) ? std::max(1, static_cast<int>(every))
+                                                          : static_cast<int>(axis.ticks.size());
 }
 
 // Whether the i-th tick has a label: on a linear axis the multiples of `every`
@@ -314,7 +358,8 @@ void drawAxes(PlotCanvas& c, const Box& frame, const Axis& x, const Axis& y, con
         line(c, frame.left - kTickLength, py, frame.left, py, clBlack);
         if (!labelled(y, i, everyY)) continue;
         const std::string label = y.label(t, separator);
-        text(c, frame.left - kTickLength - 2 - c.textWidth(label), py - h / 2, label);
+        const int x0 = frame.left - kTickLength - 2 - c.textWidth(label);
+        if (x0 >= minLabelX) text(c, x0, py - h / 2, label);
     }
     const int everyX = labelEvery(x, labelWidth(c, x, separator) + 10);
     for (std::size_t i = 0; i < x.ticks.size(); ++i) {
@@ -327,8 +372,9 @@ void drawAxes(PlotCanvas& c, const Box& frame, const Axis& x, const Axis& y, con
             const std::string label = x.label(t, separator);
             // A label at either end may reach past the frame, never past the plot's box.
             const int w = c.textWidth(label);
-            const int x0 = std::clamp(px - w / 2, minLabelX, frame.right + kFrameRightRoom - w);
-            text(c, x0, frame.bottom + kTickLength + 1, label);
+            const int lastX = frame.right + kFrameRightRoom - w;
+            if (lastX >= minLabelX)
+                text(c, std::clamp(px - w / 2, minLabelX, lastX), frame.bottom + kTickLength + 1, label);
         }
     }
     text(c, titleLeft, frame.top - h - 3, yTitle);
@@ -425,7 +471,7 @@ private:
         const Box& cell = box(plot);
         Box frame = stackedFrames(c_, cell, 1, 0).front();
         Axis y = yAxis(plot, yCount(frame));
-        frame.left = cell.left + labelRoom + kTickLength + 4;
+        frame.left = cell.left + std::min(labelRoom, (cell.right - cell.left) / 3) + kTickLength + 4;
         Axis x = exactAxis(d_.lower, xHi, countFor(frame.right - frame.left, 56));
         x.from = frame.left;
         x.to = frame.right - 1;
@@ -622,7 +668,7 @@ private:
             ys[q] = roundedAxis(lo, hi, std::max(3, (frames[q].bottom - frames[q].top) / (h + 4)));
             widest = std::max(widest, labelWidth(c_, ys[q], sep()));
         }
-        frames = stackedFrames(c_, cell, 3, widest + kTickLength - 4);
+        frames = stackedFrames(c_, cell, 3, std::min(widest, (cell.right - cell.left) / 3) + kTickLength - 4);
         Axis x = exactAxis(xlo, xhi, countFor(frames[0].right - frames[0].left, 56));
         x.from = frames[0].left;
         x.to = frames[0].right - 1;

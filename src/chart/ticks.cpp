@@ -12,6 +12,10 @@ namespace {
 
 // Multiples of a step beyond this many are no longer exact integers in a double.
 constexpr double kLargestMultiple = 1e15;
+// A label has at most this many zeros before or after its digits, else it is
+// written with an exponent, to this many significant digits.
+constexpr int kMostPlainDigits = 9;
+constexpr int kLabelDigits = 6;
 // Relative slack for values that should be exact multiples or powers but carry
 // the rounding of a division.
 constexpr double kSlack = 1e-9;
@@ -166,10 +170,14 @@ std::string tickLabel(double value, double step, int exponent, std::string_view 
         const int e = floorLog10(step * (1 + kSlack));
         const double m = std::round(step / pow10(e));  // 1, 2 or 5 (10 after rounding up)
         const double k = std::round(value / step);
-        if (std::fabs(k * m) < kLargestMultiple)
+        if (std::fabs(k * m) < kLargestMultiple && std::abs(e - exponent) <= kMostPlainDigits)
             return decimalText(static_cast<long long>(k * m), e - exponent, decimalSeparator);
     }
-    return junction::numberText(value / pow10(exponent), decimalSeparator);
+    // Beyond the prefixes: the number text, to the digits a tick needs.
+    const double scaled = value / pow10(exponent);
+    if (!std::isfinite(scaled)) return junction::numberText(scaled, decimalSeparator);
+    const double unit = pow10(floorLog10(std::fabs(scaled)) - (kLabelDigits - 1));
+    return junction::numberText(unit > 0 ? std::round(scaled / unit) * unit : scaled, decimalSeparator);
 }
 
 }  // namespace chart

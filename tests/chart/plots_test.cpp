@@ -131,6 +131,54 @@ TEST(Plots, NothingIsDrawnOutsideThePlotBoxes)
                 }
 }
 
+// Parameters at the ends of the double range: whatever the model gives, every
+// coordinate handed to the canvas is a finite point of the picture.
+TEST(Plots, ExtremeParametersDrawOnlyFinitePointsInsideThePicture)
+{
+    const struct {
+        const char* S;
+        const char* er;
+        const char* Vd;
+        const char* N;
+        const char* lower;
+        const char* upper;
+        const char* V;
+    } cases[] = {
+        {"1E-300", "1E-300", "1E-300", "1E300", "-1E-299", "1E-300", "0"},
+        {"1E300", "1E300", "1E300", "1E-300", "-1E300", "1E300", "-1E299"},
+        {"1E-6", "11.8", "0.6", "1E10", "-1E300", "0.6", "1E300"},
+        {"1E3", "11.8", "0.6", "1E22", "0.5999999999", "0.6", "0.59999999995"},
+        {"0.1", "11.8", "1E20", "1E16", "99999999999999999999.99", "1E21", "-1E20"},
+        {"1E302", "1E5", "1E5", "1E-302", "-1", "1", "0"},
+    };
+    for (const auto& c : cases)
+        for (const Device device : {Device::Pn, Device::SchottkyN}) {
+            SCOPED_TRACE(testing::Message() << c.S << " " << c.er << " " << c.Vd << " " << c.N << " range "
+                                            << c.lower << " .. " << c.upper << " V " << c.V);
+            Inputs in = presetInputs(device);
+            in.parameterTexts = {c.S, c.er, c.Vd, c.N, c.N, "0"};
+            CharacteristicsModel model;
+            model.open(in);
+            model.setRangeText(RangeEnd::Lower, c.lower);
+            model.setRangeText(RangeEnd::Upper, c.upper);
+            model.setVoltageText(c.V);
+            for (const bool log : {false, true}) {
+                model.setLogCapacitance(log);
+                RecordingCanvas canvas;
+                const PictureSize size{964, 590};
+                model.draw(canvas, size);
+                for (const Call& call : canvas.calls)
+                    for (const PointF p : reach(call)) {
+                        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << call;
+                        ASSERT_TRUE(inside({0, 0, size.width, size.height}, p.x, p.y)) << call;
+                    }
+            }
+            (void)model.operatingTexts();
+            (void)model.mottSchottkyTexts();
+            (void)model.csv();
+        }
+}
+
 TEST(Plots, TheMarkerOfTheOperatingPointLiesOnTheCapacitanceCurve)
 {
     for (const Device device : {Device::Pn, Device::SchottkyP, Device::SchottkyN})
