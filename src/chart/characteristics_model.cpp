@@ -346,12 +346,17 @@ std::string CharacteristicsModel::csv() const
     for (const SweepRow& row : sweep_->rows) {
         const double picofarads = static_cast<double>(static_cast<long double>(row.C) *
                                                       static_cast<long double>(kPicofaradsPerFarad));
-        out += junction::numberText(row.V, dot);
-        for (const double width : {row.dn, row.da, row.d})
-            out += "," + scaledText(width, kNanometresPerMetre, dot);
-        out += "," + junction::numberText(picofarads, dot);
-        out += "," + junction::numberText(1 / (picofarads * picofarads), dot);
-        out += "\n";
+        const std::string fields[] = {junction::numberText(row.V, dot),
+                                      scaledText(row.dn, kNanometresPerMetre, dot),
+                                      scaledText(row.da, kNanometresPerMetre, dot),
+                                      scaledText(row.d, kNanometresPerMetre, dot),
+                                      junction::numberText(picofarads, dot),
+                                      junction::numberText(1 / (picofarads * picofarads), dot)};
+        for (const std::string& field : fields) {
+            if (&field != fields) out += ',';
+            out += field;
+        }
+        out += '\n';
     }
     return out;
 }
