@@ -75,6 +75,7 @@ public:
     void setSweepPoints(int points);  // about that many, at least 400 by default
 
     // --- State for the view ------------------------------------------------------
+    const Inputs& inputs() const { return inputs_; }
     const std::string& voltageText() const { return voltageText_; }
     const std::string& rangeText(RangeEnd end) const { return rangeTexts_[end == RangeEnd::Lower ? 0 : 1]; }
     bool logCapacitance() const { return logCapacitance_; }

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -169,8 +170,9 @@ const ChartCanvas::Caption& ChartCanvas::caption(const std::string& text)
     layout.setTextFormat(Qt::PlainText);
     const qreal ratio = captionsRatio_ > 0 ? captionsRatio_ : 1;
     layout.prepare(QTransform::fromScale(ratio, ratio), font_);
-    return captions_.emplace(text, Caption{metrics_.horizontalAdvance(qtext), std::move(layout)})
-        .first->second;
+    // The laid-out text's width is its advance: no second shaping to measure it.
+    const int width = static_cast<int>(std::ceil(layout.size().width()));
+    return captions_.emplace(text, Caption{width, std::move(layout)}).first->second;
 }
 
 int ChartCanvas::textWidth(const std::string& text)

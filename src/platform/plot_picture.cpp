@@ -19,21 +19,38 @@ void PlotPicture::drawInto(QImage& image, QSize size)
     canvas_.end();
 }
 
+namespace {
+
+QSize deviceSize(QSize size, qreal ratio)
+{
+    return {static_cast<int>(std::lround(size.width() * ratio)),
+            static_cast<int>(std::lround(size.height() * ratio))};
+}
+
+}  // namespace
+
 QImage PlotPicture::render(QSize size, qreal ratio)
 {
-    QImage image(QSize(static_cast<int>(std::lround(size.width() * ratio)),
-                       static_cast<int>(std::lround(size.height() * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(deviceSize(size, ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    drawInto(image, size);
+    drawInto(image, size);  // the drawing covers the whole picture
     return image;
 }
 
 void PlotPicture::redraw()
 {
-    if (size().isEmpty()) return;
-    image_ = render(size(), devicePixelRatioF());
+    if (!isVisible() || size().isEmpty()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    // The same image again while the size and ratio stay.
+    const qreal ratio = devicePixelRatioF();
+    if (image_.size() != deviceSize(size(), ratio) || image_.devicePixelRatio() != ratio) {
+        image_ = QImage(deviceSize(size(), ratio), QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(ratio);
+    }
+    drawInto(image_, size());
     update();
 }
 
@@ -51,6 +68,12 @@ void PlotPicture::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     redraw();
+}
+
+void PlotPicture::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (stale_) redraw();
 }
 
 bool PlotPicture::event(QEvent* event)

@@ -2,7 +2,8 @@
 // A picture of plots: an image at the widget's size and the screen's device
 // pixel ratio, drawn anew by its drawing function through a ChartCanvas when
 // asked (redraw) and when the widget is resized, and painted from the image on
-// every repaint.
+// every repaint. While hidden it only notes that it must be drawn: a window
+// lays out its picture when shown, and draws it once then.
 
 #include <QImage>
 #include <QSize>
@@ -25,6 +26,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;  // follows a change of the device pixel ratio
 
 private:
@@ -33,4 +35,5 @@ private:
     Drawing drawing_;
     ChartCanvas canvas_;
     QImage image_;
+    bool stale_ = true;  // asked to redraw while hidden
 };

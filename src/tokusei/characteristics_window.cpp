@@ -75,7 +75,11 @@ void CharacteristicsWindow::createControls()
 {
     const texts::Catalogue& catalogue = model_->catalogue();
     const auto t = [&catalogue](TextId id) { return textOf(catalogue, id); };
-    const auto label = [&t](TextId id) { return new QLabel(t(id)); };
+    const auto label = [&t](TextId id) {
+        auto* l = new QLabel(t(id));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
     QFont bold = font();
     bold.setBold(true);
 
@@ -137,7 +141,6 @@ void CharacteristicsWindow::createControls()
     for (QLabel*& line : FitLines) {
         line = new QLabel;
         line->setTextFormat(Qt::PlainText);
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         fit->addWidget(line);
     }
     fit->addStretch(1);
@@ -158,7 +161,6 @@ void CharacteristicsWindow::createControls()
         QLabel*& value = OperatingValues[i];
         value = new QLabel;
         value->setTextFormat(Qt::PlainText);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setMinimumWidth(140);
         caption->setBuddy(value);
         operating->addWidget(caption, row, 0, Qt::AlignRight);
@@ -218,8 +220,14 @@ void CharacteristicsWindow::openFrom(const window::MainWindowModel& mainWindow)
 void CharacteristicsWindow::follow(const window::MainWindowModel& mainWindow)
 {
     if (!isVisible()) return;
-    dispatch(this, [&] { model_->follow(chart::inputsOf(mainWindow)); });
-    mirrorModel();
+    bool changed = false;
+    dispatch(this, [&] {
+        chart::Inputs inputs = chart::inputsOf(mainWindow);
+        // Most events of the main window leave what the window shows as it is.
+        changed = !(inputs == model_->inputs());
+        if (changed) model_->follow(inputs);
+    });
+    if (changed) mirrorModel();
 }
 
 void CharacteristicsWindow::mirrorModel()

@@ -12,10 +12,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
-#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -28,6 +28,7 @@
 #include "junction/number_text.h"
 #include "junction/physics_model.h"
 #include "main_window_fixture.h"
+#include "platform/chart_canvas.h"
 #include "platform/fonts.h"
 #include "platform/plot_picture.h"
 #include "support/recording_canvas.h"
@@ -237,12 +238,9 @@ TEST_F(CharacteristicsWindowTest, TheCurvePassesThroughTheMarkerAndNothingIsDraw
             // Where the model puts the marker: the same drawing on a recording
             // canvas that measures texts in the picture's font.
             struct MeasuringCanvas : diagram::testing::RecordingCanvas {
-                QFontMetrics metrics{gothicFont(12)};
-                int textWidth(const std::string& t) override
-                {
-                    return metrics.horizontalAdvance(QString::fromStdString(t));
-                }
-                int textHeight() override { return metrics.height(); }
+                ChartCanvas measure{gothicFont(12), QPalette()};
+                int textWidth(const std::string& t) override { return measure.textWidth(t); }
+                int textHeight() override { return measure.textHeight(); }
             } canvas;
             w.model().draw(canvas, {size.width(), size.height()});
             const chart::Box cv = chart::plotBoxes({size.width(), size.height()})[0];
