@@ -1,0 +1,135 @@
+// The characteristics window on the offscreen platform: a sweep of 1,000
+// voltages recomputed with every plot redrawn into the window's picture, as an
+// edit of a parameter box in the main window does it; the operating point moved
+// by the slider; the plots alone; and opening the window.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSlider>
+#include <cstdio>
+
+#include "platform/message_box.h"
+#include "platform/plot_picture.h"
+#include "rudadivav/tform1.h"
+#include "tokusei/characteristics_window.h"
+
+namespace {
+
+// A message box would wait for a click: count them instead.
+class CountingMessageBoxes : public MessageBoxService {
+public:
+    void show(QWidget*, const QString&, const QString&, MessageIcon) override { ++shown; }
+    int shown = 0;
+};
+
+CountingMessageBoxes boxes;
+
+// The window open for a device kind, with a sweep of 1,000 voltages.
+CharacteristicsWindow& openFor(QAction* device)
+{
+    device->trigger();
+    Form1->Characteristics1->trigger();
+    CharacteristicsWindow& w = *Form1->characteristicsWindow();
+    w.model().setSweepPoints(1000);
+    w.mirrorModel();
+    QCoreApplication::processEvents();
+    return w;
+}
+
+void finish(benchmark::State& state, const CharacteristicsWindow& w)
+{
+    state.counters["voltages"] = static_cast<double>(w.model().rows().size());
+    if (boxes.shown > 0) state.SkipWithError("a message box was shown");
+    if (!w.model().hasSweep()) state.SkipWithError("no sweep");
+}
+
+// An edit of the donor density in the main window: the sweep of 1,000 voltages,
+// the straight line, the texts and every plot redrawn into the picture.
+void sweepAndRedraw(benchmark::State& state, QAction* TForm1::*device)
+{
+    CharacteristicsWindow& w = openFor(Form1->*device);
+    const QString texts[] = {QStringLiteral("1E16"), QStringLiteral("2E16")};
+    int i = 0;
+    for (auto _ : state) Form1->Edit4->setText(texts[++i % 2]);
+    finish(state, w);
+}
+
+// The slider moved: the operating point, its texts and every plot redrawn.
+void moveOperatingPoint(benchmark::State& state)
+{
+    CharacteristicsWindow& w = openFor(Form1->N3);
+    const int positions[] = {w.VoltageSlider->maximum() / 3, w.VoltageSlider->maximum() * 2 / 3};
+    int i = 0;
+    for (auto _ : state) w.VoltageSlider->setValue(positions[++i % 2]);
+    finish(state, w);
+}
+
+// The plots alone into the picture.
+void redrawPlots(benchmark::State& state)
+{
+    CharacteristicsWindow& w = openFor(Form1->N3);
+    for (auto _ : state) w.Picture->redraw();
+    finish(state, w);
+}
+
+// Opening the window: made, computed for the main window's state, shown and
+// painted; then destroyed for the next opening.
+void openWindow(benchmark::State& state)
+{
+    Form1->N3->trigger();
+    for (auto _ : state) {
+        auto* w = new CharacteristicsWindow();
+        w->openFrom(Form1->model());
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        delete w;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale::c());
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    replaceMessageBoxService(&boxes);
+
+    Form1 = new TForm1();
+    Form1->show();
+    QCoreApplication::processEvents();
+
+    // The first opening of a session, once: it also loads what the later ones share.
+    {
+        Form1->N3->trigger();
+        QElapsedTimer timer;
+        timer.start();
+        Form1->Characteristics1->trigger();
+        QCoreApplication::processEvents();
+        std::printf("first opening of the window in this process: %.2f ms\n", timer.nsecsElapsed() / 1e6);
+        Form1->characteristicsWindow()->close();
+    }
+
+    benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/pn", sweepAndRedraw, &TForm1::N3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/schottky_n", sweepAndRedraw, &TForm1::N5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("chart/move_operating_point", moveOperatingPoint)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("chart/redraw_plots", redrawPlots)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("chart/open_window", openWindow)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Form1;
+    return 0;
+}
