@@ -242,7 +242,7 @@ void CharacteristicsModel::placeSlider()
 
 int CharacteristicsModel::sliderPosition() const
 {
-    if (!sliderEnabled()) return 0;
+    if (slider_.maximum <= 0) return 0;
     const double position = std::round((voltage_ - slider_.base) / slider_.step);
     if (!(position > 0)) return 0;
     return position >= slider_.maximum ? slider_.maximum : static_cast<int>(position);

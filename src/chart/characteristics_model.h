@@ -81,8 +81,9 @@ public:
     bool logCapacitance() const { return logCapacitance_; }
     // Slider positions 0..sliderMaximum(), evenly spaced 1-2-5 steps of voltage,
     // all below Vd; disabled (maximum 0) without a sweep.
+    // Over grey plots the slider stays where it was, disabled.
     bool sliderEnabled() const { return hasSweep() && slider_.maximum > 0; }
-    int sliderMaximum() const { return sliderEnabled() ? slider_.maximum : 0; }
+    int sliderMaximum() const { return slider_.maximum; }
     int sliderPosition() const;
     double sliderVoltage(int position) const { return slider_.base + position * slider_.step; }
 

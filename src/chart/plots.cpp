@@ -501,7 +501,7 @@ private:
     }
 
     // The dashed line at V = Vd, "Ｖｄ" above the frame and, where asked, the
-    // note that the layer ends there at the bottom left of the line.
+    // note that the layer ends there.
     void diffusionLine(const VoltagePlot& p, bool withNote)
     {
         const double Vd = d_.parameters.Vd;
@@ -513,9 +513,11 @@ private:
         text(c_, std::min(px - c_.textWidth(name) / 2, p.frame.right - c_.textWidth(name)),
              p.frame.top - h - 3, name, ink());
         if (withNote) {
+            // At the top left of the line: C reaches the top of its axis only
+            // within a pixel or two of Vd, so nothing of the curve is there.
             const std::string note = t(TextId::VdNote);
-            const int x = px - 4 - c_.textWidth(note);
-            if (x > p.frame.left + 2) text(c_, x, p.frame.bottom - h - 4, note, ink());
+            const int x = px - 8 - c_.textWidth(note);
+            if (x > p.frame.left + 2) text(c_, x, p.frame.top + 3, note, ink());
         }
     }
 

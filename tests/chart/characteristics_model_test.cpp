@@ -205,11 +205,16 @@ TEST(Status, EachProblemIsOneLineNamingItsBoxAndLeavesThePlotsGreyed)
         CharacteristicsModel model = opened(in);
         ASSERT_EQ(model.statusText(), "");
         const std::size_t rows = model.rows().size();
+        model.setSliderPosition(7);
         c.change(model, in);
         EXPECT_EQ(model.statusText(), c.status);
         EXPECT_EQ(model.greyed(), c.greyed);
         EXPECT_EQ(model.hasSweep(), !c.greyed);
         EXPECT_EQ(model.rows().size(), rows) << "the previous sweep stays";
+        if (c.greyed) {
+            EXPECT_FALSE(model.sliderEnabled());
+            EXPECT_EQ(model.sliderPosition(), 7) << "where it was";
+        }
         EXPECT_EQ(model.csv().empty(), c.greyed) << "nothing to export from grey plots";
     }
 }
