@@ -342,9 +342,8 @@ bool labelled(const Axis& axis, std::size_t i, int every)
 // Grid, frame outline, ticks and labels of one frame; the x labels and title
 // only where asked.
 void drawAxes(PlotCanvas& c, const Box& frame, const Axis& x, const Axis& y, const std::string& yTitle,
-              const std::string* xTitle, int titleLeft, const std::string& separator)
+              const std::string* xTitle, int minLabelX, const std::string& separator)
 {
-    const int minLabelX = titleLeft;
     const int h = c.textHeight();
     c.setBrushColor(clWhite);
     c.setPenColor(clBlack);
@@ -377,7 +376,8 @@ void drawAxes(PlotCanvas& c, const Box& frame, const Axis& x, const Axis& y, con
                 text(c, std::clamp(px - w / 2, minLabelX, lastX), frame.bottom + kTickLength + 1, label);
         }
     }
-    text(c, titleLeft, frame.top - h - 3, yTitle);
+    // Over the frame's left edge, clear of the top label in the column beside it.
+    text(c, frame.left, frame.top - h - 3, yTitle);
     if (xTitle != nullptr)
         text(c, frame.right - c.textWidth(*xTitle), frame.bottom + kTickLength + h + 3, *xTitle);
 }
@@ -729,8 +729,8 @@ private:
     {
         const int h = c_.textHeight();
         const int y = frame.top - h - 3;
-        // The y axis's title is there already, at the cell's left edge.
-        int taken = box(Plot::Profiles).left + c_.textWidth(titled(TextId::AxisCharge, "M")) + 6;
+        // The y axis's title is there already, at the frame's left edge.
+        int taken = frame.left + c_.textWidth(titled(TextId::AxisCharge, "M")) + 6;
         const bool pn = d_.device == junction::Device::Pn;
         const struct {
             double at;
