@@ -724,29 +724,20 @@ private:
         text(c_, frame.right - 3 - c_.textWidth(r), frame.top + 3, r, ink());
     }
 
-    // The names of the edges above the first frame, where they have room.
+    // The names of the edges at the bottom of the frame of ρ, outside the layer:
+    // ρ is zero there, half-way up, on every device.
     void edgeLabels(const Box& frame, const Axis& x, const junction::Profiles& now)
     {
-        const int h = c_.textHeight();
-        const int y = frame.top - h - 3;
-        // The y axis's title is there already, at the frame's left edge.
-        int taken = frame.left + c_.textWidth(titled(TextId::AxisCharge, "M")) + 6;
+        const int y = frame.bottom - c_.textHeight() - 3;
         const bool pn = d_.device == junction::Device::Pn;
-        const struct {
-            double at;
-            TextId name;
-        } edges[] = {{now.left(), pn ? TextId::EdgeP : TextId::EdgeSchottky},
-                     {now.right(), pn ? TextId::EdgeN : TextId::EdgeSchottky}};
-        for (const auto& e : edges) {
-            if (e.at == 0) continue;  // the Schottky diode's interface
-            const std::string name = t(e.name);
-            const int w = c_.textWidth(name);
-            const int px = pixelOf(x.pixel(e.at));
-            const int left = px - w / 2;
-            if (left < taken || left + w > frame.right) continue;
-            text(c_, left, y, name, ink());
-            taken = left + w + 4;
+        if (pn) {
+            const std::string name = t(TextId::EdgeP);
+            const int left = pixelOf(x.pixel(now.left())) - 4 - c_.textWidth(name);
+            if (left > frame.left + 2) text(c_, left, y, name, ink());
         }
+        const std::string name = t(pn ? TextId::EdgeN : TextId::EdgeSchottky);
+        const int left = pixelOf(x.pixel(now.right())) + 4;
+        if (left + c_.textWidth(name) < frame.right - 2) text(c_, left, y, name, ink());
     }
 
     PlotCanvas& c_;
