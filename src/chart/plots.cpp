@@ -384,6 +384,19 @@ void drawAxes(PlotCanvas& c, const Box& frame, const Axis& x, const Axis& y, con
 
 // --- The plots -------------------------------------------------------------------------
 
+// ρ, E or ψ (q = 0, 1, 2) of a profile at x.
+double quantity(const junction::Profiles& profiles, int q, double x)
+{
+    switch (q) {
+        case 0:
+            return profiles.chargeDensity(x);
+        case 1:
+            return profiles.field(x);
+        default:
+            return profiles.potential(x);
+    }
+}
+
 class Plotter {
 public:
     Plotter(PlotCanvas& canvas, PictureSize size, const PlotData& data, const texts::Catalogue& catalogue)
@@ -625,9 +638,6 @@ private:
         const std::string vText = junction::numberText(d_.operatingVoltage, sep());
         text(c_, cell.left, cell.top, texts::substitute(t(TextId::PlotProfiles), vText));
 
-        using Quantity = double (junction::Profiles::*)(double) const;
-        const Quantity quantities[3] = {&junction::Profiles::chargeDensity, &junction::Profiles::field,
-                                        &junction::Profiles::potential};
         const TextId titles[3] = {TextId::AxisCharge, TextId::AxisField, TextId::AxisPotential};
         const TColor colours[3] = {kVermillion, kBlue, kGreen};
 
@@ -662,7 +672,7 @@ private:
             double lo = 0, hi = 0;
             for (const auto& pr : shown)
                 for (const double x : samples(pr)) {
-                    const double v = (pr.*quantities[q])(x);
+                    const double v = quantity(pr, q, x);
                     if (!std::isfinite(v)) continue;
                     lo = std::min(lo, v);
                     hi = std::max(hi, v);
@@ -703,8 +713,7 @@ private:
                     line(c_, px, frame.top + 1, px, frame.bottom - 1, ink(), psDash);
             }
             std::vector<PointF> pts;
-            for (const double xv : samples(now))
-                pts.push_back({x.pixel(xv), y.pixel((now.*quantities[q])(xv))});
+            for (const double xv : samples(now)) pts.push_back({x.pixel(xv), y.pixel(quantity(now, q, xv))});
             curve(c_, pts, frame, palette_.of(colours[q]), psSolid);
         }
         regionLabels(frames[0]);  // over the curves, which may run along the frame's top
