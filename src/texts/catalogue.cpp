@@ -2,154 +2,222 @@
 
 #include <array>
 
-// Translation tools find the texts by this marker; the core itself needs only the
-// text, so the marker gives it back unchanged.
-#define QT_TRANSLATE_NOOP(context, text) text
+// lupdate finds each text by this marker, with its identifier's name as the
+// disambiguation: the name keys the translation in the .ts file, in Qt's lookup
+// (QCoreApplication::translate(kContext, japanese(id), nameOf(id))) and in the
+// tables of the browser edition. The core itself needs only the text and the
+// name, so the marker gives them back. The marker must stay literal at each
+// entry: lupdate does not expand macros.
+#define QT_TRANSLATE_NOOP3(context, source, name) (Source{(source), (name)})
 
 namespace texts {
 namespace {
 
+struct Source {
+    const char* japanese;
+    const char* name;
+};
+
 struct Entry {
     TextId id;
     const char* name;
-    const char* japanese;
+    Source source;
 };
 
-#define DEPLETION_TEXT(id, japanese)                              \
-    Entry                                                         \
-    {                                                             \
-        TextId::id, #id, QT_TRANSLATE_NOOP("Depletion", japanese) \
-    }
+#define DEPLETION_TEXT(id, source) (Entry{TextId::id, #id, source})
 
 constexpr std::array<Entry, kTextCount> kEntries{{
-    DEPLETION_TEXT(Form1Caption, "Form1"),
-    DEPLETION_TEXT(Form2Caption, "Form2"),
-    DEPLETION_TEXT(Form3Caption, "Form3"),
-    DEPLETION_TEXT(MenuKinds, "種類選択"),
-    DEPLETION_TEXT(MenuSchottky, "ショットキー障壁ダイオード"),
-    DEPLETION_TEXT(MenuSchottkyP, "ｐ型半導体"),
-    DEPLETION_TEXT(MenuSchottkyN, "ｎ型半導体"),
-    DEPLETION_TEXT(MenuPn, "ｐｎ接合ダイオード"),
-    DEPLETION_TEXT(MenuHelp, "ヘルプ"),
-    DEPLETION_TEXT(MenuTutorial, "使い方"),
-    DEPLETION_TEXT(MenuAbout, "バージョン情報"),
+    DEPLETION_TEXT(Form1Caption, QT_TRANSLATE_NOOP3("Depletion", "Form1", "Form1Caption")),
+    DEPLETION_TEXT(Form2Caption, QT_TRANSLATE_NOOP3("Depletion", "Form2", "Form2Caption")),
+    DEPLETION_TEXT(Form3Caption, QT_TRANSLATE_NOOP3("Depletion", "Form3", "Form3Caption")),
+    DEPLETION_TEXT(MenuKinds, QT_TRANSLATE_NOOP3("Depletion", "種類選択", "MenuKinds")),
+    DEPLETION_TEXT(MenuSchottky,
+                   QT_TRANSLATE_NOOP3("Depletion", "ショットキー障壁ダイオード", "MenuSchottky")),
+    DEPLETION_TEXT(MenuSchottkyP, QT_TRANSLATE_NOOP3("Depletion", "ｐ型半導体", "MenuSchottkyP")),
+    DEPLETION_TEXT(MenuSchottkyN, QT_TRANSLATE_NOOP3("Depletion", "ｎ型半導体", "MenuSchottkyN")),
+    DEPLETION_TEXT(MenuPn, QT_TRANSLATE_NOOP3("Depletion", "ｐｎ接合ダイオード", "MenuPn")),
+    DEPLETION_TEXT(MenuHelp, QT_TRANSLATE_NOOP3("Depletion", "ヘルプ", "MenuHelp")),
+    DEPLETION_TEXT(MenuTutorial, QT_TRANSLATE_NOOP3("Depletion", "使い方", "MenuTutorial")),
+    DEPLETION_TEXT(MenuAbout, QT_TRANSLATE_NOOP3("Depletion", "バージョン情報", "MenuAbout")),
+    DEPLETION_TEXT(MenuLanguage, QT_TRANSLATE_NOOP3("Depletion", "Language / 言語", "MenuLanguage")),
+    DEPLETION_TEXT(LanguageJapanese, QT_TRANSLATE_NOOP3("Depletion", "日本語", "LanguageJapanese")),
+    DEPLETION_TEXT(LanguageEnglish, QT_TRANSLATE_NOOP3("Depletion", "English", "LanguageEnglish")),
     DEPLETION_TEXT(
-        Title1, "ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の"),
-    DEPLETION_TEXT(Title2, "関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション"),
-    DEPLETION_TEXT(PanelCaption, "グラフィカル表示"),
-    DEPLETION_TEXT(BiasGroup, "バイアス"),
-    DEPLETION_TEXT(ForwardBias, "順バイアス"),
-    DEPLETION_TEXT(ReverseBias, "逆バイアス"),
-    DEPLETION_TEXT(WorkFunctionGroup, "仕事関数"),
-    DEPLETION_TEXT(MetalAbove, "φm>φs"),
-    DEPLETION_TEXT(MetalBelow, "φm<φs"),
-    DEPLETION_TEXT(AreaLabel, "接合面積Ｓ＝"),
-    DEPLETION_TEXT(PermittivityLabel, "比誘電率εr＝"),
-    DEPLETION_TEXT(DiffusionLabel, "拡散電位Ｖｄ＝"),
-    DEPLETION_TEXT(DonorLabel, "ドナー密度Ｎｄ＝"),
-    DEPLETION_TEXT(AcceptorLabel, "アクセプタ密度Ｎａ＝"),
-    DEPLETION_TEXT(VoltageLabel, "印加電圧Ｖ＝"),
-    DEPLETION_TEXT(AreaUnit, "(mm^2)"),
-    DEPLETION_TEXT(VoltUnit, "(V)"),
-    DEPLETION_TEXT(DensityUnit, "(cm^-3)"),
-    DEPLETION_TEXT(EquilibriumButton, "熱平衡状態"),
-    DEPLETION_TEXT(ApplyButton, "電圧印加"),
-    DEPLETION_TEXT(EraseButton, "消去"),
-    DEPLETION_TEXT(NSideOf, "ｎ型半導体の"),
-    DEPLETION_TEXT(NWidthLabel, "空乏層幅ｄｎ＝"),
-    DEPLETION_TEXT(PSideOf, "ｐ型半導体の"),
-    DEPLETION_TEXT(PWidthLabel, "空乏層幅ｄa＝"),
-    DEPLETION_TEXT(TotalWidthLabel, "全空乏層幅ｄ＝　"),
-    DEPLETION_TEXT(CapacitanceLabel, "静電容量Ｃ＝"),
-    DEPLETION_TEXT(NanometreUnit, "（ｎｍ）"),
-    DEPLETION_TEXT(PicofaradUnit, "（ｐＦ）"),
-    DEPLETION_TEXT(HelpHeading, "☆このアプリケーションの使い方☆"),
+        Title1,
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の",
+            "Title1")),
+    DEPLETION_TEXT(
+        Title2,
+        QT_TRANSLATE_NOOP3("Depletion", "関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション",
+                           "Title2")),
+    DEPLETION_TEXT(PanelCaption, QT_TRANSLATE_NOOP3("Depletion", "グラフィカル表示", "PanelCaption")),
+    DEPLETION_TEXT(BiasGroup, QT_TRANSLATE_NOOP3("Depletion", "バイアス", "BiasGroup")),
+    DEPLETION_TEXT(ForwardBias, QT_TRANSLATE_NOOP3("Depletion", "順バイアス", "ForwardBias")),
+    DEPLETION_TEXT(ReverseBias, QT_TRANSLATE_NOOP3("Depletion", "逆バイアス", "ReverseBias")),
+    DEPLETION_TEXT(WorkFunctionGroup, QT_TRANSLATE_NOOP3("Depletion", "仕事関数", "WorkFunctionGroup")),
+    DEPLETION_TEXT(MetalAbove, QT_TRANSLATE_NOOP3("Depletion", "φm>φs", "MetalAbove")),
+    DEPLETION_TEXT(MetalBelow, QT_TRANSLATE_NOOP3("Depletion", "φm<φs", "MetalBelow")),
+    DEPLETION_TEXT(AreaLabel, QT_TRANSLATE_NOOP3("Depletion", "接合面積Ｓ＝", "AreaLabel")),
+    DEPLETION_TEXT(PermittivityLabel, QT_TRANSLATE_NOOP3("Depletion", "比誘電率εr＝", "PermittivityLabel")),
+    DEPLETION_TEXT(DiffusionLabel, QT_TRANSLATE_NOOP3("Depletion", "拡散電位Ｖｄ＝", "DiffusionLabel")),
+    DEPLETION_TEXT(DonorLabel, QT_TRANSLATE_NOOP3("Depletion", "ドナー密度Ｎｄ＝", "DonorLabel")),
+    DEPLETION_TEXT(AcceptorLabel, QT_TRANSLATE_NOOP3("Depletion", "アクセプタ密度Ｎａ＝", "AcceptorLabel")),
+    DEPLETION_TEXT(VoltageLabel, QT_TRANSLATE_NOOP3("Depletion", "印加電圧Ｖ＝", "VoltageLabel")),
+    DEPLETION_TEXT(AreaUnit, QT_TRANSLATE_NOOP3("Depletion", "(mm^2)", "AreaUnit")),
+    DEPLETION_TEXT(VoltUnit, QT_TRANSLATE_NOOP3("Depletion", "(V)", "VoltUnit")),
+    DEPLETION_TEXT(DensityUnit, QT_TRANSLATE_NOOP3("Depletion", "(cm^-3)", "DensityUnit")),
+    DEPLETION_TEXT(EquilibriumButton, QT_TRANSLATE_NOOP3("Depletion", "熱平衡状態", "EquilibriumButton")),
+    DEPLETION_TEXT(ApplyButton, QT_TRANSLATE_NOOP3("Depletion", "電圧印加", "ApplyButton")),
+    DEPLETION_TEXT(EraseButton, QT_TRANSLATE_NOOP3("Depletion", "消去", "EraseButton")),
+    DEPLETION_TEXT(NSideOf, QT_TRANSLATE_NOOP3("Depletion", "ｎ型半導体の", "NSideOf")),
+    DEPLETION_TEXT(NWidthLabel, QT_TRANSLATE_NOOP3("Depletion", "空乏層幅ｄｎ＝", "NWidthLabel")),
+    DEPLETION_TEXT(PSideOf, QT_TRANSLATE_NOOP3("Depletion", "ｐ型半導体の", "PSideOf")),
+    DEPLETION_TEXT(PWidthLabel, QT_TRANSLATE_NOOP3("Depletion", "空乏層幅ｄa＝", "PWidthLabel")),
+    DEPLETION_TEXT(TotalWidthLabel, QT_TRANSLATE_NOOP3("Depletion", "全空乏層幅ｄ＝　", "TotalWidthLabel")),
+    DEPLETION_TEXT(CapacitanceLabel, QT_TRANSLATE_NOOP3("Depletion", "静電容量Ｃ＝", "CapacitanceLabel")),
+    DEPLETION_TEXT(NanometreUnit, QT_TRANSLATE_NOOP3("Depletion", "（ｎｍ）", "NanometreUnit")),
+    DEPLETION_TEXT(PicofaradUnit, QT_TRANSLATE_NOOP3("Depletion", "（ｐＦ）", "PicofaradUnit")),
+    DEPLETION_TEXT(HelpHeading,
+                   QT_TRANSLATE_NOOP3("Depletion", "☆このアプリケーションの使い方☆", "HelpHeading")),
     DEPLETION_TEXT(
         HelpStep1,
-        "１．まず「種類選択」のボタンをクリックして表示したいダイオードの種類を選択してください。"),
-    DEPLETION_TEXT(HelpStep2,
-                   "２．ショットキーダイオードを選択した場合は金属の仕事関数φｍと半導体の仕事関数φｓの大小関"
-                   "係を選択してください。"),
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "１．まず「種類選択」のボタンをクリックして表示したいダイオードの種類を選択してください。",
+            "HelpStep1")),
+    DEPLETION_TEXT(
+        HelpStep2,
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "２．ショットキーダイオードを選択した場合は金属の仕事関数φｍと半導体の仕事関数φｓの大小関"
+            "係を選択してください。",
+            "HelpStep2")),
     DEPLETION_TEXT(HelpStep3,
-                   "３．「熱平衡状態」のボタンをクリックして熱平衡状態のグラフィックを確認してください。"),
-    DEPLETION_TEXT(HelpStep4,
-                   "４．加える電圧の正負を「順バイアス」「逆バイアス」のボタンで選択してください。　"),
+                   QT_TRANSLATE_NOOP3(
+                       "Depletion",
+                       "３．「熱平衡状態」のボタンをクリックして熱平衡状態のグラフィックを確認してください。",
+                       "HelpStep3")),
+    DEPLETION_TEXT(
+        HelpStep4,
+        QT_TRANSLATE_NOOP3("Depletion",
+                           "４．加える電圧の正負を「順バイアス」「逆バイアス」のボタンで選択してください。　",
+                           "HelpStep4")),
     DEPLETION_TEXT(
         HelpStep5,
-        "５．印加電圧の値を変化させ「電圧印加」ボタンをクリックしてグラフィックを表示してください。"),
-    DEPLETION_TEXT(HelpStep6, "６．加える電圧によって変化する空乏層幅や静電容量が下に表示されます。"),
-    DEPLETION_TEXT(VersionMaker, ""),
-    DEPLETION_TEXT(VersionDate, "更新日：２００１/９/２９"),
-    DEPLETION_TEXT(VersionNumber, "バージョン：１．１"),
-    DEPLETION_TEXT(LegendRed, "赤い実線は概要図を表しています。"),
-    DEPLETION_TEXT(LegendBlack, "黒い実線は熱平衡状態を表しています。"),
-    DEPLETION_TEXT(LegendBlue, "青い実線は電圧印加状態を表しています。"),
-    DEPLETION_TEXT(PolarityMinus, "（－）"),
-    DEPLETION_TEXT(PolarityPlus, "（＋）"),
-    DEPLETION_TEXT(BandEc, "Ｅｃ"),
-    DEPLETION_TEXT(BandEv, "Ｅｖ"),
-    DEPLETION_TEXT(BandEf, "Ｅｆ"),
-    DEPLETION_TEXT(ConversionError, "'%1' は浮動小数点数ではありません"),
-    DEPLETION_TEXT(InvalidOperation, "不正な浮動小数点数演算命令"),
-    DEPLETION_TEXT(DivisionByZero, "0 による浮動小数点数除算"),
-    DEPLETION_TEXT(Overflow, "浮動小数点数のオーバーフロー"),
-    DEPLETION_TEXT(DomainErrorFormat, "%1: DOMAIN error"),
-    DEPLETION_TEXT(MenuCharacteristics, "特性グラフ"),
-    DEPLETION_TEXT(CharacteristicsCaption, "特性グラフ"),
-    DEPLETION_TEXT(ChartChooseDevice, "「種類選択」でダイオードの種類を選んでください。"),
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "５．印加電圧の値を変化させ「電圧印加」ボタンをクリックしてグラフィックを表示してください。",
+            "HelpStep5")),
+    DEPLETION_TEXT(HelpStep6,
+                   QT_TRANSLATE_NOOP3("Depletion",
+                                      "６．加える電圧によって変化する空乏層幅や静電容量が下に表示されます。",
+                                      "HelpStep6")),
+    DEPLETION_TEXT(VersionMaker, QT_TRANSLATE_NOOP3("Depletion", "", "VersionMaker")),
+    DEPLETION_TEXT(VersionDate, QT_TRANSLATE_NOOP3("Depletion", "更新日：２００１/９/２９", "VersionDate")),
+    DEPLETION_TEXT(VersionNumber, QT_TRANSLATE_NOOP3("Depletion", "バージョン：１．１", "VersionNumber")),
+    DEPLETION_TEXT(LegendRed,
+                   QT_TRANSLATE_NOOP3("Depletion", "赤い実線は概要図を表しています。", "LegendRed")),
+    DEPLETION_TEXT(LegendBlack,
+                   QT_TRANSLATE_NOOP3("Depletion", "黒い実線は熱平衡状態を表しています。", "LegendBlack")),
+    DEPLETION_TEXT(LegendBlue,
+                   QT_TRANSLATE_NOOP3("Depletion", "青い実線は電圧印加状態を表しています。", "LegendBlue")),
+    DEPLETION_TEXT(PolarityMinus, QT_TRANSLATE_NOOP3("Depletion", "（－）", "PolarityMinus")),
+    DEPLETION_TEXT(PolarityPlus, QT_TRANSLATE_NOOP3("Depletion", "（＋）", "PolarityPlus")),
+    DEPLETION_TEXT(BandEc, QT_TRANSLATE_NOOP3("Depletion", "Ｅｃ", "BandEc")),
+    DEPLETION_TEXT(BandEv, QT_TRANSLATE_NOOP3("Depletion", "Ｅｖ", "BandEv")),
+    DEPLETION_TEXT(BandEf, QT_TRANSLATE_NOOP3("Depletion", "Ｅｆ", "BandEf")),
+    DEPLETION_TEXT(ConversionError,
+                   QT_TRANSLATE_NOOP3("Depletion", "'%1' は浮動小数点数ではありません", "ConversionError")),
+    DEPLETION_TEXT(InvalidOperation,
+                   QT_TRANSLATE_NOOP3("Depletion", "不正な浮動小数点数演算命令", "InvalidOperation")),
+    DEPLETION_TEXT(DivisionByZero,
+                   QT_TRANSLATE_NOOP3("Depletion", "0 による浮動小数点数除算", "DivisionByZero")),
+    DEPLETION_TEXT(Overflow, QT_TRANSLATE_NOOP3("Depletion", "浮動小数点数のオーバーフロー", "Overflow")),
+    DEPLETION_TEXT(DomainErrorFormat,
+                   QT_TRANSLATE_NOOP3("Depletion", "%1: DOMAIN error", "DomainErrorFormat")),
+    DEPLETION_TEXT(MenuCharacteristics, QT_TRANSLATE_NOOP3("Depletion", "特性グラフ", "MenuCharacteristics")),
+    DEPLETION_TEXT(CharacteristicsCaption,
+                   QT_TRANSLATE_NOOP3("Depletion", "特性グラフ", "CharacteristicsCaption")),
+    DEPLETION_TEXT(ChartChooseDevice,
+                   QT_TRANSLATE_NOOP3("Depletion", "「種類選択」でダイオードの種類を選んでください。",
+                                      "ChartChooseDevice")),
     DEPLETION_TEXT(ChartOhmic,
-                   "オーム性接触です（ｐ型でφm>φs、ｎ型でφm<φs）：電圧によって変わる空乏層はありません。"),
-    DEPLETION_TEXT(ChartNotANumber, "%1: 数値ではありません"),
-    DEPLETION_TEXT(ChartTooLarge, "%1: 値が大きすぎます"),
-    DEPLETION_TEXT(ChartNotPositive, "%1: 正の値を入れてください"),
-    DEPLETION_TEXT(ChartRangeOrder, "掃引範囲: 下限を上限より小さくしてください"),
-    DEPLETION_TEXT(ChartRangeBeyondVd, "掃引範囲: 下限が拡散電位Ｖｄ以上で、空乏層がありません"),
-    DEPLETION_TEXT(ChartBeyondVd, "Ｖ≧Ｖｄ: 順方向電圧が拡散電位に達し、空乏層はありません"),
-    DEPLETION_TEXT(RangeLowerLabel, "掃引範囲の下限＝"),
-    DEPLETION_TEXT(RangeUpperLabel, "掃引範囲の上限＝"),
-    DEPLETION_TEXT(LogCapacitance, "Ｃを対数目盛で表示"),
-    DEPLETION_TEXT(SaveCsv, "CSV保存…"),
-    DEPLETION_TEXT(SaveImage, "画像保存…"),
-    DEPLETION_TEXT(CsvFilter, "CSVファイル (*.csv)"),
-    DEPLETION_TEXT(PngFilter, "PNG画像 (*.png)"),
-    DEPLETION_TEXT(SaveFailed, "%1 に保存できませんでした"),
-    DEPLETION_TEXT(OperatingPointHeading, "動作点"),
-    DEPLETION_TEXT(NoValue, "－"),
-    DEPLETION_TEXT(MottSchottkyHeading, "1/C^2–Vの直線から"),
-    DEPLETION_TEXT(FitSlope, "傾き＝%1 pF^-2/V"),
-    DEPLETION_TEXT(FitIntercept, "電圧軸との交点＝%1 V"),
-    DEPLETION_TEXT(FitDensity, "Ｎ＝%1 cm^-3"),
-    DEPLETION_TEXT(FitDensityPn, "Ｎ＝NaNd/(Na+Nd)＝%1 cm^-3"),
-    DEPLETION_TEXT(FitPotential, "Ｖｄ＝%1 V"),
-    DEPLETION_TEXT(FitInput, "（入力値 %1）"),
-    DEPLETION_TEXT(FitNote, "傾きからＮ、切片からＶｄが求まります（入力値と一致）"),
-    DEPLETION_TEXT(PlotCapacitance, "容量–電圧特性（C–V）"),
-    DEPLETION_TEXT(PlotMottSchottky, "1/C^2–V特性（Mott–Schottkyプロット）"),
-    DEPLETION_TEXT(PlotWidths, "空乏層幅–電圧特性"),
-    DEPLETION_TEXT(PlotProfiles, "接合付近の電荷密度ρ・電界E・電位ψ（Ｖ＝%1 V）"),
-    DEPLETION_TEXT(PlotProfilesEmpty, "接合付近の電荷密度ρ・電界E・電位ψ"),
-    DEPLETION_TEXT(AxisVoltage, "V (%1V)"),
-    DEPLETION_TEXT(AxisCapacitance, "C (%1F)"),
-    DEPLETION_TEXT(AxisInverseSquare, "1/C^2 (%1pF^-2)"),
-    DEPLETION_TEXT(AxisWidth, "空乏層幅 (%1m)"),
-    DEPLETION_TEXT(AxisPosition, "x (%1m)"),
-    DEPLETION_TEXT(AxisCharge, "ρ (%1C/m^3)"),
-    DEPLETION_TEXT(AxisField, "E (%1V/m)"),
-    DEPLETION_TEXT(AxisPotential, "ψ (%1V)"),
-    DEPLETION_TEXT(LegendInverseSquare, "1/C^2"),
-    DEPLETION_TEXT(LegendFit, "直線"),
-    DEPLETION_TEXT(LegendTotalWidth, "d"),
-    DEPLETION_TEXT(LegendNWidth, "dn"),
-    DEPLETION_TEXT(LegendPWidth, "da"),
-    DEPLETION_TEXT(VdMark, "Ｖｄ"),
-    DEPLETION_TEXT(VdNote, "Ｖ＝Ｖｄで空乏層が消える"),
-    DEPLETION_TEXT(ProfilesBeyondVd, "Ｖ≧Ｖｄ：空乏層はありません"),
-    DEPLETION_TEXT(RegionP, "ｐ型"),
-    DEPLETION_TEXT(RegionN, "ｎ型"),
-    DEPLETION_TEXT(RegionMetal, "金属"),
-    DEPLETION_TEXT(EdgeP, "-da"),
-    DEPLETION_TEXT(EdgeN, "dn"),
-    DEPLETION_TEXT(EdgeSchottky, "d"),
+                   QT_TRANSLATE_NOOP3(
+                       "Depletion",
+                       "オーム性接触です（ｐ型でφm>φs、ｎ型でφm<φs）：電圧によって変わる空乏層はありません。",
+                       "ChartOhmic")),
+    DEPLETION_TEXT(ChartNotANumber,
+                   QT_TRANSLATE_NOOP3("Depletion", "%1: 数値ではありません", "ChartNotANumber")),
+    DEPLETION_TEXT(ChartTooLarge, QT_TRANSLATE_NOOP3("Depletion", "%1: 値が大きすぎます", "ChartTooLarge")),
+    DEPLETION_TEXT(ChartNotPositive,
+                   QT_TRANSLATE_NOOP3("Depletion", "%1: 正の値を入れてください", "ChartNotPositive")),
+    DEPLETION_TEXT(
+        ChartRangeOrder,
+        QT_TRANSLATE_NOOP3("Depletion", "掃引範囲: 下限を上限より小さくしてください", "ChartRangeOrder")),
+    DEPLETION_TEXT(ChartRangeBeyondVd,
+                   QT_TRANSLATE_NOOP3("Depletion", "掃引範囲: 下限が拡散電位Ｖｄ以上で、空乏層がありません",
+                                      "ChartRangeBeyondVd")),
+    DEPLETION_TEXT(ChartBeyondVd,
+                   QT_TRANSLATE_NOOP3("Depletion", "Ｖ≧Ｖｄ: 順方向電圧が拡散電位に達し、空乏層はありません",
+                                      "ChartBeyondVd")),
+    DEPLETION_TEXT(RangeLowerLabel, QT_TRANSLATE_NOOP3("Depletion", "掃引範囲の下限＝", "RangeLowerLabel")),
+    DEPLETION_TEXT(RangeUpperLabel, QT_TRANSLATE_NOOP3("Depletion", "掃引範囲の上限＝", "RangeUpperLabel")),
+    DEPLETION_TEXT(LogCapacitance, QT_TRANSLATE_NOOP3("Depletion", "Ｃを対数目盛で表示", "LogCapacitance")),
+    DEPLETION_TEXT(SaveCsv, QT_TRANSLATE_NOOP3("Depletion", "CSV保存…", "SaveCsv")),
+    DEPLETION_TEXT(SaveImage, QT_TRANSLATE_NOOP3("Depletion", "画像保存…", "SaveImage")),
+    DEPLETION_TEXT(CsvFilter, QT_TRANSLATE_NOOP3("Depletion", "CSVファイル (*.csv)", "CsvFilter")),
+    DEPLETION_TEXT(PngFilter, QT_TRANSLATE_NOOP3("Depletion", "PNG画像 (*.png)", "PngFilter")),
+    DEPLETION_TEXT(SaveFailed, QT_TRANSLATE_NOOP3("Depletion", "%1 に保存できませんでした", "SaveFailed")),
+    DEPLETION_TEXT(OperatingPointHeading, QT_TRANSLATE_NOOP3("Depletion", "動作点", "OperatingPointHeading")),
+    DEPLETION_TEXT(NoValue, QT_TRANSLATE_NOOP3("Depletion", "－", "NoValue")),
+    DEPLETION_TEXT(MottSchottkyHeading,
+                   QT_TRANSLATE_NOOP3("Depletion", "1/C^2–Vの直線から", "MottSchottkyHeading")),
+    DEPLETION_TEXT(FitSlope, QT_TRANSLATE_NOOP3("Depletion", "傾き＝%1 pF^-2/V", "FitSlope")),
+    DEPLETION_TEXT(FitIntercept, QT_TRANSLATE_NOOP3("Depletion", "電圧軸との交点＝%1 V", "FitIntercept")),
+    DEPLETION_TEXT(FitDensity, QT_TRANSLATE_NOOP3("Depletion", "Ｎ＝%1 cm^-3", "FitDensity")),
+    DEPLETION_TEXT(FitDensityPn,
+                   QT_TRANSLATE_NOOP3("Depletion", "Ｎ＝NaNd/(Na+Nd)＝%1 cm^-3", "FitDensityPn")),
+    DEPLETION_TEXT(FitPotential, QT_TRANSLATE_NOOP3("Depletion", "Ｖｄ＝%1 V", "FitPotential")),
+    DEPLETION_TEXT(FitInput, QT_TRANSLATE_NOOP3("Depletion", "（入力値 %1）", "FitInput")),
+    DEPLETION_TEXT(
+        FitNote,
+        QT_TRANSLATE_NOOP3("Depletion", "傾きからＮ、切片からＶｄが求まります（入力値と一致）", "FitNote")),
+    DEPLETION_TEXT(PlotCapacitance,
+                   QT_TRANSLATE_NOOP3("Depletion", "容量–電圧特性（C–V）", "PlotCapacitance")),
+    DEPLETION_TEXT(PlotMottSchottky, QT_TRANSLATE_NOOP3("Depletion", "1/C^2–V特性（Mott–Schottkyプロット）",
+                                                        "PlotMottSchottky")),
+    DEPLETION_TEXT(PlotWidths, QT_TRANSLATE_NOOP3("Depletion", "空乏層幅–電圧特性", "PlotWidths")),
+    DEPLETION_TEXT(
+        PlotProfiles,
+        QT_TRANSLATE_NOOP3("Depletion", "接合付近の電荷密度ρ・電界E・電位ψ（Ｖ＝%1 V）", "PlotProfiles")),
+    DEPLETION_TEXT(PlotProfilesEmpty,
+                   QT_TRANSLATE_NOOP3("Depletion", "接合付近の電荷密度ρ・電界E・電位ψ", "PlotProfilesEmpty")),
+    DEPLETION_TEXT(AxisVoltage, QT_TRANSLATE_NOOP3("Depletion", "V (%1V)", "AxisVoltage")),
+    DEPLETION_TEXT(AxisCapacitance, QT_TRANSLATE_NOOP3("Depletion", "C (%1F)", "AxisCapacitance")),
+    DEPLETION_TEXT(AxisInverseSquare,
+                   QT_TRANSLATE_NOOP3("Depletion", "1/C^2 (%1pF^-2)", "AxisInverseSquare")),
+    DEPLETION_TEXT(AxisWidth, QT_TRANSLATE_NOOP3("Depletion", "空乏層幅 (%1m)", "AxisWidth")),
+    DEPLETION_TEXT(AxisPosition, QT_TRANSLATE_NOOP3("Depletion", "x (%1m)", "AxisPosition")),
+    DEPLETION_TEXT(AxisCharge, QT_TRANSLATE_NOOP3("Depletion", "ρ (%1C/m^3)", "AxisCharge")),
+    DEPLETION_TEXT(AxisField, QT_TRANSLATE_NOOP3("Depletion", "E (%1V/m)", "AxisField")),
+    DEPLETION_TEXT(AxisPotential, QT_TRANSLATE_NOOP3("Depletion", "ψ (%1V)", "AxisPotential")),
+    DEPLETION_TEXT(LegendInverseSquare, QT_TRANSLATE_NOOP3("Depletion", "1/C^2", "LegendInverseSquare")),
+    DEPLETION_TEXT(LegendFit, QT_TRANSLATE_NOOP3("Depletion", "直線", "LegendFit")),
+    DEPLETION_TEXT(LegendTotalWidth, QT_TRANSLATE_NOOP3("Depletion", "d", "LegendTotalWidth")),
+    DEPLETION_TEXT(LegendNWidth, QT_TRANSLATE_NOOP3("Depletion", "dn", "LegendNWidth")),
+    DEPLETION_TEXT(LegendPWidth, QT_TRANSLATE_NOOP3("Depletion", "da", "LegendPWidth")),
+    DEPLETION_TEXT(VdMark, QT_TRANSLATE_NOOP3("Depletion", "Ｖｄ", "VdMark")),
+    DEPLETION_TEXT(VdNote, QT_TRANSLATE_NOOP3("Depletion", "Ｖ＝Ｖｄで空乏層が消える", "VdNote")),
+    DEPLETION_TEXT(ProfilesBeyondVd,
+                   QT_TRANSLATE_NOOP3("Depletion", "Ｖ≧Ｖｄ：空乏層はありません", "ProfilesBeyondVd")),
+    DEPLETION_TEXT(RegionP, QT_TRANSLATE_NOOP3("Depletion", "ｐ型", "RegionP")),
+    DEPLETION_TEXT(RegionN, QT_TRANSLATE_NOOP3("Depletion", "ｎ型", "RegionN")),
+    DEPLETION_TEXT(RegionMetal, QT_TRANSLATE_NOOP3("Depletion", "金属", "RegionMetal")),
+    DEPLETION_TEXT(EdgeP, QT_TRANSLATE_NOOP3("Depletion", "-da", "EdgeP")),
+    DEPLETION_TEXT(EdgeN, QT_TRANSLATE_NOOP3("Depletion", "dn", "EdgeN")),
+    DEPLETION_TEXT(EdgeSchottky, QT_TRANSLATE_NOOP3("Depletion", "d", "EdgeSchottky")),
 }};
 
 #undef DEPLETION_TEXT
@@ -163,6 +231,23 @@ constexpr bool tableIsInOrder()
 }
 static_assert(tableIsInOrder(), "kEntries must list the identifiers in the order of TextId");
 
+constexpr bool sameText(const char* a, const char* b)
+{
+    for (; *a != '\0' && *a == *b; ++a, ++b) {
+    }
+    return *a == *b;
+}
+
+// The disambiguation of each marker is the identifier's own name.
+constexpr bool markersNameTheirIdentifiers()
+{
+    for (const Entry& e : kEntries)
+        if (!sameText(e.name, e.source.name)) return false;
+    return true;
+}
+static_assert(markersNameTheirIdentifiers(),
+              "the third argument of QT_TRANSLATE_NOOP3 must be the identifier's name");
+
 const Entry& entry(TextId id)
 {
     return kEntries[static_cast<std::size_t>(id)];
@@ -172,12 +257,19 @@ const Entry& entry(TextId id)
 
 std::string_view japanese(TextId id)
 {
-    return entry(id).japanese;
+    return entry(id).source.japanese;
 }
 
 std::string_view nameOf(TextId id)
 {
     return entry(id).name;
+}
+
+std::optional<TextId> textIdNamed(std::string_view name)
+{
+    for (const Entry& e : kEntries)
+        if (name == e.name) return e.id;
+    return std::nullopt;
 }
 
 const Catalogue& japaneseCatalogue()

@@ -4,7 +4,12 @@
 // shown it (full-width characters and ideographic spaces included). A
 // translation is a Catalogue whose text() gives another language; the views and
 // the drawings ask the catalogue in use, never a literal.
+//
+// The translations live in translations/depletion_<language>.ts (Qt Linguist
+// files; README, "Languages"): every text added here needs its English there,
+// or the translation tests fail and name it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +31,11 @@ enum class TextId {
     MenuHelp,       // ヘルプ
     MenuTutorial,   // 使い方
     MenuAbout,      // バージョン情報
+    // The language menu: the same in every language, so that a user who cannot
+    // read the current one still finds it.
+    MenuLanguage,      // Language / 言語
+    LanguageJapanese,  // 日本語
+    LanguageEnglish,   // English
     // Main window.
     Title1,
     Title2,
@@ -149,8 +159,11 @@ inline constexpr const char* kContext = "Depletion";
 
 // The Japanese source text of an identifier, UTF-8.
 std::string_view japanese(TextId id);
-// The identifier's name ("MenuKinds"), for translation tools and messages.
+// The identifier's name ("MenuKinds"): the key of its translation in the .ts
+// files (their disambiguation) and in the browser edition's tables.
 std::string_view nameOf(TextId id);
+// The identifier of a name; none for a name that is no identifier's.
+std::optional<TextId> textIdNamed(std::string_view name);
 
 // The texts of one language. The catalogue itself is Japanese; a translation
 // overrides text().
