@@ -6,8 +6,24 @@
 #include <string>
 
 #include "diagram/colors.h"
+#include "texts/catalogue.h"
 
 namespace diagram {
+
+// The roles in which the diagrams draw captions of the catalogue; each has its
+// slot in CaptionSlots (diagram/captions.h).
+enum class CaptionSlot {
+    PnMinus,
+    PnPlus,
+    SchottkyLeft,
+    SchottkyRight,
+    Ec,
+    Ev,
+    Ef,
+    LegendRed,
+    LegendBlack,
+    LegendBlue
+};
 
 class Canvas {
 public:
@@ -28,6 +44,20 @@ public:
     // the UTF-8 text with its top-left corner at (x, y), and leaves the pen at
     // (x + width, y).
     virtual void textOut(int x, int y, const std::string& text) = 0;
+    // A caption of the catalogue, `text` being the identifier's text in the
+    // slot's role: drawn exactly as textOut draws it. A canvas that keeps what
+    // was drawn, to draw it again in another language, takes note of which
+    // caption it was; any other canvas just draws the text.
+    virtual void captionOut(int x, int y, const std::string& text, CaptionSlot /*slot*/, texts::TextId /*id*/)
+    {
+        textOut(x, y, text);
+    }
+
+    // The panel as it was before anything was drawn on it (nothing drawn: what
+    // lies behind shows through), with the colours and the pen position it
+    // had then. The window model draws the panel anew from here in another
+    // language.
+    virtual void clear() = 0;
 };
 
 }  // namespace diagram

@@ -24,13 +24,26 @@ struct CaptionSlots {
     std::string legendBlue;
 };
 
+// The slot of a role.
+inline std::string& slotText(CaptionSlots& slots, CaptionSlot slot)
+{
+    // In the order of CaptionSlot.
+    static constexpr std::string CaptionSlots::*kSlots[] = {
+        &CaptionSlots::pnMinus,      &CaptionSlots::pnPlus,
+        &CaptionSlots::schottkyLeft, &CaptionSlots::schottkyRight,
+        &CaptionSlots::ec,           &CaptionSlots::ev,
+        &CaptionSlots::ef,           &CaptionSlots::legendRed,
+        &CaptionSlots::legendBlack,  &CaptionSlots::legendBlue};
+    return slots.*kSlots[static_cast<std::size_t>(slot)];
+}
+
 // Copies the caption of the identifier into its slot and draws it from the slot,
 // so the slots always hold what the panel last showed in each role.
-inline void drawCaption(Canvas& canvas, int x, int y, CaptionSlots& slots, std::string CaptionSlots::*slot,
-                        texts::TextId id)
+inline void drawCaption(Canvas& canvas, int x, int y, CaptionSlots& slots, CaptionSlot slot, texts::TextId id)
 {
-    slots.*slot = slots.texts->text(id);
-    canvas.textOut(x, y, slots.*slot);
+    std::string& text = slotText(slots, slot);
+    text = slots.texts->text(id);
+    canvas.captionOut(x, y, text, slot, id);
 }
 
 }  // namespace diagram

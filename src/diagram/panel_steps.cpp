@@ -17,18 +17,18 @@ constexpr TextId kPlusLabel = TextId::PolarityPlus;
 void drawPnLabels(Canvas& canvas, CaptionSlots& slots, Bias bias)
 {
     if (bias == Bias::Forward) {
-        drawCaption(canvas, kLeftLabelX, kLabelY, slots, &CaptionSlots::pnMinus, kMinusLabel);
-        drawCaption(canvas, kRightLabelX, kLabelY, slots, &CaptionSlots::pnPlus, kPlusLabel);
+        drawCaption(canvas, kLeftLabelX, kLabelY, slots, CaptionSlot::PnMinus, kMinusLabel);
+        drawCaption(canvas, kRightLabelX, kLabelY, slots, CaptionSlot::PnPlus, kPlusLabel);
     } else {
-        drawCaption(canvas, kLeftLabelX, kLabelY, slots, &CaptionSlots::pnPlus, kPlusLabel);
-        drawCaption(canvas, kRightLabelX, kLabelY, slots, &CaptionSlots::pnMinus, kMinusLabel);
+        drawCaption(canvas, kLeftLabelX, kLabelY, slots, CaptionSlot::PnPlus, kPlusLabel);
+        drawCaption(canvas, kRightLabelX, kLabelY, slots, CaptionSlot::PnMinus, kMinusLabel);
     }
 }
 
 void drawSchottkyLabels(Canvas& canvas, CaptionSlots& slots, TextId left, TextId right)
 {
-    drawCaption(canvas, kLeftLabelX, kLabelY, slots, &CaptionSlots::schottkyLeft, left);
-    drawCaption(canvas, kRightLabelX, kLabelY, slots, &CaptionSlots::schottkyRight, right);
+    drawCaption(canvas, kLeftLabelX, kLabelY, slots, CaptionSlot::SchottkyLeft, left);
+    drawCaption(canvas, kRightLabelX, kLabelY, slots, CaptionSlot::SchottkyRight, right);
 }
 
 }  // namespace
@@ -45,11 +45,11 @@ void blankPanel(Canvas& canvas)
 void drawLegend(Canvas& canvas, CaptionSlots& slots)
 {
     canvas.setFontColor(clRed);
-    drawCaption(canvas, kLegendX, kLegendRedY, slots, &CaptionSlots::legendRed, TextId::LegendRed);
+    drawCaption(canvas, kLegendX, kLegendRedY, slots, CaptionSlot::LegendRed, TextId::LegendRed);
     canvas.setFontColor(clBlack);
-    drawCaption(canvas, kLegendX, kLegendBlackY, slots, &CaptionSlots::legendBlack, TextId::LegendBlack);
+    drawCaption(canvas, kLegendX, kLegendBlackY, slots, CaptionSlot::LegendBlack, TextId::LegendBlack);
     canvas.setFontColor(clBlue);
-    drawCaption(canvas, kLegendX, kLegendBlueY, slots, &CaptionSlots::legendBlue, TextId::LegendBlue);
+    drawCaption(canvas, kLegendX, kLegendBlueY, slots, CaptionSlot::LegendBlue, TextId::LegendBlue);
 }
 
 void drawPolarityLabels(Canvas& canvas, CaptionSlots& slots, std::optional<Device> device, Bias bias)

@@ -23,8 +23,8 @@ constexpr int kSchematicRise = 50;
 
 void drawBandLabels(Canvas& canvas, CaptionSlots& slots)
 {
-    drawCaption(canvas, kBandLabelX, kEcY, slots, &CaptionSlots::ec, texts::TextId::BandEc);
-    drawCaption(canvas, kBandLabelX, kEvY, slots, &CaptionSlots::ev, texts::TextId::BandEv);
+    drawCaption(canvas, kBandLabelX, kEcY, slots, CaptionSlot::Ec, texts::TextId::BandEc);
+    drawCaption(canvas, kBandLabelX, kEvY, slots, CaptionSlot::Ev, texts::TextId::BandEv);
 }
 
 // Both edges over the equilibrium slope, with the pen the blanking left (black).

@@ -104,7 +104,7 @@ void drawBentEdge(Canvas& canvas, int y, Real bendX, Real bendY, Real endY)
 
 void drawFermiLevelLabel(Canvas& canvas, CaptionSlots& slots, const SchottkySide& side)
 {
-    drawCaption(canvas, kFermiLabelX, side.fermiLevelY, slots, &CaptionSlots::ef, texts::TextId::BandEf);
+    drawCaption(canvas, kFermiLabelX, side.fermiLevelY, slots, CaptionSlot::Ef, texts::TextId::BandEf);
 }
 
 void drawFermiLevelAndInterface(Canvas& canvas, const SchottkySide& side, Relation relation)

@@ -36,6 +36,21 @@ void ChartCanvas::begin(QImage& image)
     painter_.setFont(font_);
 }
 
+void ChartCanvas::clear()
+{
+    brush_ = clWhite;
+    pen_ = clBlack;
+    penStyle_ = psSolid;
+    fontColor_ = clBlack;
+    penWidth_ = 1;
+    penPos_ = {};
+    if (image_ == nullptr) return;
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(QRectF(QPointF(0, 0), image_->deviceIndependentSize()), Qt::transparent);
+    painter_.restore();
+}
+
 void ChartCanvas::end()
 {
     painter_.end();

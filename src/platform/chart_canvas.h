@@ -33,6 +33,8 @@ public:
     void moveTo(int x, int y) override { penPos_ = {x, y}; }
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& text) override;
+    // The image transparent (while drawing) and the settings as at the start.
+    void clear() override;
 
     void setPenWidth(int width) override { penWidth_ = width; }
     void polyline(const std::vector<diagram::PointF>& points) override;

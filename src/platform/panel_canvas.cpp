@@ -60,6 +60,20 @@ void PanelCanvas::moveTo(int x, int y)
     penY_ = y;
 }
 
+void PanelCanvas::clear()
+{
+    brush_ = kStartBrush;
+    pen_ = kStartPen;
+    fontColor_ = kStartFont;
+    penX_ = 0;
+    penY_ = 0;
+    QImage& image = preparedImage();
+    image.fill(Qt::transparent);
+    const QRect panel = picture_.clientRect();
+    markDirty({panel.left(), panel.top(), std::int64_t{panel.left()} + panel.width(),
+               std::int64_t{panel.top()} + panel.height()});
+}
+
 void PanelCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     const Area whole{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};

@@ -31,6 +31,7 @@ public:
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& text) override;
+    void clear() override;
 
     TColor brushColor() const { return brush_; }
     TColor penColor() const { return pen_; }
@@ -71,9 +72,13 @@ private:
     std::vector<int> rowEdges_;
     qreal edgesRatio_ = 0;
 
-    TColor brush_ = clBtnFace;
-    TColor pen_ = clBlack;
-    TColor fontColor_ = clWindowText;
+    // As the old platform's canvas started.
+    static constexpr TColor kStartBrush = clBtnFace;
+    static constexpr TColor kStartPen = clBlack;
+    static constexpr TColor kStartFont = clWindowText;
+    TColor brush_ = kStartBrush;
+    TColor pen_ = kStartPen;
+    TColor fontColor_ = kStartFont;
     // Where the next lineTo starts: the end of the last line, a moveTo, or the
     // right end of the last text's box.
     int penX_ = 0;

@@ -32,6 +32,7 @@ public:
     void drawText(double, double, const std::string&, TColor) override {}
     int textWidth(const std::string&) override { return 0; }
     int fontHeight() override { return 0; }
+    void clear() override {}
 };
 
 std::string escapeHtml(std::string_view text)

@@ -84,4 +84,14 @@ void WebCanvas::textOut(int x, int y, const std::string& text)
     surface_.drawText(static_cast<double>(x - kLeft), static_cast<double>(y - kTop), text, fontColor_);
 }
 
+void WebCanvas::clear()
+{
+    brush_ = clBtnFace;
+    pen_ = clBlack;
+    penStyle_ = psSolid;
+    fontColor_ = clWindowText;
+    penPos_ = {};
+    surface_.clear();
+}
+
 }  // namespace web

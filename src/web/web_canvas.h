@@ -34,6 +34,8 @@ public:
     // The text's advance width and the font's height, in pixels.
     virtual int textWidth(const std::string& text) = 0;
     virtual int fontHeight() = 0;
+    // Every panel pixel transparent again, as before anything was drawn.
+    virtual void clear() = 0;
 };
 
 class WebCanvas : public diagram::Canvas {
@@ -48,6 +50,7 @@ public:
     void moveTo(int x, int y) override { penPos_ = {x, y}; }
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& text) override;
+    void clear() override;
     // Where the pen stands: the end of the last line, or past the last text.
     Point penPos() const { return penPos_; }
 

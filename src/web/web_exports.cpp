@@ -21,6 +21,7 @@ EM_JS(void, jsDrawText, (double x, double y, const char* text, unsigned color),
       { Module["panel"].drawText(x, y, UTF8ToString(text), color >>> 0); });
 EM_JS(int, jsTextWidth, (const char* text), { return Module["panel"].textWidth(UTF8ToString(text)); });
 EM_JS(int, jsFontHeight, (), { return Module["panel"].fontHeight(); });
+EM_JS(void, jsClear, (), { Module["panel"].clear(); });
 
 class PagePanel : public web::PanelSurface {
 public:
@@ -34,6 +35,7 @@ public:
     }
     int textWidth(const std::string& text) override { return jsTextWidth(text.c_str()); }
     int fontHeight() override { return jsFontHeight(); }
+    void clear() override { jsClear(); }
 };
 
 struct Edition {

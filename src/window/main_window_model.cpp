@@ -46,6 +46,13 @@ MainWindowModel::MainWindowModel(MainWindowRequests& view, diagram::Canvas& canv
     boxes_.fill(junction::integerText(0));
 }
 
+void MainWindowModel::setCatalogue(const texts::Catalogue& catalogue)
+{
+    if (captions_.texts == &catalogue) return;
+    captions_.texts = &catalogue;
+    canvas_.redraw(captions_);
+}
+
 bool MainWindowModel::isChecked(MenuItem item) const
 {
     switch (item) {

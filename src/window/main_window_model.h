@@ -17,6 +17,7 @@
 
 #include "diagram/canvas.h"
 #include "diagram/captions.h"
+#include "diagram/retained_canvas.h"
 #include "junction/device.h"
 #include "junction/failure.h"
 #include "junction/junction_state.h"
@@ -87,10 +88,12 @@ public:
     const std::string& decimalSeparator() const { return decimalSeparator_; }
     void setDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
-    // The language of what the handlers draw from now on (numbers are the same
-    // in every language); the views make their texts and messages from it too.
+    // The language of what the handlers draw (numbers are the same in every
+    // language); the views make their texts and messages from it too. A new
+    // language redraws the panel at once: the same picture, its captions in the
+    // new language, nothing computed again.
     const texts::Catalogue& catalogue() const { return *captions_.texts; }
-    void setCatalogue(const texts::Catalogue& catalogue) { captions_.texts = &catalogue; }
+    void setCatalogue(const texts::Catalogue& catalogue);
 
     // --- Events of the user ---------------------------------------------------
     // A radio button the user checks: nothing if it is disabled or already
@@ -138,7 +141,7 @@ private:
     void command(bool applied);  // Button3Click (false) and Button1Click (true)
 
     MainWindowRequests& view_;
-    diagram::Canvas& canvas_;
+    diagram::RetainedCanvas canvas_;  // over the view's canvas
     std::string decimalSeparator_;
 
     std::array<std::string, kBoxCount> boxes_;

@@ -24,6 +24,7 @@ enum class Op {
     MoveTo,
     LineTo,
     TextOut,
+    Clear,  // back to the start
     Mark,
     PenWidth,  // of a plot canvas
     Polyline,
@@ -74,6 +75,9 @@ inline std::ostream& operator<<(std::ostream& os, const Call& c)
             break;
         case Op::TextOut:
             os << "text " << c.x1 << ',' << c.y1 << " \"" << c.text << '"';
+            break;
+        case Op::Clear:
+            os << "clear";
             break;
         case Op::Mark:
             os << "mark " << c.text;
@@ -158,6 +162,10 @@ inline Call text(int x, int y, std::string t)
     c.text = std::move(t);
     return c;
 }
+inline Call clear()
+{
+    return call(Op::Clear);
+}
 inline Call mark(std::string what)
 {
     Call c = call(Op::Mark);
@@ -207,6 +215,7 @@ public:
     }
     int textWidth(const std::string& text) override { return kCharWidth * codePoints(text); }
     int textHeight() override { return kCharWidth; }
+    void clear() override { calls.push_back(rec::clear()); }
 
 private:
     // A stand-in text width: every character (full-width ones included) 12 pixels.
@@ -248,6 +257,9 @@ inline void replay(const std::vector<Call>& calls, Canvas& canvas)
                 break;
             case Op::TextOut:
                 canvas.textOut(c.x1, c.y1, c.text);
+                break;
+            case Op::Clear:
+                canvas.clear();
                 break;
             case Op::Mark:
                 break;

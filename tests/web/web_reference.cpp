@@ -13,6 +13,7 @@
 //   help               -> {"help":..}       the help window's text
 //   text NAME          -> {"text":..}       a catalogue text by its identifier's name
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iostream>
@@ -54,6 +55,11 @@ public:
     // comparison, so any width serves.
     int textWidth(const std::string& text) override { return 12 * static_cast<int>(text.size() / 3); }
     int fontHeight() override { return 12; }
+    void clear() override
+    {
+        std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+        texts_.clear();
+    }
 
     std::string takeTexts() { return "[" + std::exchange(texts_, {}) + "]"; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }

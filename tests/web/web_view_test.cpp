@@ -46,6 +46,13 @@ public:
     }
     int textWidth(const std::string& text) override { return 6 * static_cast<int>(text.size()); }
     int fontHeight() override { return 12; }
+    int clears = 0;
+    void clear() override
+    {
+        ++clears;
+        fills.clear();
+        texts.clear();
+    }
 };
 
 using Pixel = std::pair<std::int64_t, std::int64_t>;  // client coordinates
@@ -158,6 +165,23 @@ struct SessionFixture {
     WebCanvas canvas{surface};
     Session session{canvas, "."};
 };
+
+// The window model clears the canvas to draw the panel anew in another language.
+TEST(WebCanvas, ClearEmptiesThePanelAndPutsBackTheStartingColoursAndPen)
+{
+    RecordingSurface surface;
+    WebCanvas canvas(surface);
+    canvas.setBrushColor(clWhite);
+    canvas.setPenColor(clRed);
+    canvas.moveTo(400, 400);
+    canvas.clear();
+    EXPECT_EQ(surface.clears, 1);
+    EXPECT_EQ(canvas.penPos(), (Point{0, 0}));
+    canvas.rectangle(310, 100, 320, 110);
+    ASSERT_EQ(surface.fills.size(), 5u);
+    EXPECT_EQ(surface.fills[0].color, clBtnFace);
+    EXPECT_EQ(surface.fills[1].color, clBlack);
+}
 
 TEST(WebSession, DomainErrorsWaitInOrderThenTheFailureThatEndedTheHandler)
 {

@@ -385,6 +385,52 @@ TEST(Language, TheModelsCatalogueGivesTheCaptionsItDraws)
     EXPECT_EQ(w.model.captions().legendBlue, "青い実線は電圧印加状態を表しています。");
 }
 
+// The views change the language with setCatalogue: the panel shows the same
+// picture with its captions in the new language, and no handler runs again.
+TEST(Language, ANewCatalogueRedrawsThePanelAndComputesNothingAgain)
+{
+    struct Names : texts::Catalogue {
+        std::string_view text(texts::TextId id) const override { return texts::nameOf(id); }
+    } names;
+    const auto drawn = [](const Window& w, const Call& call) {
+        return std::find(w.canvas.calls.begin(), w.canvas.calls.end(), call) != w.canvas.calls.end();
+    };
+
+    // A diagram with its legend, and one that a failure ended after the domain
+    // errors of its square roots (forward bias beyond Vd).
+    for (const char* voltage : {"0.3", "5"}) {
+        SCOPED_TRACE(voltage);
+        Window w;
+        w.choose(Device::Pn);
+        w.model.setBoxText(Box::Edit6, voltage);
+        w.model.Button1Click();
+        w.model.setBoxText(Box::Edit7, "typed");  // a command run again would write it
+        const std::vector<std::string> boxes = w.boxes();
+        const std::size_t domainErrors = w.view.domainErrors.size();
+        const std::size_t failures = w.view.failures.size();
+        const bool legend = drawn(w, kLegend[1]);
+        w.canvas.calls.clear();
+
+        w.model.setCatalogue(names);
+        ASSERT_FALSE(w.canvas.calls.empty());
+        EXPECT_EQ(w.canvas.calls.front(), rec::clear());
+        EXPECT_TRUE(drawn(w, rec::text(320, 300, "PolarityMinus")));
+        EXPECT_TRUE(drawn(w, rec::text(340, 350, "BandEc")));
+        EXPECT_EQ(drawn(w, rec::text(320, 110, "LegendRed")), legend);
+        EXPECT_FALSE(drawn(w, kLegend[1]));  // no Japanese caption
+        EXPECT_EQ(w.model.captions().ec, "BandEc");
+        EXPECT_EQ(w.view.domainErrors.size(), domainErrors);
+        EXPECT_EQ(w.view.failures.size(), failures);
+        EXPECT_EQ(w.boxes(), boxes);
+
+        w.canvas.calls.clear();
+        w.model.setCatalogue(names);  // the same language: nothing to draw
+        EXPECT_TRUE(w.canvas.calls.empty());
+        w.model.setCatalogue(texts::japaneseCatalogue());
+        EXPECT_TRUE(drawn(w, rec::text(340, 350, "Ｅｃ")));
+    }
+}
+
 TEST(HelpVersionAndCharacteristics, AskTheViewToShowTheirWindows)
 {
     Window w;

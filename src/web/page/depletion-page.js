@@ -82,6 +82,13 @@
             return this.height;
         }
 
+        // Every pixel transparent again, as before anything was drawn (the core
+        // draws the panel anew in another language from here).
+        clear() {
+            if (this.log) this.log.length = 0;
+            this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+        }
+
         paintFill(left, top, right, bottom, color) {
             const c = this.context;
             c.fillStyle = this.color(color);

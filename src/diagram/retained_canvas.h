@@ -1,0 +1,83 @@
+#pragma once
+// A canvas that passes every call on to another and keeps the calls that make
+// what the panel shows: those since the panel was last blanked (a rectangle
+// over the whole panel hides everything drawn before it), or since the start.
+// Captions are kept by their identifier and slot, so that redraw() draws the
+// same picture again in another language without computing anything again.
+//
+// What is kept stays bounded however long the session: a text drawn again at
+// the same place with the same text (the bias buttons redraw their labels)
+// covers the earlier one's box, which is then dropped, with the colour settings
+// that only it used. The one pixel this can change is the faint edge of a glyph
+// that reaches beyond its box: drawn again it darkens, redrawn it is drawn once.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "diagram/canvas.h"
+#include "diagram/captions.h"
+
+namespace diagram {
+
+class RetainedCanvas : public Canvas {
+public:
+    explicit RetainedCanvas(Canvas& target) : target_(target) {}
+
+    void setBrushColor(TColor color) override;
+    void setPenColor(TColor color) override;
+    void setPenStyle(TPenStyle style) override;
+    void setFontColor(TColor color) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void textOut(int x, int y, const std::string& text) override;
+    void captionOut(int x, int y, const std::string& text, CaptionSlot slot, texts::TextId id) override;
+    // Clears the target and forgets everything kept.
+    void clear() override;
+
+    // Clears the target and draws what is kept on it again, each caption from
+    // the catalogue of `slots` into its slot, as drawCaption does. Nothing
+    // while nothing has been drawn.
+    void redraw(CaptionSlots& slots);
+
+    // The number of calls kept.
+    std::size_t keptCalls() const { return calls_.size(); }
+
+private:
+    enum class Op { Brush, Pen, Style, Font, Rectangle, Move, Line, Text, Caption };
+    struct Call {
+        Op op = Op::Move;
+        TColor color = 0;
+        TPenStyle style = psSolid;
+        int x1 = 0;
+        int y1 = 0;
+        int x2 = 0;
+        int y2 = 0;
+        std::string text;  // of a text that is no caption
+        CaptionSlot slot = CaptionSlot::LegendRed;
+        texts::TextId id = texts::TextId::Count;
+    };
+
+    static Call colour(Op op, TColor color);
+    static Call penStyle(TPenStyle style);
+    static Call at(Op op, int x, int y);
+    void keepText(Call call);
+    bool sameBox(const Call& a, const Call& b) const;
+    void dropUnusedSettings();
+
+    Canvas& target_;
+    std::vector<Call> calls_;
+    // The settings made since the start: they carry over to a new record when
+    // the panel is blanked. One never made is what clear() restores.
+    std::optional<TColor> brush_;
+    std::optional<TColor> pen_;
+    std::optional<TPenStyle> style_;
+    std::optional<TColor> font_;
+    // The last call that moved the pen: a move (a line's end is kept as one) or
+    // a text, whose end depends on its font and language.
+    std::optional<Call> penMove_;
+};
+
+}  // namespace diagram
