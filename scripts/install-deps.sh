@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libfast-float-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools python3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
 )

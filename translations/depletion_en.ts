@@ -1,0 +1,332 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Depletion</name>
+    <message>
+        <source>Form1</source>
+        <comment>Form1Caption</comment>
+        <translation>Form1</translation>
+    </message>
+    <message>
+        <source>Form2</source>
+        <comment>Form2Caption</comment>
+        <translation>Form2</translation>
+    </message>
+    <message>
+        <source>Form3</source>
+        <comment>Form3Caption</comment>
+        <translation>Form3</translation>
+    </message>
+    <message>
+        <source>種類選択</source>
+        <comment>MenuKinds</comment>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>ショットキー障壁ダイオード</source>
+        <comment>MenuSchottky</comment>
+        <translation>Schottky barrier diode</translation>
+    </message>
+    <message>
+        <source>ｐ型半導体</source>
+        <comment>MenuSchottkyP</comment>
+        <translation>p-type semiconductor</translation>
+    </message>
+    <message>
+        <source>ｎ型半導体</source>
+        <comment>MenuSchottkyN</comment>
+        <translation>n-type semiconductor</translation>
+    </message>
+    <message>
+        <source>ｐｎ接合ダイオード</source>
+        <comment>MenuPn</comment>
+        <translation>pn junction diode</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <comment>MenuHelp</comment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <comment>MenuTutorial</comment>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <comment>MenuAbout</comment>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Language / 言語</source>
+        <comment>MenuLanguage</comment>
+        <translation>Language / 言語</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <comment>LanguageJapanese</comment>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>LanguageEnglish</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の</source>
+        <comment>Title1</comment>
+        <translation>Computes how the depletion width and junction capacitance of a Schottky barrier diode or</translation>
+    </message>
+    <message>
+        <source>関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション</source>
+        <comment>Title2</comment>
+        <translation>a pn junction diode depend on the applied voltage, and draws how the depletion layer changes.</translation>
+    </message>
+    <message>
+        <source>グラフィカル表示</source>
+        <comment>PanelCaption</comment>
+        <translation>Band diagram</translation>
+    </message>
+    <message>
+        <source>バイアス</source>
+        <comment>BiasGroup</comment>
+        <translation>Bias</translation>
+    </message>
+    <message>
+        <source>順バイアス</source>
+        <comment>ForwardBias</comment>
+        <translation>Forward bias</translation>
+    </message>
+    <message>
+        <source>逆バイアス</source>
+        <comment>ReverseBias</comment>
+        <translation>Reverse bias</translation>
+    </message>
+    <message>
+        <source>仕事関数</source>
+        <comment>WorkFunctionGroup</comment>
+        <translation>Work function</translation>
+    </message>
+    <message>
+        <source>φm&gt;φs</source>
+        <comment>MetalAbove</comment>
+        <translation>φm&gt;φs</translation>
+    </message>
+    <message>
+        <source>φm&lt;φs</source>
+        <comment>MetalBelow</comment>
+        <translation>φm&lt;φs</translation>
+    </message>
+    <message>
+        <source>接合面積Ｓ＝</source>
+        <comment>AreaLabel</comment>
+        <translation>Area S =</translation>
+    </message>
+    <message>
+        <source>比誘電率εr＝</source>
+        <comment>PermittivityLabel</comment>
+        <translation>Permittivity εr =</translation>
+    </message>
+    <message>
+        <source>拡散電位Ｖｄ＝</source>
+        <comment>DiffusionLabel</comment>
+        <translation>Built-in Vd =</translation>
+    </message>
+    <message>
+        <source>ドナー密度Ｎｄ＝</source>
+        <comment>DonorLabel</comment>
+        <translation>Nd (donors) =</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度Ｎａ＝</source>
+        <comment>AcceptorLabel</comment>
+        <translation>Na (acceptors) =</translation>
+    </message>
+    <message>
+        <source>印加電圧Ｖ＝</source>
+        <comment>VoltageLabel</comment>
+        <translation>Voltage V =</translation>
+    </message>
+    <message>
+        <source>(mm^2)</source>
+        <comment>AreaUnit</comment>
+        <translation>(mm^2)</translation>
+    </message>
+    <message>
+        <source>(V)</source>
+        <comment>VoltUnit</comment>
+        <translation>(V)</translation>
+    </message>
+    <message>
+        <source>(cm^-3)</source>
+        <comment>DensityUnit</comment>
+        <translation>(cm^-3)</translation>
+    </message>
+    <message>
+        <source>熱平衡状態</source>
+        <comment>EquilibriumButton</comment>
+        <translation>Equilibrium</translation>
+    </message>
+    <message>
+        <source>電圧印加</source>
+        <comment>ApplyButton</comment>
+        <translation>Apply V</translation>
+    </message>
+    <message>
+        <source>消去</source>
+        <comment>EraseButton</comment>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>ｎ型半導体の</source>
+        <comment>NSideOf</comment>
+        <translation>n-type side</translation>
+    </message>
+    <message>
+        <source>空乏層幅ｄｎ＝</source>
+        <comment>NWidthLabel</comment>
+        <translation>width dn =</translation>
+    </message>
+    <message>
+        <source>ｐ型半導体の</source>
+        <comment>PSideOf</comment>
+        <translation>p-type side</translation>
+    </message>
+    <message>
+        <source>空乏層幅ｄa＝</source>
+        <comment>PWidthLabel</comment>
+        <translation>width da =</translation>
+    </message>
+    <message>
+        <source>全空乏層幅ｄ＝&#x3000;</source>
+        <comment>TotalWidthLabel</comment>
+        <translation>Total width d =</translation>
+    </message>
+    <message>
+        <source>静電容量Ｃ＝</source>
+        <comment>CapacitanceLabel</comment>
+        <translation>Capacitance C =</translation>
+    </message>
+    <message>
+        <source>（ｎｍ）</source>
+        <comment>NanometreUnit</comment>
+        <translation>(nm)</translation>
+    </message>
+    <message>
+        <source>（ｐＦ）</source>
+        <comment>PicofaradUnit</comment>
+        <translation>(pF)</translation>
+    </message>
+    <message>
+        <source>☆このアプリケーションの使い方☆</source>
+        <comment>HelpHeading</comment>
+        <translation>☆ How to use this application ☆</translation>
+    </message>
+    <message>
+        <source>１．まず「種類選択」のボタンをクリックして表示したいダイオードの種類を選択してください。</source>
+        <comment>HelpStep1</comment>
+        <translation>1. First choose the kind of diode you want to see in the &quot;Device&quot; menu.</translation>
+    </message>
+    <message>
+        <source>２．ショットキーダイオードを選択した場合は金属の仕事関数φｍと半導体の仕事関数φｓの大小関係を選択してください。</source>
+        <comment>HelpStep2</comment>
+        <translation>2. If you chose a Schottky diode, choose whether the work function of the metal φm is greater or smaller than the work function of the semiconductor φs.</translation>
+    </message>
+    <message>
+        <source>３．「熱平衡状態」のボタンをクリックして熱平衡状態のグラフィックを確認してください。</source>
+        <comment>HelpStep3</comment>
+        <translation>3. Click the &quot;Equilibrium&quot; button and look at the diagram of thermal equilibrium.</translation>
+    </message>
+    <message>
+        <source>４．加える電圧の正負を「順バイアス」「逆バイアス」のボタンで選択してください。&#x3000;</source>
+        <comment>HelpStep4</comment>
+        <translation>4. Choose the sign of the applied voltage with the &quot;Forward bias&quot; and &quot;Reverse bias&quot; buttons.</translation>
+    </message>
+    <message>
+        <source>５．印加電圧の値を変化させ「電圧印加」ボタンをクリックしてグラフィックを表示してください。</source>
+        <comment>HelpStep5</comment>
+        <translation>5. Change the value of the applied voltage and click the &quot;Apply V&quot; button to show its diagram.</translation>
+    </message>
+    <message>
+        <source>６．加える電圧によって変化する空乏層幅や静電容量が下に表示されます。</source>
+        <comment>HelpStep6</comment>
+        <translation>6. The depletion width and the junction capacitance, which change with the applied voltage, are shown below.</translation>
+    </message>
+    <message>
+        <source>更新日：２００１/９/２９</source>
+        <comment>VersionDate</comment>
+        <translation>Updated: 2001/9/29</translation>
+    </message>
+    <message>
+        <source>バージョン：１．１</source>
+        <comment>VersionNumber</comment>
+        <translation>Version: 1.1</translation>
+    </message>
+    <message>
+        <source>赤い実線は概要図を表しています。</source>
+        <comment>LegendRed</comment>
+        <translation>The red solid lines show the schematic.</translation>
+    </message>
+    <message>
+        <source>黒い実線は熱平衡状態を表しています。</source>
+        <comment>LegendBlack</comment>
+        <translation>The black solid lines show thermal equilibrium.</translation>
+    </message>
+    <message>
+        <source>青い実線は電圧印加状態を表しています。</source>
+        <comment>LegendBlue</comment>
+        <translation>The blue solid lines show the applied voltage.</translation>
+    </message>
+    <message>
+        <source>（－）</source>
+        <comment>PolarityMinus</comment>
+        <translation>(-)</translation>
+    </message>
+    <message>
+        <source>（＋）</source>
+        <comment>PolarityPlus</comment>
+        <translation>(+)</translation>
+    </message>
+    <message>
+        <source>Ｅｃ</source>
+        <comment>BandEc</comment>
+        <translation>Ec</translation>
+    </message>
+    <message>
+        <source>Ｅｖ</source>
+        <comment>BandEv</comment>
+        <translation>Ev</translation>
+    </message>
+    <message>
+        <source>Ｅｆ</source>
+        <comment>BandEf</comment>
+        <translation>Ef</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は浮動小数点数ではありません</source>
+        <comment>ConversionError</comment>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>不正な浮動小数点数演算命令</source>
+        <comment>InvalidOperation</comment>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <source>0 による浮動小数点数除算</source>
+        <comment>DivisionByZero</comment>
+        <translation>Floating point division by zero</translation>
+    </message>
+    <message>
+        <source>浮動小数点数のオーバーフロー</source>
+        <comment>Overflow</comment>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <source>%1: DOMAIN error</source>
+        <comment>DomainErrorFormat</comment>
+        <translation>%1: DOMAIN error</translation>
+    </message>
+</context>
+</TS>
