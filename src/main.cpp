@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "platform/startup_marker.h"
 #include "rudadivav/tform1.h"
@@ -51,6 +52,8 @@ int main(int argc, char* argv[])
         // is also what an edit box lays out its first, empty text in before it takes
         // its window's font; the toolkit's own default would be loaded just for that.
         QApplication::setFont(gothicFont(12));
+        // The user's choice of language, else the system's (platform/language.h).
+        useLanguage(startLanguage());
 
         // A window whose creation fails leaves its global empty.
         Form1 = new TForm1();

@@ -84,7 +84,7 @@ TForm::TForm(const QString& caption, QPoint outerPos, QSize outerSize, QWidget* 
 
 QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const QFont& font, TColor color)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setMargin(0);
@@ -96,12 +96,20 @@ QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const
         palette.setColor(QPalette::WindowText, toQColor(color, palette));
         label->setPalette(palette);
     }
+    setLabelText(label, place, text);
+    return label;
+}
+
+void setLabelText(QLabel* label, const QRect& place, const QString& text)
+{
+    label->setText(text);
     // The layout's sizes were measured in another font: grow where this font
-    // needs more room, never shrink, so the text is always whole. A text is
-    // measured once here; QLabel's own size hint lays it out three times (for
-    // its preferred, one-line and narrowest sizes), which for a one-line label
-    // without margin, indent or frame all come to this one box. An empty label
-    // keeps QLabel's size, which has the room of a character.
+    // (or this language) needs more room, never shrink, so the text is always
+    // whole. A text is measured once here; QLabel's own size hint lays it out
+    // three times (for its preferred, one-line and narrowest sizes), which for
+    // a one-line label without margin, indent or frame all come to this one
+    // box. An empty label keeps QLabel's size, which has the room of a
+    // character.
     const QSize textSize = text.isEmpty()
                                ? label->sizeHint()
                                : QFontMetrics(label->font())
@@ -109,7 +117,6 @@ QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const
                                                    Qt::AlignLeft | Qt::AlignTop, text)
                                      .size();
     label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(textSize)));
-    return label;
 }
 
 TAuxiliaryForm::TAuxiliaryForm(const QString& caption, QPoint outerPos, QSize outerSize, QWidget* parent)

@@ -52,3 +52,5 @@ private:
 // at the top left, placed at `place` but never smaller than its text.
 QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const QFont& font,
                  TColor color = clWindowText);
+// A new text for a label of a layout, sized from its place as addLabel sizes it.
+void setLabelText(QLabel* label, const QRect& place, const QString& text);

@@ -1,6 +1,7 @@
 #include "rudadivav/tform1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,11 +14,13 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "platform/dispatch.h"
 #include "platform/fonts.h"
 #include "platform/group_box.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "platform/panel_canvas.h"
 #include "platform/panel_picture.h"
@@ -69,13 +72,20 @@ QGroupBox* addGroupBox(QWidget* parent, const QRect& place, const QString& title
     return box;
 }
 
-// Inside a group box, so checking it unchecks the other button of that box. As
-// wide as its text needs, in case this font is wider than the layout's.
-QRadioButton* addRadioButton(QGroupBox* box, const QRect& place, const QString& text)
+// A radio button's text, at its place but as wide as its text needs, in case
+// the text or this font is wider than the layout's.
+void setRadioButtonText(QRadioButton* button, const QRect& place, const QString& text)
 {
-    auto* button = new QRadioButton(text, box);
+    button->setText(text);
     button->setGeometry(
         QRect(place.topLeft(), QSize(std::max(place.width(), button->sizeHint().width()), place.height())));
+}
+
+// Inside a group box, so checking it unchecks the other button of that box.
+QRadioButton* addRadioButton(QGroupBox* box, const QRect& place, const QString& text)
+{
+    auto* button = new QRadioButton(box);
+    setRadioButtonText(button, place, text);
     return button;
 }
 
@@ -161,15 +171,16 @@ void showModeless(QWidget* window)
 //
 // The menu bar opens with F10 on every style, not only those that also open it
 // with Alt.
-void setUpKeyboardAccess(TForm1& form)
+struct BoxCaptions {
+    QLineEdit* edit;
+    QLabel* upperLine;  // the first line of a two-line caption, or none
+    QLabel* caption;    // the line beside the box, its buddy
+    QLabel* unit;       // or none
+};
+
+std::array<BoxCaptions, window::kBoxCount> boxCaptions(const TForm1& form)
 {
-    struct Box {
-        QLineEdit* edit;
-        QLabel* upperLine;  // the first line of a two-line caption, or none
-        QLabel* caption;    // the line beside the box, its buddy
-        QLabel* unit;       // or none
-    };
-    const Box boxes[] = {
+    return {{
         {form.Edit1, nullptr, form.Label3, form.Label11},
         {form.Edit2, nullptr, form.Label4, nullptr},
         {form.Edit3, nullptr, form.Label5, form.Label12},
@@ -180,14 +191,23 @@ void setUpKeyboardAccess(TForm1& form)
         {form.Edit8, form.Label21, form.Label22, form.Label24},
         {form.Edit9, nullptr, form.Label8, form.Label17},
         {form.Edit10, nullptr, form.Label16, form.Label18},
-    };
-    for (const Box& box : boxes) {
+    }};
+}
+
+// The names a screen reader says, from the captions in the window's language.
+void nameForScreenReaders(TForm1& form)
+{
+    for (const BoxCaptions& box : boxCaptions(form)) {
         const QString upper = box.upperLine != nullptr ? box.upperLine->text().trimmed() : QString();
         box.edit->setAccessibleName(upper + box.caption->text().trimmed());
-        box.caption->setBuddy(box.edit);
         if (box.unit != nullptr) box.edit->setAccessibleDescription(box.unit->text());
     }
     form.Panel->setAccessibleName(form.Label9->text());
+}
+
+void setUpKeyboardAccess(TForm1& form)
+{
+    for (const BoxCaptions& box : boxCaptions(form)) box.caption->setBuddy(box.edit);
 
     QWidget* const tabOrder[] = {form.RadioButton3, form.RadioButton4, form.RadioButton5, form.RadioButton6,
                                  form.Edit1,        form.Edit2,        form.Edit3,        form.Edit4,
@@ -204,16 +224,18 @@ void setUpKeyboardAccess(TForm1& form)
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : TForm(textOf(texts::japaneseCatalogue(), texts::TextId::Form1Caption), QPoint(225, 125),
-            QSize(773, 600), parent)
+    : TForm(textOf(currentCatalogue(), texts::TextId::Form1Caption), QPoint(225, 125), QSize(773, 600),
+            parent)
 {
     createControls();
     window::MainWindowRequests& requests = *this;
     model_ =
         std::make_unique<window::MainWindowModel>(requests, *Canvas, QLocale().decimalPoint().toStdString());
+    model_->setCatalogue(currentCatalogue());
     createMenu();
     connectEvents();
     setUpKeyboardAccess(*this);
+    applyTexts();
     forward(this, [](window::MainWindowModel& m) { m.FormCreate(); });
 }
 
@@ -225,9 +247,29 @@ TForm1::~TForm1()
 void TForm1::createControls()
 {
     using texts::TextId;
-    const texts::Catalogue& texts = texts::japaneseCatalogue();
-    const auto t = [&texts](TextId id) { return textOf(texts, id); };
     QWidget* client = clientArea();
+    // Each text comes from the catalogue when applyTexts() runs, at the end of
+    // the construction and whenever the language changes.
+    const auto label = [&](const QRect& place, TextId id, const QFont& font, TColor color = clWindowText) {
+        QLabel* made = addLabel(client, place, QString(), font, color);
+        texts_.push_back({made, nullptr, id, place});
+        return made;
+    };
+    const auto groupBox = [&](const QRect& place, TextId id) {
+        QGroupBox* made = addGroupBox(client, place, QString());
+        texts_.push_back({made, nullptr, id, place});
+        return made;
+    };
+    const auto radioButton = [&](QGroupBox* box, const QRect& place, TextId id) {
+        QRadioButton* made = addRadioButton(box, place, QString());
+        texts_.push_back({made, nullptr, id, place});
+        return made;
+    };
+    const auto button = [&](const QRect& place, TextId id) {
+        QPushButton* made = addButton(client, place, QString());
+        texts_.push_back({made, nullptr, id, place});
+        return made;
+    };
     const QFont regular12 = gothicFont(12);
     const QFont regular13 = gothicFont(13);
     const QFont bold13 = gothicFont(13, true);
@@ -236,16 +278,16 @@ void TForm1::createControls()
     // In the order of the layout, top to bottom, which is also the tab order.
     Bevel3 = addBevel(client, QRect(0, 0, 729, 1), kLoweredBox);
     Bevel1 = addBevel(client, QRect(32, 8, 681, 57), kRaisedBox);
-    Label1 = addLabel(client, QRect(40, 16, 668, 16), t(TextId::Title1), bold16, clRed);
-    Label2 = addLabel(client, QRect(40, 40, 513, 16), t(TextId::Title2), bold16, clRed);
-    Label9 = addLabel(client, QRect(368, 72, 97, 13), t(TextId::PanelCaption), bold13);
+    Label1 = label(QRect(40, 16, 668, 16), TextId::Title1, bold16, clRed);
+    Label2 = label(QRect(40, 40, 513, 16), TextId::Title2, bold16, clRed);
+    Label9 = label(QRect(368, 72, 97, 13), TextId::PanelCaption, bold13);
 
-    GroupBox2 = addGroupBox(client, QRect(0, 96, 201, 57), t(TextId::BiasGroup));
-    RadioButton3 = addRadioButton(GroupBox2, QRect(24, 16, 113, 17), t(TextId::ForwardBias));
-    RadioButton4 = addRadioButton(GroupBox2, QRect(24, 32, 113, 17), t(TextId::ReverseBias));
-    GroupBox3 = addGroupBox(client, QRect(208, 96, 89, 57), t(TextId::WorkFunctionGroup));
-    RadioButton5 = addRadioButton(GroupBox3, QRect(8, 16, 73, 17), t(TextId::MetalAbove));
-    RadioButton6 = addRadioButton(GroupBox3, QRect(8, 32, 65, 17), t(TextId::MetalBelow));
+    GroupBox2 = groupBox(QRect(0, 96, 201, 57), TextId::BiasGroup);
+    RadioButton3 = radioButton(GroupBox2, QRect(24, 16, 113, 17), TextId::ForwardBias);
+    RadioButton4 = radioButton(GroupBox2, QRect(24, 32, 113, 17), TextId::ReverseBias);
+    GroupBox3 = groupBox(QRect(208, 96, 89, 57), TextId::WorkFunctionGroup);
+    RadioButton5 = radioButton(GroupBox3, QRect(8, 16, 73, 17), TextId::MetalAbove);
+    RadioButton6 = radioButton(GroupBox3, QRect(8, 32, 65, 17), TextId::MetalBelow);
     RadioButton5->setEnabled(false);
     RadioButton6->setEnabled(false);
 
@@ -254,43 +296,43 @@ void TForm1::createControls()
     Canvas = std::make_unique<PanelCanvas>(*Panel, font());
 
     Bevel7 = addBevel(client, QRect(0, 160, 297, 153), kFrame);
-    Label3 = addLabel(client, QRect(40, 168, 69, 12), t(TextId::AreaLabel), regular12);
+    Label3 = label(QRect(40, 168, 69, 12), TextId::AreaLabel, regular12);
     Edit1 = addEditBox(client, QRect(112, 168, 121, 20));
-    Label11 = addLabel(client, QRect(240, 168, 46, 13), t(TextId::AreaUnit), bold13);
-    Label4 = addLabel(client, QRect(32, 192, 76, 12), t(TextId::PermittivityLabel), regular12);
+    Label11 = label(QRect(240, 168, 46, 13), TextId::AreaUnit, bold13);
+    Label4 = label(QRect(32, 192, 76, 12), TextId::PermittivityLabel, regular12);
     Edit2 = addEditBox(client, QRect(112, 192, 121, 20));
-    Label5 = addLabel(client, QRect(32, 216, 76, 12), t(TextId::DiffusionLabel), regular12);
+    Label5 = label(QRect(32, 216, 76, 12), TextId::DiffusionLabel, regular12);
     Edit3 = addEditBox(client, QRect(112, 216, 121, 20));
-    Label12 = addLabel(client, QRect(240, 216, 19, 13), t(TextId::VoltUnit), bold13);
-    Label6 = addLabel(client, QRect(24, 240, 83, 12), t(TextId::DonorLabel), regular12);
+    Label12 = label(QRect(240, 216, 19, 13), TextId::VoltUnit, bold13);
+    Label6 = label(QRect(24, 240, 83, 12), TextId::DonorLabel, regular12);
     Edit4 = addEditBox(client, QRect(112, 240, 121, 20));
-    Label13 = addLabel(client, QRect(240, 240, 51, 13), t(TextId::DensityUnit), bold13);
-    Label7 = addLabel(client, QRect(8, 264, 104, 12), t(TextId::AcceptorLabel), regular12);
+    Label13 = label(QRect(240, 240, 51, 13), TextId::DensityUnit, bold13);
+    Label7 = label(QRect(8, 264, 104, 12), TextId::AcceptorLabel, regular12);
     Edit5 = addEditBox(client, QRect(112, 264, 121, 20));
-    Label14 = addLabel(client, QRect(240, 264, 51, 13), t(TextId::DensityUnit), bold13);
-    Label10 = addLabel(client, QRect(40, 288, 69, 12), t(TextId::VoltageLabel), regular12);
+    Label14 = label(QRect(240, 264, 51, 13), TextId::DensityUnit, bold13);
+    Label10 = label(QRect(40, 288, 69, 12), TextId::VoltageLabel, regular12);
     Edit6 = addEditBox(client, QRect(112, 288, 121, 20));
-    Label15 = addLabel(client, QRect(240, 288, 19, 13), t(TextId::VoltUnit), bold13);
+    Label15 = label(QRect(240, 288, 19, 13), TextId::VoltUnit, bold13);
 
-    Button3 = addButton(client, QRect(24, 344, 75, 25), t(TextId::EquilibriumButton));
-    Button1 = addButton(client, QRect(112, 344, 75, 25), t(TextId::ApplyButton));
-    Button2 = addButton(client, QRect(200, 344, 75, 25), t(TextId::EraseButton));
+    Button3 = button(QRect(24, 344, 75, 25), TextId::EquilibriumButton);
+    Button1 = button(QRect(112, 344, 75, 25), TextId::ApplyButton);
+    Button2 = button(QRect(200, 344, 75, 25), TextId::EraseButton);
 
     Bevel6 = addBevel(client, QRect(8, 400, 289, 137), kFrame);
-    Label19 = addLabel(client, QRect(16, 408, 67, 12), t(TextId::NSideOf), regular12);
-    Label20 = addLabel(client, QRect(32, 424, 74, 12), t(TextId::NWidthLabel), regular12);
+    Label19 = label(QRect(16, 408, 67, 12), TextId::NSideOf, regular12);
+    Label20 = label(QRect(32, 424, 74, 12), TextId::NWidthLabel, regular12);
     Edit7 = addEditBox(client, QRect(112, 416, 129, 20));
-    Label23 = addLabel(client, QRect(248, 416, 38, 13), t(TextId::NanometreUnit), bold13);
-    Label21 = addLabel(client, QRect(16, 440, 67, 12), t(TextId::PSideOf), regular12);
-    Label22 = addLabel(client, QRect(32, 456, 73, 12), t(TextId::PWidthLabel), regular12);
+    Label23 = label(QRect(248, 416, 38, 13), TextId::NanometreUnit, bold13);
+    Label21 = label(QRect(16, 440, 67, 12), TextId::PSideOf, regular12);
+    Label22 = label(QRect(32, 456, 73, 12), TextId::PWidthLabel, regular12);
     Edit8 = addEditBox(client, QRect(112, 448, 129, 20));
-    Label24 = addLabel(client, QRect(248, 448, 38, 13), t(TextId::NanometreUnit), bold13);
-    Label8 = addLabel(client, QRect(16, 480, 95, 13), t(TextId::TotalWidthLabel), regular13);
+    Label24 = label(QRect(248, 448, 38, 13), TextId::NanometreUnit, bold13);
+    Label8 = label(QRect(16, 480, 95, 13), TextId::TotalWidthLabel, regular13);
     Edit9 = addEditBox(client, QRect(112, 480, 129, 20));
-    Label17 = addLabel(client, QRect(248, 480, 38, 13), t(TextId::NanometreUnit), bold13);
-    Label16 = addLabel(client, QRect(32, 512, 69, 12), t(TextId::CapacitanceLabel), regular12);
+    Label17 = label(QRect(248, 480, 38, 13), TextId::NanometreUnit, bold13);
+    Label16 = label(QRect(32, 512, 69, 12), TextId::CapacitanceLabel, regular12);
     Edit10 = addEditBox(client, QRect(112, 512, 129, 20));
-    Label18 = addLabel(client, QRect(248, 512, 34, 13), t(TextId::PicofaradUnit), bold13);
+    Label18 = label(QRect(248, 512, 34, 13), TextId::PicofaradUnit, bold13);
 
     // Bevels lie beneath every other control, as the old platform painted them
     // on the window itself; the panel stays above its frame.
@@ -300,29 +342,45 @@ void TForm1::createControls()
 void TForm1::createMenu()
 {
     using texts::TextId;
-    const auto t = [this](TextId id) { return textOf(catalogue(), id); };
     MainMenu1 = menuBar();
+    const auto item = [this](QMenu* menu, TextId id, bool checkable) {
+        QAction* made = addMenuItem(menu, QString(), checkable);
+        texts_.push_back({nullptr, made, id, {}});
+        return made;
+    };
+    const auto submenu = [this](const auto& addTo, TextId id) {
+        QMenu* made = addTo();
+        made->setFont(font());  // a submenu is a window of its own and does not take the window's font
+        texts_.push_back({nullptr, made->menuAction(), id, {}});
+        return made;
+    };
 
-    // The submenus are windows of their own and do not take the window's font.
-    QMenu* kinds = MainMenu1->addMenu(t(TextId::MenuKinds));
-    kinds->setFont(font());
+    QMenu* kinds = submenu([&] { return MainMenu1->addMenu(QString()); }, TextId::MenuKinds);
     N1 = kinds->menuAction();
-    QMenu* schottky = kinds->addMenu(t(TextId::MenuSchottky));
-    schottky->setFont(font());
+    QMenu* schottky = submenu([&] { return kinds->addMenu(QString()); }, TextId::MenuSchottky);
     N2 = schottky->menuAction();
     N2->setCheckable(true);
-    N4 = addMenuItem(schottky, t(TextId::MenuSchottkyP), true);
-    N5 = addMenuItem(schottky, t(TextId::MenuSchottkyN), true);
-    N3 = addMenuItem(kinds, t(TextId::MenuPn), true);
+    N4 = item(schottky, TextId::MenuSchottkyP, true);
+    N5 = item(schottky, TextId::MenuSchottkyN, true);
+    N3 = item(kinds, TextId::MenuPn, true);
 
-    Characteristics1 = MainMenu1->addAction(t(TextId::MenuCharacteristics));
+    Characteristics1 = MainMenu1->addAction(QString());
+    texts_.push_back({nullptr, Characteristics1, TextId::MenuCharacteristics, {}});
 
-    QMenu* help = MainMenu1->addMenu(t(TextId::MenuHelp));
-    help->setFont(font());
+    QMenu* help = submenu([&] { return MainMenu1->addMenu(QString()); }, TextId::MenuHelp);
     Help1 = help->menuAction();
-    Tutorial1 = addMenuItem(help, t(TextId::MenuTutorial), false);
+    Tutorial1 = item(help, TextId::MenuTutorial, false);
+    // Its text and its items' are the same in every language.
+    QMenu* languages = submenu([&] { return help->addMenu(QString()); }, TextId::MenuLanguage);
+    Language1 = languages->menuAction();
+    Japanese1 = item(languages, TextId::LanguageJapanese, true);
+    English1 = item(languages, TextId::LanguageEnglish, true);
+    auto* oneLanguage = new QActionGroup(this);
+    oneLanguage->addAction(Japanese1);
+    oneLanguage->addAction(English1);
 
-    About1 = MainMenu1->addAction(t(TextId::MenuAbout));
+    About1 = MainMenu1->addAction(QString());
+    texts_.push_back({nullptr, About1, TextId::MenuAbout, {}});
 }
 
 void TForm1::connectEvents()
@@ -342,9 +400,50 @@ void TForm1::connectEvents()
     routeMenuItem(this, Tutorial1, &M::Tutorial1Click);
     routeMenuItem(this, About1, &M::About1Click);
     routeMenuItem(this, Characteristics1, &M::Characteristics1Click);
+    connect(Japanese1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::Japanese); });
+    connect(English1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::English); });
     QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
     for (int i = 0; i < window::kBoxCount; ++i)
         routeBox(this, edits[i], static_cast<window::Box>(i), i < window::kParameterBoxCount);
+}
+
+// --- Language ---------------------------------------------------------------------
+
+void TForm1::applyTexts()
+{
+    const texts::Catalogue& texts = catalogue();
+    setWindowTitle(textOf(texts, texts::TextId::Form1Caption));
+    for (const ControlText& bound : texts_) {
+        const QString text = textOf(texts, bound.id);
+        if (bound.action != nullptr)
+            bound.action->setText(text);
+        else if (auto* label = qobject_cast<QLabel*>(bound.widget))
+            setLabelText(label, bound.place, text);
+        else if (auto* radio = qobject_cast<QRadioButton*>(bound.widget))
+            setRadioButtonText(radio, bound.place, text);
+        else if (auto* button = qobject_cast<QPushButton*>(bound.widget))
+            button->setText(text);
+        else if (auto* box = qobject_cast<QGroupBox*>(bound.widget))
+            box->setTitle(text);
+    }
+    nameForScreenReaders(*this);
+    Japanese1->setChecked(currentLanguage() == texts::Language::Japanese);
+    English1->setChecked(currentLanguage() == texts::Language::English);
+}
+
+void TForm1::setLanguage(texts::Language language)
+{
+    const texts::Catalogue& texts = useLanguage(language);
+    model_->setCatalogue(texts);  // redraws the panel's captions
+    applyTexts();
+    if (Form2 != nullptr) Form2->setCatalogue(texts);
+    if (Form3 != nullptr) Form3->setCatalogue(texts);
+}
+
+void TForm1::chooseLanguage(texts::Language language)
+{
+    rememberLanguage(language);
+    setLanguage(language);
 }
 
 // --- The mirror of the model ----------------------------------------------------

@@ -4,12 +4,15 @@
 // view of window::MainWindowModel: each event is forwarded to the model's
 // handler, and then every control mirrors the model's state.
 
+#include <QRect>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/tform.h"
 #include "texts/catalogue.h"
+#include "texts/language.h"
 #include "window/main_window_model.h"
 
 class QAction;
@@ -82,6 +85,9 @@ public:
     QAction* N5 = nullptr;
     QAction* Help1 = nullptr;  // "ヘルプ", opens its submenu
     QAction* Tutorial1 = nullptr;
+    QAction* Language1 = nullptr;  // "Language / 言語", opens its submenu
+    QAction* Japanese1 = nullptr;  // "日本語", checked while the windows speak it
+    QAction* English1 = nullptr;   // "English"
     QAction* About1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QRadioButton* RadioButton3 = nullptr;
@@ -111,10 +117,28 @@ public:
     // The user's decimal separator, which each event hands to the model.
     std::string decimalSeparator() const;
 
+    // Every text of the three windows in the language, at once: the controls,
+    // the menu, the help and version windows and the captions of the diagram
+    // (redrawn, not computed again); the boxes keep what they hold.
+    void setLanguage(texts::Language language);
+    // The user's choice in the menu: setLanguage, remembered for the next start.
+    void chooseLanguage(texts::Language language);
+
 private:
+    // A control or menu item whose text is the catalogue's, with the place the
+    // layout gives a label or radio button (which grow to fit their text).
+    struct ControlText {
+        QWidget* widget;
+        QAction* action;
+        texts::TextId id;
+        QRect place;
+    };
+
     void createControls();
     void createMenu();
     void connectEvents();
+    // Sets every text from the model's catalogue.
+    void applyTexts();
     const texts::Catalogue& catalogue() const { return model_->catalogue(); }
 
     // What the model's handlers ask of the window.
@@ -127,6 +151,7 @@ private:
     std::unique_ptr<window::MainWindowModel> model_;
     std::unique_ptr<CharacteristicsWindow> characteristics_;
     bool mirroring_ = false;  // the mirror writes the boxes: their edits are not the user's
+    std::vector<ControlText> texts_;
 };
 
 extern TForm1* Form1;

@@ -3,13 +3,24 @@
 #include <QLabel>
 
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/texts.h"
 
 TForm3* Form3 = nullptr;
 
+namespace {
+
+// The places of the three labels.
+const QRect kMakerPlace(16, 16, 231, 27);
+const QRect kDatePlace(16, 64, 263, 27);
+const QRect kVersionPlace(16, 112, 231, 33);
+
+}  // namespace
+
 TForm3::TForm3(QWidget* parent)
-    : TAuxiliaryForm(textOf(texts::japaneseCatalogue(), texts::TextId::Form3Caption), QPoint(398, 244),
-                     QSize(293, 197), parent)
+    : TAuxiliaryForm(textOf(currentCatalogue(), texts::TextId::Form3Caption), QPoint(398, 244),
+                     QSize(293, 197), parent),
+      catalogue_(&currentCatalogue())
 {
 }
 
@@ -18,14 +29,22 @@ TForm3::~TForm3()
     if (Form3 == this) Form3 = nullptr;
 }
 
+void TForm3::setCatalogue(const texts::Catalogue& catalogue)
+{
+    catalogue_ = &catalogue;
+    setWindowTitle(textOf(catalogue, texts::TextId::Form3Caption));
+    if (Label1 == nullptr) return;
+    setLabelText(Label1, kMakerPlace, textOf(catalogue, texts::TextId::VersionMaker));
+    setLabelText(Label2, kDatePlace, textOf(catalogue, texts::TextId::VersionDate));
+    setLabelText(Label3, kVersionPlace, textOf(catalogue, texts::TextId::VersionNumber));
+}
+
 void TForm3::buildControls()
 {
     using texts::TextId;
-    const texts::Catalogue& texts = texts::japaneseCatalogue();
-    const auto t = [&texts](TextId id) { return textOf(texts, id); };
+    const auto t = [this](TextId id) { return textOf(*catalogue_, id); };
     QWidget* client = clientArea();
-    Label1 = addLabel(client, QRect(16, 16, 231, 27), t(TextId::VersionMaker), gothicFont(27, true), clRed);
-    Label2 = addLabel(client, QRect(16, 64, 263, 27), t(TextId::VersionDate), gothicFont(27, true), clNavy);
-    Label3 =
-        addLabel(client, QRect(16, 112, 231, 33), t(TextId::VersionNumber), gothicFont(32, true), clOlive);
+    Label1 = addLabel(client, kMakerPlace, t(TextId::VersionMaker), gothicFont(27, true), clRed);
+    Label2 = addLabel(client, kDatePlace, t(TextId::VersionDate), gothicFont(27, true), clNavy);
+    Label3 = addLabel(client, kVersionPlace, t(TextId::VersionNumber), gothicFont(32, true), clOlive);
 }

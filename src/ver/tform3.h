@@ -3,6 +3,7 @@
 // version number. Closing it only hides it.
 
 #include "platform/tform.h"
+#include "texts/catalogue.h"
 
 class QLabel;
 
@@ -16,8 +17,14 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
 
+    // The language of the window's texts.
+    void setCatalogue(const texts::Catalogue& catalogue);
+
 protected:
     void buildControls() override;
+
+private:
+    const texts::Catalogue* catalogue_;
 };
 
 extern TForm3* Form3;

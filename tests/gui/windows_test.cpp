@@ -321,13 +321,24 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
     EXPECT_EQ(Form1->N2->menu()->actions(), (QList<QAction*>{Form1->N4, Form1->N5}));
     EXPECT_TRUE(Form1->N2->isCheckable());
     ASSERT_NE(Form1->Help1->menu(), nullptr);
-    EXPECT_EQ(Form1->Help1->menu()->actions(), (QList<QAction*>{Form1->Tutorial1}));
+    EXPECT_EQ(Form1->Help1->menu()->actions(), (QList<QAction*>{Form1->Tutorial1, Form1->Language1}));
+    ASSERT_NE(Form1->Language1->menu(), nullptr);
+    EXPECT_EQ(Form1->Language1->menu()->actions(), (QList<QAction*>{Form1->Japanese1, Form1->English1}));
+    EXPECT_TRUE(Form1->Japanese1->isChecked());
+    EXPECT_FALSE(Form1->English1->isChecked());
 
     const std::pair<QAction*, const char*> captions[] = {
-        {Form1->N1, "種類選択"},           {Form1->N2, "ショットキー障壁ダイオード"},
-        {Form1->N3, "ｐｎ接合ダイオード"}, {Form1->N4, "ｐ型半導体"},
-        {Form1->N5, "ｎ型半導体"},         {Form1->Help1, "ヘルプ"},
-        {Form1->Tutorial1, "使い方"},      {Form1->About1, "バージョン情報"},
+        {Form1->N1, "種類選択"},
+        {Form1->N2, "ショットキー障壁ダイオード"},
+        {Form1->N3, "ｐｎ接合ダイオード"},
+        {Form1->N4, "ｐ型半導体"},
+        {Form1->N5, "ｎ型半導体"},
+        {Form1->Help1, "ヘルプ"},
+        {Form1->Tutorial1, "使い方"},
+        {Form1->About1, "バージョン情報"},
+        {Form1->Language1, "Language / 言語"},
+        {Form1->Japanese1, "日本語"},
+        {Form1->English1, "English"},
     };
     for (const auto& [item, caption] : captions) EXPECT_EQ(item->text(), QString::fromUtf8(caption));
     EXPECT_EQ(Form1->Characteristics1->text(), QStringLiteral("特性グラフ"));

@@ -1,0 +1,50 @@
+#pragma once
+// The language of the desktop windows. Japanese is the program's own language
+// and needs no translator; English comes from the translation compiled into the
+// program (translations/depletion_en.ts, embedded as :/i18n/depletion_en.qm).
+//
+// The program starts in the language the user chose in the menu "Language /
+// 言語" (remembered with QSettings), else in the one the system's preferred
+// interface languages ask for (QLocale::system().uiLanguages(): LANGUAGE, then
+// LC_ALL, LC_MESSAGES, LANG): Japanese when the first is Japanese, English
+// otherwise.
+
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "texts/catalogue.h"
+#include "texts/language.h"
+
+// The texts of the catalogue as the application's translators give them
+// (QCoreApplication::translate in the context "Depletion", with each
+// identifier's name as the disambiguation), kept as UTF-8 for the core.
+class TranslatedCatalogue : public texts::Catalogue {
+public:
+    // Reads every text through the translators installed now.
+    TranslatedCatalogue();
+    std::string_view text(texts::TextId id) const override;
+
+private:
+    std::array<std::string, texts::kTextCount> texts_;
+};
+
+// The language for a list of preferred interface languages, and the system's.
+texts::Language languageOf(const QStringList& uiLanguages);
+texts::Language systemLanguage();
+
+// The user's choice in the menu, kept in the program's settings; none until
+// the user has chosen.
+std::optional<texts::Language> rememberedLanguage();
+void rememberLanguage(texts::Language language);
+
+// The remembered choice, else the system's language.
+texts::Language startLanguage();
+
+// Makes the application speak `language`: installs the translator of its texts
+// (none for Japanese) and returns its catalogue, which lives as long as the
+// program. Before any call the language is Japanese.
+const texts::Catalogue& useLanguage(texts::Language language);
+texts::Language currentLanguage();
+const texts::Catalogue& currentCatalogue();
