@@ -36,28 +36,28 @@ void RetainedCanvas::setBrushColor(TColor color)
 {
     target_.setBrushColor(color);
     brush_ = color;
-    calls_.push_back(colour(Op::Brush, color));
+    keep(colour(Op::Brush, color));
 }
 
 void RetainedCanvas::setPenColor(TColor color)
 {
     target_.setPenColor(color);
     pen_ = color;
-    calls_.push_back(colour(Op::Pen, color));
+    keep(colour(Op::Pen, color));
 }
 
 void RetainedCanvas::setPenStyle(TPenStyle style)
 {
     target_.setPenStyle(style);
     style_ = style;
-    calls_.push_back(penStyle(style));
+    keep(penStyle(style));
 }
 
 void RetainedCanvas::setFontColor(TColor color)
 {
     target_.setFontColor(color);
     font_ = color;
-    calls_.push_back(colour(Op::Font, color));
+    keep(colour(Op::Font, color));
 }
 
 void RetainedCanvas::rectangle(int x1, int y1, int x2, int y2)
@@ -69,6 +69,7 @@ void RetainedCanvas::rectangle(int x1, int y1, int x2, int y2)
                              std::min(y1, y2) <= kPanelTop && std::max(y1, y2) >= kPanelBottom;
     if (coversPanel) {
         calls_.clear();
+        compactAt_ = kCompactAt;
         if (brush_) calls_.push_back(colour(Op::Brush, *brush_));
         if (pen_) calls_.push_back(colour(Op::Pen, *pen_));
         if (style_) calls_.push_back(penStyle(*style_));
@@ -81,21 +82,21 @@ void RetainedCanvas::rectangle(int x1, int y1, int x2, int y2)
     Call call = at(Op::Rectangle, x1, y1);
     call.x2 = x2;
     call.y2 = y2;
-    calls_.push_back(call);
+    keep(call);
 }
 
 void RetainedCanvas::moveTo(int x, int y)
 {
     target_.moveTo(x, y);
     penMove_ = at(Op::Move, x, y);
-    calls_.push_back(at(Op::Move, x, y));
+    keep(at(Op::Move, x, y));
 }
 
 void RetainedCanvas::lineTo(int x, int y)
 {
     target_.lineTo(x, y);
     penMove_ = at(Op::Move, x, y);
-    calls_.push_back(at(Op::Line, x, y));
+    keep(at(Op::Line, x, y));
 }
 
 void RetainedCanvas::textOut(int x, int y, const std::string& text)
@@ -104,7 +105,7 @@ void RetainedCanvas::textOut(int x, int y, const std::string& text)
     Call call = at(Op::Text, x, y);
     call.text = text;
     penMove_ = call;
-    keepText(std::move(call));
+    keep(std::move(call));
 }
 
 void RetainedCanvas::captionOut(int x, int y, const std::string& text, CaptionSlot slot, texts::TextId id)
@@ -114,13 +115,14 @@ void RetainedCanvas::captionOut(int x, int y, const std::string& text, CaptionSl
     call.slot = slot;
     call.id = id;
     penMove_ = call;
-    keepText(std::move(call));
+    keep(std::move(call));
 }
 
 void RetainedCanvas::clear()
 {
     target_.clear();
     calls_.clear();
+    compactAt_ = kCompactAt;
     brush_.reset();
     pen_.reset();
     style_.reset();
@@ -167,31 +169,45 @@ void RetainedCanvas::redraw(CaptionSlots& slots)
 
 // Two texts have the same box when they stand at the same place with the same
 // text in every language: the same caption in the same slot, or equal literals.
-bool RetainedCanvas::sameBox(const Call& a, const Call& b) const
+bool RetainedCanvas::sameBox(const Call& a, const Call& b)
 {
     if (a.op != b.op || a.x1 != b.x1 || a.y1 != b.y1) return false;
     return a.op == Op::Caption ? a.slot == b.slot && a.id == b.id : a.text == b.text;
 }
 
-// The new text's box covers an earlier text with the same box; the earlier one
-// is dropped unless a line after it starts from where it left the pen.
-void RetainedCanvas::keepText(Call call)
+void RetainedCanvas::keep(Call call)
 {
-    const auto earlier =
-        std::find_if(calls_.rbegin(), calls_.rend(), [&](const Call& c) { return sameBox(c, call); });
-    if (earlier != calls_.rend()) {
-        const auto at = std::prev(earlier.base());
-        const auto nextPenUse = std::find_if(std::next(at), calls_.end(), [](const Call& c) {
-            return c.op == Op::Move || c.op == Op::Line || c.op == Op::Text || c.op == Op::Caption;
-        });
-        if (nextPenUse == calls_.end() || nextPenUse->op != Op::Line) {
-            calls_.erase(at);
-            calls_.push_back(std::move(call));
-            dropUnusedSettings();
-            return;
-        }
-    }
     calls_.push_back(std::move(call));
+    if (calls_.size() >= compactAt_) compact();
+}
+
+// Drops every text that a later text with the same box covers, unless a line
+// starts where it left the pen, then the settings nothing uses any more.
+void RetainedCanvas::compact()
+{
+    std::vector<const Call*> coveringTexts;
+    bool lineFollows = false;  // the next call after this point that uses the pen position is a line
+    std::vector<Call> kept;
+    kept.reserve(calls_.size());
+    for (auto c = calls_.rbegin(); c != calls_.rend(); ++c) {
+        if (c->op == Op::Text || c->op == Op::Caption) {
+            const bool covered = std::any_of(coveringTexts.begin(), coveringTexts.end(),
+                                             [&](const Call* later) { return sameBox(*later, *c); });
+            if (covered && !lineFollows) continue;
+            if (!covered) coveringTexts.push_back(&*c);
+            lineFollows = false;
+        } else if (c->op == Op::Move) {
+            lineFollows = false;
+        } else if (c->op == Op::Line) {
+            lineFollows = true;
+        }
+        kept.push_back(*c);
+    }
+    calls_.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+    dropUnusedSettings();
+    // What no compaction can make smaller is the picture itself: let it grow
+    // before the next try.
+    compactAt_ = std::max(kCompactAt, 2 * calls_.size());
 }
 
 // Drops each setting that a later one of its kind replaces before anything uses

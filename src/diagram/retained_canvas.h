@@ -5,11 +5,13 @@
 // Captions are kept by their identifier and slot, so that redraw() draws the
 // same picture again in another language without computing anything again.
 //
-// What is kept stays bounded however long the session: a text drawn again at
-// the same place with the same text (the bias buttons redraw their labels)
-// covers the earlier one's box, which is then dropped, with the colour settings
-// that only it used. The one pixel this can change is the faint edge of a glyph
-// that reaches beyond its box: drawn again it darkens, redrawn it is drawn once.
+// The redrawn picture is exactly what the same calls draw in the new language.
+// What is kept stays bounded all the same: when the calls since the panel was
+// blanked run into thousands (the bias buttons draw their labels anew on each
+// click), every text that a later text with the same box covers is dropped,
+// with the colour settings that only it used. The only pixels this changes are
+// the faint edges of glyphs that reach beyond their box, which each drawing
+// darkens: those of the dropped texts are not drawn again.
 
 #include <cstddef>
 #include <optional>
@@ -63,12 +65,16 @@ private:
     static Call colour(Op op, TColor color);
     static Call penStyle(TPenStyle style);
     static Call at(Op op, int x, int y);
-    void keepText(Call call);
-    bool sameBox(const Call& a, const Call& b) const;
+    static bool sameBox(const Call& a, const Call& b);
+    void keep(Call call);
+    void compact();
     void dropUnusedSettings();
+
+    static constexpr std::size_t kCompactAt = 4096;  // calls
 
     Canvas& target_;
     std::vector<Call> calls_;
+    std::size_t compactAt_ = kCompactAt;
     // The settings made since the start: they carry over to a new record when
     // the panel is blanked. One never made is what clear() restores.
     std::optional<TColor> brush_;

@@ -181,29 +181,40 @@ TEST(RetainedCanvas, NothingDrawnNothingRedrawn)
     EXPECT_TRUE(target.calls.empty());
 }
 
-// The bias buttons draw their labels over the diagram again and again.
-TEST(RetainedCanvas, KeepsNoMoreForLabelsDrawnAgainAndAgain)
+// The bias buttons draw their labels over the diagram again and again: what
+// is kept stops growing, and the redrawn labels are the last ones drawn.
+TEST(RetainedCanvas, KeepsNoMoreThanAFewThousandCallsForLabelsDrawnAgainAndAgain)
 {
     RecordingCanvas target;
     RetainedCanvas retained(target);
     CaptionSlots slots;
     drawPnSchematic(retained, slots, Bias::Forward);
     drawLegend(retained, slots);
-    const auto toggle = [&] {
+    std::size_t most = 0;
+    for (int i = 0; i < 5000; ++i) {
         for (const Bias bias : {Bias::Reverse, Bias::Forward}) {
             retained.setFontColor(clBlack);
             drawPolarityLabels(retained, slots, Device::Pn, bias);
+            most = std::max(most, retained.keptCalls());
         }
+    }
+    EXPECT_LT(most, 5000u);
+    target.calls.clear();
+    retained.redraw(slots);
+    const auto lastAt = [&](int x) {
+        const auto last = std::find_if(target.calls.rbegin(), target.calls.rend(), [x](const Call& c) {
+            return c.op == Op::TextOut && c.x1 == x && c.y1 == 300;
+        });
+        return last == target.calls.rend() ? std::string() : last->text;
     };
-    toggle();
-    const std::size_t kept = retained.keptCalls();
-    for (int i = 0; i < 1000; ++i) toggle();
-    EXPECT_EQ(retained.keptCalls(), kept);
+    EXPECT_EQ(lastAt(320), "（－）");  // forward bias: n side negative
+    EXPECT_EQ(lastAt(710), "（＋）");
+    EXPECT_EQ(std::count(target.calls.begin(), target.calls.end(), rec::text(340, 350, "Ｅｃ")), 1);
 }
 
-// A text drawn again at the same place hides the first, unless a line starts
-// where the first one left the pen.
-TEST(RetainedCanvas, KeepsATextCoveredAgainOnlyWhileALineStartsAtItsEnd)
+// When what is kept is made smaller, a text drawn again at the same place hides
+// the first, unless a line starts where the first one left the pen.
+TEST(RetainedCanvas, DropsACoveredTextOnlyWhenNoLineStartsAtItsEnd)
 {
     for (const bool moveFirst : {true, false}) {
         RecordingCanvas target;
@@ -212,11 +223,13 @@ TEST(RetainedCanvas, KeepsATextCoveredAgainOnlyWhileALineStartsAtItsEnd)
         if (moveFirst) retained.moveTo(400, 400);
         retained.lineTo(500, 500);
         retained.textOut(320, 200, "A");
+        for (int i = 0; i < 5000; ++i) retained.textOut(320, 400, "B");  // enough to make it compact
         target.calls.clear();
         CaptionSlots slots;
         retained.redraw(slots);
         const auto texts = std::count(target.calls.begin(), target.calls.end(), rec::text(320, 200, "A"));
         EXPECT_EQ(texts, moveFirst ? 1 : 2) << moveFirst;
+        EXPECT_LT(std::count(target.calls.begin(), target.calls.end(), rec::text(320, 400, "B")), 5000);
     }
 }
 
