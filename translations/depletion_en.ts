@@ -76,17 +76,17 @@
     <message>
         <source>ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の</source>
         <comment>Title1</comment>
-        <translation>Computes how the depletion width and junction capacitance of a Schottky barrier diode or</translation>
+        <translation>Computes how the depletion width and junction capacitance of a Schottky barrier</translation>
     </message>
     <message>
         <source>関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション</source>
         <comment>Title2</comment>
-        <translation>a pn junction diode depend on the applied voltage, and draws how the depletion layer changes.</translation>
+        <translation>or pn junction diode depend on the applied voltage, and draws how the width changes.</translation>
     </message>
     <message>
         <source>グラフィカル表示</source>
         <comment>PanelCaption</comment>
-        <translation>Band diagram</translation>
+        <translation>Graphical view</translation>
     </message>
     <message>
         <source>バイアス</source>
@@ -106,7 +106,7 @@
     <message>
         <source>仕事関数</source>
         <comment>WorkFunctionGroup</comment>
-        <translation>Work function</translation>
+        <translation>Work func.</translation>
     </message>
     <message>
         <source>φm&gt;φs</source>
@@ -121,17 +121,17 @@
     <message>
         <source>接合面積Ｓ＝</source>
         <comment>AreaLabel</comment>
-        <translation>Area S =</translation>
+        <translation>S (area) =</translation>
     </message>
     <message>
         <source>比誘電率εr＝</source>
         <comment>PermittivityLabel</comment>
-        <translation>Permittivity εr =</translation>
+        <translation>εr (relative) =</translation>
     </message>
     <message>
         <source>拡散電位Ｖｄ＝</source>
         <comment>DiffusionLabel</comment>
-        <translation>Built-in Vd =</translation>
+        <translation>Vd (built-in) =</translation>
     </message>
     <message>
         <source>ドナー密度Ｎｄ＝</source>
@@ -146,7 +146,7 @@
     <message>
         <source>印加電圧Ｖ＝</source>
         <comment>VoltageLabel</comment>
-        <translation>Voltage V =</translation>
+        <translation>V (applied) =</translation>
     </message>
     <message>
         <source>(mm^2)</source>
@@ -206,7 +206,7 @@
     <message>
         <source>静電容量Ｃ＝</source>
         <comment>CapacitanceLabel</comment>
-        <translation>Capacitance C =</translation>
+        <translation>C (junction) =</translation>
     </message>
     <message>
         <source>（ｎｍ）</source>
@@ -256,7 +256,7 @@
     <message>
         <source>更新日：２００１/９/２９</source>
         <comment>VersionDate</comment>
-        <translation>Updated: 2001/9/29</translation>
+        <translation>Updated 2001/9/29</translation>
     </message>
     <message>
         <source>バージョン：１．１</source>
