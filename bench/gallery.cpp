@@ -1,9 +1,10 @@
 // The gallery: every drawing of the main window's panel as a PNG, for comparing
 // the pictures of two builds pixel by pixel. For each device kind and relation,
 // each bias: the schematic, then the equilibrium and the applied-voltage
-// diagram of the presets with 0.3 V applied (30 pictures).
+// diagram of the presets with 0.3 V applied (30 pictures), with the captions in
+// Japanese or in English.
 //
-//   QT_QPA_PLATFORM=offscreen LC_ALL=C build/bench/gallery <folder>
+//   QT_QPA_PLATFORM=offscreen LC_ALL=C build/bench/gallery <folder> [ja|en]
 //   cmp -s <folder>/x.png <other>/x.png   (or compare with any image tool)
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "platform/panel_picture.h"
 #include "rudadivav/tform1.h"
@@ -45,10 +47,12 @@ QImage panelImage()
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gallery <folder>\n");
+    const std::optional<texts::Language> language = texts::languageOfCode(argc > 2 ? argv[2] : "ja");
+    if (argc < 2 || argc > 3 || !language) {
+        std::fprintf(stderr, "usage: gallery <folder> [ja|en]\n");
         return 2;
     }
+    useLanguage(*language);
     QApplication::setFont(gothicFont(12));
     SilentBoxes silent;
     replaceMessageBoxService(&silent);
