@@ -75,8 +75,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "see how a diode's depletion layer changes with the applied voltage")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Depletion is a small teaching tool for semiconductor physics with a Japanese user
-interface. For a Schottky-barrier diode on p-type or on n-type semiconductor, or for
+  "Depletion is a small teaching tool for semiconductor physics with a Japanese and
+an English user interface. For a Schottky-barrier diode on p-type or on n-type semiconductor, or for
 a pn-junction diode, it computes how the depletion-layer width and the junction
 capacitance change with the applied voltage, shows the numbers and draws the
 energy-band diagram.")
