@@ -163,6 +163,12 @@ TEST(RetainedCanvas, RedrawsThePictureWithItsCaptionsInTheNewLanguage)
              drawPnSchematic(c, s, Bias::Forward);
              drawSchottkySchematic(c, s, Device::SchottkyP, Bias::Reverse, Relation::MetalAbove);
          }},
+        {"a line from where a text drawn before the panel was blanked ended",
+         [](Canvas& c, CaptionSlots& s) {
+             drawLegend(c, s);
+             blankPanel(c);
+             c.lineTo(500, 500);
+         }},
         {"a diagram that a not-a-number width ends",
          [nan](Canvas& c, CaptionSlots& s) { drawPnEquilibrium(c, s, Bias::Forward, pixels(nan, 30)); }},
     };
