@@ -235,7 +235,7 @@ TForm1::TForm1(QWidget* parent)
     createMenu();
     connectEvents();
     setUpKeyboardAccess(*this);
-    applyTexts();
+    showLanguage();
     forward(this, [](window::MainWindowModel& m) { m.FormCreate(); });
 }
 
@@ -248,25 +248,26 @@ void TForm1::createControls()
 {
     using texts::TextId;
     QWidget* client = clientArea();
-    // Each text comes from the catalogue when applyTexts() runs, at the end of
-    // the construction and whenever the language changes.
+    // Each control keeps its text's identifier and its place, so that
+    // applyTexts() can set the text anew in another language.
+    const auto t = [](TextId id) { return textOf(currentCatalogue(), id); };
     const auto label = [&](const QRect& place, TextId id, const QFont& font, TColor color = clWindowText) {
-        QLabel* made = addLabel(client, place, QString(), font, color);
+        QLabel* made = addLabel(client, place, t(id), font, color);
         texts_.push_back({made, nullptr, id, place});
         return made;
     };
     const auto groupBox = [&](const QRect& place, TextId id) {
-        QGroupBox* made = addGroupBox(client, place, QString());
+        QGroupBox* made = addGroupBox(client, place, t(id));
         texts_.push_back({made, nullptr, id, place});
         return made;
     };
     const auto radioButton = [&](QGroupBox* box, const QRect& place, TextId id) {
-        QRadioButton* made = addRadioButton(box, place, QString());
+        QRadioButton* made = addRadioButton(box, place, t(id));
         texts_.push_back({made, nullptr, id, place});
         return made;
     };
     const auto button = [&](const QRect& place, TextId id) {
-        QPushButton* made = addButton(client, place, QString());
+        QPushButton* made = addButton(client, place, t(id));
         texts_.push_back({made, nullptr, id, place});
         return made;
     };
@@ -344,7 +345,7 @@ void TForm1::createMenu()
     using texts::TextId;
     MainMenu1 = menuBar();
     const auto item = [this](QMenu* menu, TextId id, bool checkable) {
-        QAction* made = addMenuItem(menu, QString(), checkable);
+        QAction* made = addMenuItem(menu, textOf(catalogue(), id), checkable);
         texts_.push_back({nullptr, made, id, {}});
         return made;
     };
@@ -355,23 +356,24 @@ void TForm1::createMenu()
         return made;
     };
 
-    QMenu* kinds = submenu([&] { return MainMenu1->addMenu(QString()); }, TextId::MenuKinds);
+    const auto t = [this](TextId id) { return textOf(catalogue(), id); };
+    QMenu* kinds = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuKinds)); }, TextId::MenuKinds);
     N1 = kinds->menuAction();
-    QMenu* schottky = submenu([&] { return kinds->addMenu(QString()); }, TextId::MenuSchottky);
+    QMenu* schottky = submenu([&] { return kinds->addMenu(t(TextId::MenuSchottky)); }, TextId::MenuSchottky);
     N2 = schottky->menuAction();
     N2->setCheckable(true);
     N4 = item(schottky, TextId::MenuSchottkyP, true);
     N5 = item(schottky, TextId::MenuSchottkyN, true);
     N3 = item(kinds, TextId::MenuPn, true);
 
-    Characteristics1 = MainMenu1->addAction(QString());
+    Characteristics1 = MainMenu1->addAction(t(TextId::MenuCharacteristics));
     texts_.push_back({nullptr, Characteristics1, TextId::MenuCharacteristics, {}});
 
-    QMenu* help = submenu([&] { return MainMenu1->addMenu(QString()); }, TextId::MenuHelp);
+    QMenu* help = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuHelp)); }, TextId::MenuHelp);
     Help1 = help->menuAction();
     Tutorial1 = item(help, TextId::MenuTutorial, false);
     // Its text and its items' are the same in every language.
-    QMenu* languages = submenu([&] { return help->addMenu(QString()); }, TextId::MenuLanguage);
+    QMenu* languages = submenu([&] { return help->addMenu(t(TextId::MenuLanguage)); }, TextId::MenuLanguage);
     Language1 = languages->menuAction();
     Japanese1 = item(languages, TextId::LanguageJapanese, true);
     English1 = item(languages, TextId::LanguageEnglish, true);
@@ -379,7 +381,7 @@ void TForm1::createMenu()
     oneLanguage->addAction(Japanese1);
     oneLanguage->addAction(English1);
 
-    About1 = MainMenu1->addAction(QString());
+    About1 = MainMenu1->addAction(t(TextId::MenuAbout));
     texts_.push_back({nullptr, About1, TextId::MenuAbout, {}});
 }
 
@@ -426,6 +428,11 @@ void TForm1::applyTexts()
         else if (auto* box = qobject_cast<QGroupBox*>(bound.widget))
             box->setTitle(text);
     }
+    showLanguage();
+}
+
+void TForm1::showLanguage()
+{
     nameForScreenReaders(*this);
     Japanese1->setChecked(currentLanguage() == texts::Language::Japanese);
     English1->setChecked(currentLanguage() == texts::Language::English);

@@ -137,8 +137,10 @@ private:
     void createControls();
     void createMenu();
     void connectEvents();
-    // Sets every text from the model's catalogue.
+    // Sets every text from the model's catalogue, then showLanguage().
     void applyTexts();
+    // The names for screen readers from the captions, and the language's check mark.
+    void showLanguage();
     const texts::Catalogue& catalogue() const { return model_->catalogue(); }
 
     // What the model's handlers ask of the window.
