@@ -328,5 +328,280 @@
         <comment>DomainErrorFormat</comment>
         <translation>%1: DOMAIN error</translation>
     </message>
+    <message>
+        <source>特性グラフ</source>
+        <comment>MenuCharacteristics</comment>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>特性グラフ</source>
+        <comment>CharacteristicsCaption</comment>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>「種類選択」でダイオードの種類を選んでください。</source>
+        <comment>ChartChooseDevice</comment>
+        <translation>Choose the kind of diode in the &quot;Device&quot; menu.</translation>
+    </message>
+    <message>
+        <source>オーム性接触です（ｐ型でφm&gt;φs、ｎ型でφm&lt;φs）：電圧によって変わる空乏層はありません。</source>
+        <comment>ChartOhmic</comment>
+        <translation>An ohmic contact (φm&gt;φs on p-type, φm&lt;φs on n-type): no depletion layer changes with the voltage.</translation>
+    </message>
+    <message>
+        <source>%1: 数値ではありません</source>
+        <comment>ChartNotANumber</comment>
+        <translation>%1: not a number</translation>
+    </message>
+    <message>
+        <source>%1: 値が大きすぎます</source>
+        <comment>ChartTooLarge</comment>
+        <translation>%1: too large</translation>
+    </message>
+    <message>
+        <source>%1: 正の値を入れてください</source>
+        <comment>ChartNotPositive</comment>
+        <translation>%1: enter a positive value</translation>
+    </message>
+    <message>
+        <source>掃引範囲: 下限を上限より小さくしてください</source>
+        <comment>ChartRangeOrder</comment>
+        <translation>Sweep range: make the lower end smaller than the upper end</translation>
+    </message>
+    <message>
+        <source>掃引範囲: 下限が拡散電位Ｖｄ以上で、空乏層がありません</source>
+        <comment>ChartRangeBeyondVd</comment>
+        <translation>Sweep range: the lower end is at or above the built-in potential Vd, with no depletion layer</translation>
+    </message>
+    <message>
+        <source>Ｖ≧Ｖｄ: 順方向電圧が拡散電位に達し、空乏層はありません</source>
+        <comment>ChartBeyondVd</comment>
+        <translation>V≧Vd: the forward voltage has reached the built-in potential; there is no depletion layer</translation>
+    </message>
+    <message>
+        <source>掃引範囲の下限＝</source>
+        <comment>RangeLowerLabel</comment>
+        <translation>Sweep from =</translation>
+    </message>
+    <message>
+        <source>掃引範囲の上限＝</source>
+        <comment>RangeUpperLabel</comment>
+        <translation>Sweep to =</translation>
+    </message>
+    <message>
+        <source>Ｃを対数目盛で表示</source>
+        <comment>LogCapacitance</comment>
+        <translation>Logarithmic C scale</translation>
+    </message>
+    <message>
+        <source>CSV保存…</source>
+        <comment>SaveCsv</comment>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>画像保存…</source>
+        <comment>SaveImage</comment>
+        <translation>Save image…</translation>
+    </message>
+    <message>
+        <source>CSVファイル (*.csv)</source>
+        <comment>CsvFilter</comment>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG画像 (*.png)</source>
+        <comment>PngFilter</comment>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした</source>
+        <comment>SaveFailed</comment>
+        <translation>Could not save to %1</translation>
+    </message>
+    <message>
+        <source>動作点</source>
+        <comment>OperatingPointHeading</comment>
+        <translation>Operating point</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <comment>NoValue</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>1/C^2–Vの直線から</source>
+        <comment>MottSchottkyHeading</comment>
+        <translation>From the 1/C^2–V line</translation>
+    </message>
+    <message>
+        <source>傾き＝%1 pF^-2/V</source>
+        <comment>FitSlope</comment>
+        <translation>Slope = %1 pF^-2/V</translation>
+    </message>
+    <message>
+        <source>電圧軸との交点＝%1 V</source>
+        <comment>FitIntercept</comment>
+        <translation>Voltage-axis intercept = %1 V</translation>
+    </message>
+    <message>
+        <source>Ｎ＝%1 cm^-3</source>
+        <comment>FitDensity</comment>
+        <translation>N = %1 cm^-3</translation>
+    </message>
+    <message>
+        <source>Ｎ＝NaNd/(Na+Nd)＝%1 cm^-3</source>
+        <comment>FitDensityPn</comment>
+        <translation>N = NaNd/(Na+Nd) = %1 cm^-3</translation>
+    </message>
+    <message>
+        <source>Ｖｄ＝%1 V</source>
+        <comment>FitPotential</comment>
+        <translation>Vd = %1 V</translation>
+    </message>
+    <message>
+        <source>（入力値 %1）</source>
+        <comment>FitInput</comment>
+        <translation>(entered %1)</translation>
+    </message>
+    <message>
+        <source>傾きからＮ、切片からＶｄが求まります（入力値と一致）</source>
+        <comment>FitNote</comment>
+        <translation>The slope gives N and the intercept gives Vd (they match the entered values)</translation>
+    </message>
+    <message>
+        <source>容量–電圧特性（C–V）</source>
+        <comment>PlotCapacitance</comment>
+        <translation>Capacitance–voltage (C–V)</translation>
+    </message>
+    <message>
+        <source>1/C^2–V特性（Mott–Schottkyプロット）</source>
+        <comment>PlotMottSchottky</comment>
+        <translation>1/C^2–V (Mott–Schottky plot)</translation>
+    </message>
+    <message>
+        <source>空乏層幅–電圧特性</source>
+        <comment>PlotWidths</comment>
+        <translation>Depletion width–voltage</translation>
+    </message>
+    <message>
+        <source>接合付近の電荷密度ρ・電界E・電位ψ（Ｖ＝%1 V）</source>
+        <comment>PlotProfiles</comment>
+        <translation>Charge density ρ, field E and potential ψ across the junction (V = %1 V)</translation>
+    </message>
+    <message>
+        <source>接合付近の電荷密度ρ・電界E・電位ψ</source>
+        <comment>PlotProfilesEmpty</comment>
+        <translation>Charge density ρ, field E and potential ψ across the junction</translation>
+    </message>
+    <message>
+        <source>V (%1V)</source>
+        <comment>AxisVoltage</comment>
+        <translation>V (%1V)</translation>
+    </message>
+    <message>
+        <source>C (%1F)</source>
+        <comment>AxisCapacitance</comment>
+        <translation>C (%1F)</translation>
+    </message>
+    <message>
+        <source>1/C^2 (%1pF^-2)</source>
+        <comment>AxisInverseSquare</comment>
+        <translation>1/C^2 (%1pF^-2)</translation>
+    </message>
+    <message>
+        <source>空乏層幅 (%1m)</source>
+        <comment>AxisWidth</comment>
+        <translation>Depletion width (%1m)</translation>
+    </message>
+    <message>
+        <source>x (%1m)</source>
+        <comment>AxisPosition</comment>
+        <translation>x (%1m)</translation>
+    </message>
+    <message>
+        <source>ρ (%1C/m^3)</source>
+        <comment>AxisCharge</comment>
+        <translation>ρ (%1C/m^3)</translation>
+    </message>
+    <message>
+        <source>E (%1V/m)</source>
+        <comment>AxisField</comment>
+        <translation>E (%1V/m)</translation>
+    </message>
+    <message>
+        <source>ψ (%1V)</source>
+        <comment>AxisPotential</comment>
+        <translation>ψ (%1V)</translation>
+    </message>
+    <message>
+        <source>1/C^2</source>
+        <comment>LegendInverseSquare</comment>
+        <translation>1/C^2</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <comment>LegendFit</comment>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>LegendTotalWidth</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>dn</source>
+        <comment>LegendNWidth</comment>
+        <translation>dn</translation>
+    </message>
+    <message>
+        <source>da</source>
+        <comment>LegendPWidth</comment>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>Ｖｄ</source>
+        <comment>VdMark</comment>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>Ｖ＝Ｖｄで空乏層が消える</source>
+        <comment>VdNote</comment>
+        <translation>At V = Vd the depletion layer vanishes</translation>
+    </message>
+    <message>
+        <source>Ｖ≧Ｖｄ：空乏層はありません</source>
+        <comment>ProfilesBeyondVd</comment>
+        <translation>V≧Vd: no depletion layer</translation>
+    </message>
+    <message>
+        <source>ｐ型</source>
+        <comment>RegionP</comment>
+        <translation>p-type</translation>
+    </message>
+    <message>
+        <source>ｎ型</source>
+        <comment>RegionN</comment>
+        <translation>n-type</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <comment>RegionMetal</comment>
+        <translation>metal</translation>
+    </message>
+    <message>
+        <source>-da</source>
+        <comment>EdgeP</comment>
+        <translation>-da</translation>
+    </message>
+    <message>
+        <source>dn</source>
+        <comment>EdgeN</comment>
+        <translation>dn</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>EdgeSchottky</comment>
+        <translation>d</translation>
+    </message>
 </context>
 </TS>
