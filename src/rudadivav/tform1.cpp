@@ -445,6 +445,18 @@ void TForm1::setLanguage(texts::Language language)
     applyTexts();
     if (Form2 != nullptr) Form2->setCatalogue(texts);
     if (Form3 != nullptr) Form3->setCatalogue(texts);
+    // The characteristics window makes its texts when it is made: it is made
+    // anew in the new language, shown again where it was if it was shown (at
+    // the main window's state, as when opened from the menu).
+    if (characteristics_) {
+        const bool shown = characteristics_->isVisible();
+        const QRect place = characteristics_->geometry();
+        characteristics_.reset();
+        if (shown) {
+            showCharacteristicsWindow();
+            characteristics_->setGeometry(place);
+        }
+    }
 }
 
 void TForm1::chooseLanguage(texts::Language language)

@@ -19,6 +19,7 @@
 
 #include "platform/dispatch.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "platform/plot_picture.h"
 #include "platform/qt_colors.h"
@@ -55,7 +56,7 @@ void setTextIfChanged(QLineEdit* box, const std::string& text)
 }  // namespace
 
 CharacteristicsWindow::CharacteristicsWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(std::make_unique<chart::CharacteristicsModel>())
+    : QWidget(parent, Qt::Window), model_(std::make_unique<chart::CharacteristicsModel>(currentCatalogue()))
 {
     setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     setWindowTitle(textOf(model_->catalogue(), TextId::CharacteristicsCaption));

@@ -102,6 +102,9 @@ std::vector<Drawn> drawn(const std::vector<Call>& calls)
                 break;
             case Op::PenStyle:
             case Op::Mark:
+            case Op::PenWidth:  // the plot canvas's, which the panel does not use
+            case Op::Polyline:
+            case Op::Ellipse:
                 break;
         }
     }

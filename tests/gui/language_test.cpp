@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,9 +25,12 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "platform/chart_canvas.h"
+#include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/texts.h"
 #include "texts/table_catalogue.h"
+#include "tokusei/characteristics_window.h"
 
 namespace {
 
@@ -403,6 +407,45 @@ TEST_F(LanguageTest, TheRedrawnPanelIsWhatTheNewLanguageWouldHaveDrawn)
             EXPECT_EQ(Form1->Panel->image(), drawnIn) << nameOf(from) << " to " << nameOf(to);
         }
     }
+}
+
+// The characteristics window makes its texts when made: a new language makes it
+// anew, shown where it was.
+TEST_F(LanguageTest, TheCharacteristicsWindowComesBackInTheNewLanguage)
+{
+    startIn(Language::Japanese);
+    Form1->N3->trigger();
+    Form1->Characteristics1->trigger();
+    ASSERT_NE(Form1->characteristicsWindow(), nullptr);
+    EXPECT_EQ(Form1->characteristicsWindow()->LogCheck->text(), QStringLiteral("Ｃを対数目盛で表示"));
+    const QRect place = Form1->characteristicsWindow()->geometry();
+
+    Form1->English1->trigger();
+    CharacteristicsWindow* english = Form1->characteristicsWindow();
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(english->isVisible());
+    EXPECT_EQ(english->geometry(), place);
+    EXPECT_EQ(english->windowTitle(), QStringLiteral("Characteristics"));
+    EXPECT_EQ(english->LogCheck->text(), QStringLiteral("Logarithmic C scale"));
+    EXPECT_EQ(english->model().catalogue().text(TextId::PlotCapacitance), "Capacitance–voltage (C–V)");
+}
+
+// Clearing the plot canvas: a transparent picture and the starting colours.
+TEST_F(LanguageTest, ClearingThePlotCanvasEmptiesThePictureAndRestartsTheSettings)
+{
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    ChartCanvas canvas(gothicFont(12), QPalette());
+    canvas.begin(image);
+    canvas.setBrushColor(clRed);
+    canvas.setPenColor(clBlue);
+    canvas.rectangle(0, 0, 40, 40);
+    canvas.clear();
+    canvas.rectangle(10, 10, 20, 20);
+    canvas.end();
+    EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::black));
 }
 
 }  // namespace
