@@ -461,7 +461,7 @@
     <message>
         <source>（入力値 %1）</source>
         <comment>FitInput</comment>
-        <translation>(entered %1)</translation>
+        <translation> (entered %1)</translation>
     </message>
     <message>
         <source>傾きからＮ、切片からＶｄが求まります（入力値と一致）</source>
