@@ -1,7 +1,7 @@
 // Pictures of the three windows in one language, as QWidget::grab renders them
 // offscreen: the main window after "電圧印加" on a pn junction at 5 V reverse
-// bias (the picture of the README), its open menus, the help and the version
-// window. For looking at a language's layout without a screen.
+// bias (the picture of the README), its open menus, the help, version and
+// characteristics windows. For looking at a language's layout without a screen.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/screenshots <folder> [ja|en]
 
@@ -20,6 +20,7 @@
 #include "platform/language.h"
 #include "platform/message_box.h"
 #include "rudadivav/tform1.h"
+#include "tokusei/characteristics_window.h"
 #include "tukaikata/tform2.h"
 #include "ver/tform3.h"
 
@@ -74,6 +75,8 @@ int main(int argc, char* argv[])
     }
     saved = save(Form2, folder, "help-window") && saved;
     saved = save(Form3, folder, "version-window") && saved;
+    Form1->Characteristics1->trigger();
+    saved = save(Form1->characteristicsWindow(), folder, "characteristics-window") && saved;
     std::printf("%s: the windows in %s\n", saved ? "saved" : "NOT ALL SAVED", argv[1]);
     delete Form3;
     delete Form2;
