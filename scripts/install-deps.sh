@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Depletion needs on Debian 12 (or
-# Ubuntu), skipping packages that are already there. Runs apt-get as root, or
-# through sudo when not root.
+# Ubuntu), skipping packages that are already there; apt-get runs as root, or
+# through sudo when not root. --tests adds the tools of the full test run;
+# --web installs only what the browser edition's build needs.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
 )
+# Only what the browser edition's build needs (scripts/build-web.sh).
+if [[ "${1:-}" == "--web" ]]; then
+  packages=(emscripten nodejs cmake ninja-build libfast-float-dev)
+fi
 # Extra tools of the full test run (fuzz corpora replay, packaging checks).
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(clang clang-format libclang-rt-14-dev valgrind appstream desktop-file-utils dpkg-dev file xauth xvfb python3-xlib)

@@ -397,6 +397,21 @@ double quantity(const junction::Profiles& profiles, int q, double x)
     }
 }
 
+TextId plotTitle(Plot plot)
+{
+    switch (plot) {
+        case Plot::CapacitanceVoltage:
+            return TextId::PlotCapacitance;
+        case Plot::MottSchottky:
+            return TextId::PlotMottSchottky;
+        case Plot::Widths:
+            return TextId::PlotWidths;
+        case Plot::Profiles:
+            return TextId::PlotProfiles;
+    }
+    return TextId::PlotCapacitance;
+}
+
 class Plotter {
 public:
     Plotter(PlotCanvas& canvas, PictureSize size, const PlotData& data, const texts::Catalogue& catalogue)
@@ -496,21 +511,6 @@ private:
             titled(yTitle, prefixed ? std::string(siPrefix(y.exponent)) : powerOfTen(y.exponent));
         drawAxes(c_, frame, x, y, yText, &xTitle, cell.left, sep());
         return {frame, x, y};
-    }
-
-    static TextId plotTitle(Plot plot)
-    {
-        switch (plot) {
-            case Plot::CapacitanceVoltage:
-                return TextId::PlotCapacitance;
-            case Plot::MottSchottky:
-                return TextId::PlotMottSchottky;
-            case Plot::Widths:
-                return TextId::PlotWidths;
-            case Plot::Profiles:
-                return TextId::PlotProfiles;
-        }
-        return TextId::PlotCapacitance;
     }
 
     // The dashed line at V = Vd, "Ｖｄ" above the frame and, where asked, the
@@ -762,19 +762,11 @@ private:
     junction::Solution widest_;
 };
 
-TextId titleOf(Plot plot)
+// The title over a plot that has nothing to show yet: the profiles' title names
+// the operating voltage, which there is none of.
+TextId emptyTitleOf(Plot plot)
 {
-    switch (plot) {
-        case Plot::CapacitanceVoltage:
-            return TextId::PlotCapacitance;
-        case Plot::MottSchottky:
-            return TextId::PlotMottSchottky;
-        case Plot::Widths:
-            return TextId::PlotWidths;
-        case Plot::Profiles:
-            return TextId::PlotProfilesEmpty;
-    }
-    return TextId::PlotCapacitance;
+    return plot == Plot::Profiles ? TextId::PlotProfilesEmpty : plotTitle(plot);
 }
 
 }  // namespace
@@ -810,7 +802,7 @@ void drawPlots(PlotCanvas& canvas, PictureSize size, const PlotData* data, const
     const std::array<Box, kPlotCount> boxes = plotBoxes(size);
     for (int i = 0; i < kPlotCount; ++i) {
         const Box& cell = boxes[static_cast<std::size_t>(i)];
-        text(canvas, cell.left, cell.top, std::string(catalogue.text(titleOf(static_cast<Plot>(i)))));
+        text(canvas, cell.left, cell.top, std::string(catalogue.text(emptyTitleOf(static_cast<Plot>(i)))));
         canvas.setBrushColor(clWhite);
         canvas.setPenColor(kGrey);
         const int top = cell.top + titleRow(canvas) + canvas.textHeight() + 4;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/line_clip.h"
+#include "diagram/line_clip.h"
 #include "platform/qt_colors.h"
 
 namespace {

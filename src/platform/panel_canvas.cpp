@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/line_clip.h"
+#include "diagram/line_clip.h"
 #include "platform/panel_picture.h"
 #include "platform/qt_colors.h"
 

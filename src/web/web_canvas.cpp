@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "diagram/drawings.h"
-#include "platform/line_clip.h"
+#include "diagram/line_clip.h"
 
 namespace web {
 

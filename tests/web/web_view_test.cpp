@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/line_clip.h"
+#include "diagram/line_clip.h"
 #include "web/web_canvas.h"
 #include "web/web_session.h"
 

@@ -1,4 +1,4 @@
-#include "platform/line_clip.h"
+#include "diagram/line_clip.h"
 
 #include <algorithm>
 #include <cstdlib>
