@@ -69,6 +69,10 @@ public:
     // The user's edit of box 0..9 (Edit1..Edit10); false outside that range.
     bool setBoxText(int box, std::string text);
     void setDecimalSeparator(std::string separator) { model_.setDecimalSeparator(std::move(separator)); }
+    // The language of every text from now on: the panel is drawn again in it, and
+    // the messages, help and version texts are made in it. The catalogue must
+    // outlive the session or the next call.
+    void setCatalogue(const texts::Catalogue& catalogue) { model_.setCatalogue(catalogue); }
 
     // {"boxes":[10 texts],"checked":{"N2":..,"N3":..,"N4":..,"N5":..},
     //  "radioButtons":{"RadioButton3":{"checked":..,"enabled":..},...}}
