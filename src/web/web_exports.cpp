@@ -3,6 +3,8 @@
 // user's events here by name and mirrors the state it reads back; everything the
 // handlers do happens in the session.
 
+#include "web/web_exports.h"
+
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -48,13 +50,24 @@ struct Edition {
 std::unique_ptr<Edition> edition;
 std::string returned;  // the text of the last call that returns one
 
+}  // namespace
+
+namespace web {
+
+Session* pageSession()
+{
+    return edition ? &edition->session : nullptr;
+}
+
 const char* give(std::string text)
 {
     returned = std::move(text);
     return returned.c_str();
 }
 
-}  // namespace
+}  // namespace web
+
+using web::give;
 
 extern "C" {
 
@@ -96,17 +109,19 @@ EMSCRIPTEN_KEEPALIVE const char* depletion_take_requests()
 }
 
 // The help window's text, and a catalogue text by its identifier's name
-// ("VersionDate"); empty for an unknown name.
+// ("VersionDate"); empty for an unknown name. In the session's language.
 EMSCRIPTEN_KEEPALIVE const char* depletion_help_text()
 {
-    return give(texts::helpText(texts::japaneseCatalogue()));
+    return give(texts::helpText(edition ? edition->session.model().catalogue() : texts::japaneseCatalogue()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* depletion_text(const char* name)
 {
+    const texts::Catalogue& catalogue =
+        edition ? edition->session.model().catalogue() : texts::japaneseCatalogue();
     for (int i = 0; i < texts::kTextCount; ++i) {
         const auto id = static_cast<texts::TextId>(i);
-        if (texts::nameOf(id) == name) return give(std::string(texts::japaneseCatalogue().text(id)));
+        if (texts::nameOf(id) == name) return give(std::string(catalogue.text(id)));
     }
     return give({});
 }

@@ -32,6 +32,7 @@ void RequestQueue::showVersionWindow()
 void RequestQueue::showCharacteristicsWindow()
 {
     requests_.push_back({Request::Kind::CharacteristicsWindow, {}, {}});
+    characteristicsAsked_ = true;
 }
 
 std::vector<Request> RequestQueue::take()
@@ -40,7 +41,7 @@ std::vector<Request> RequestQueue::take()
 }
 
 Session::Session(diagram::Canvas& canvas, std::string decimalSeparator)
-    : model_(requests_, canvas, std::move(decimalSeparator))
+    : model_(requests_, canvas, std::move(decimalSeparator)), chart_(model_.catalogue())
 {
     requests_.setModel(model_);
 }
@@ -112,29 +113,50 @@ const char* kindName(Request::Kind kind)
 
 bool Session::handle(std::string_view event)
 {
+    bool known = false;
     for (const NamedHandler& h : kHandlers) {
         if (h.name == event) {
             (model_.*h.handler)();
-            return true;
+            known = true;
+            break;
         }
     }
-    if (event.substr(0, kCheckPrefix.size()) == kCheckPrefix) {
+    if (!known && event.substr(0, kCheckPrefix.size()) == kCheckPrefix) {
         const std::string_view button = event.substr(kCheckPrefix.size());
         for (const NamedRadioButton& r : kRadioButtons) {
             if (r.name == button) {
                 model_.checkRadioButton(r.button);
-                return true;
+                known = true;
+                break;
             }
         }
     }
-    return false;
+    if (!known) return false;
+    // As on the desktop: the window opens at the state the handler left, and
+    // follows the main window after each of its events.
+    if (requests_.takeCharacteristicsAsked()) chart_.open(model_);
+    chart_.follow(model_);
+    return true;
 }
 
 bool Session::setBoxText(int box, std::string text)
 {
     if (box < 0 || box >= window::kBoxCount) return false;
     model_.setBoxText(static_cast<window::Box>(box), std::move(text));
+    chart_.follow(model_);
     return true;
+}
+
+void Session::setDecimalSeparator(std::string separator)
+{
+    model_.setDecimalSeparator(std::move(separator));
+    chart_.follow(model_);
+}
+
+void Session::setCatalogue(const texts::Catalogue& catalogue)
+{
+    model_.setCatalogue(catalogue);
+    chart_.setCatalogue(catalogue);
 }
 
 std::string Session::stateJson() const

@@ -12,9 +12,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "diagram/canvas.h"
+#include "web/chart_session.h"
 #include "window/main_window_model.h"
 
 namespace web {
@@ -42,6 +44,8 @@ public:
 
     // The requests made since the last call, oldest first; the queue is empty after.
     std::vector<Request> take();
+    // Whether the characteristics window was asked for since the last call.
+    bool takeCharacteristicsAsked() { return std::exchange(characteristicsAsked_, false); }
 
     // The messages are made in the language of the model's catalogue.
     void setModel(const window::MainWindowModel& model) { model_ = &model; }
@@ -54,6 +58,7 @@ private:
 
     const window::MainWindowModel* model_ = nullptr;
     std::vector<Request> requests_;
+    bool characteristicsAsked_ = false;
 };
 
 class Session {
@@ -63,16 +68,18 @@ public:
     // Runs the event of that name: a handler of the model ("FormCreate",
     // "Button1Click", "N3Click", "RadioButton4Click", "Tutorial1Click", ...) or
     // the user's checking of a radio button ("checkRadioButton3" to "...6").
-    // False for a name that is none of them.
+    // False for a name that is none of them. "Characteristics1Click" opens the
+    // characteristics window; after every event it follows the main window.
     bool handle(std::string_view event);
 
-    // The user's edit of box 0..9 (Edit1..Edit10); false outside that range.
+    // The user's edit of box 0..9 (Edit1..Edit10), which the characteristics
+    // window follows; false outside that range.
     bool setBoxText(int box, std::string text);
-    void setDecimalSeparator(std::string separator) { model_.setDecimalSeparator(std::move(separator)); }
-    // The language of every text from now on: the panel is drawn again in it, and
-    // the messages, help and version texts are made in it. The catalogue must
-    // outlive the session or the next call.
-    void setCatalogue(const texts::Catalogue& catalogue) { model_.setCatalogue(catalogue); }
+    void setDecimalSeparator(std::string separator);
+    // The language of every text from now on, in both windows: the panel is
+    // drawn again in it, and the messages, help, version and characteristics
+    // texts are made in it. The catalogue must outlive the session or the next call.
+    void setCatalogue(const texts::Catalogue& catalogue);
 
     // {"boxes":[10 texts],"checked":{"N2":..,"N3":..,"N4":..,"N5":..},
     //  "radioButtons":{"RadioButton3":{"checked":..,"enabled":..},...}}
@@ -82,10 +89,14 @@ public:
     std::string takeRequestsJson();
 
     const window::MainWindowModel& model() const { return model_; }
+    // The characteristics window: its events, state, plots and CSV.
+    ChartSession& chart() { return chart_; }
+    const ChartSession& chart() const { return chart_; }
 
 private:
     RequestQueue requests_;
     window::MainWindowModel model_;
+    ChartSession chart_;
 };
 
 // A JSON string literal of UTF-8 text: quoted, with quotes, backslashes and

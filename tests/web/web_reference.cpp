@@ -12,10 +12,18 @@
 //                         (text boxes hold only their brush: glyphs are the browser's)
 //   help               -> {"help":..}       the help window's text
 //   text NAME          -> {"text":..}       a catalogue text by its identifier's name
+//   chart NAME HEX     the user's event in the characteristics window: a control
+//                      by name and its value (UTF-8, in hexadecimal)
+//   chartclose         the user closes the characteristics window
+//   chartquery         -> {"chart":..}      the characteristics window's state
+//   chartcsv           -> {"csv":..}        its sweep as CSV
+//   plotboxes W H      -> {"boxes":[[left,top,right,bottom],..]}  the four plots'
+//                         boxes in a picture of W x H pixels
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -23,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/plots.h"
 #include "texts/catalogue.h"
 #include "web/web_canvas.h"
 #include "web/web_session.h"
@@ -171,6 +180,33 @@ int main()
                 if (texts::nameOf(static_cast<texts::TextId>(i)) == rest)
                     found = texts::japaneseCatalogue().text(static_cast<texts::TextId>(i));
             std::cout << "{\"text\":" << web::jsonString(found) << "}\n" << std::flush;
+        } else if (command == "chart") {
+            const std::size_t gap = rest.find(' ');
+            const std::string control = rest.substr(0, gap);
+            if (!fromHex(gap == std::string::npos ? "" : rest.substr(gap + 1), text) ||
+                !w->session.chart().handle(control, text)) {
+                std::cerr << "bad chart command: " << line << '\n';
+                return 2;
+            }
+        } else if (command == "chartclose") {
+            w->session.chart().close();
+        } else if (command == "chartquery") {
+            std::cout << "{\"chart\":" << w->session.chart().stateJson() << "}\n" << std::flush;
+        } else if (command == "chartcsv") {
+            std::cout << "{\"csv\":" << web::jsonString(w->session.chart().csv()) << "}\n" << std::flush;
+        } else if (command == "plotboxes") {
+            int width = 0, height = 0;
+            if (std::sscanf(rest.c_str(), "%d %d", &width, &height) != 2) {
+                std::cerr << "bad plotboxes command: " << line << '\n';
+                return 2;
+            }
+            std::string boxes;
+            for (const chart::Box& b : chart::plotBoxes({width, height})) {
+                boxes += boxes.empty() ? "[" : ",[";
+                boxes += std::to_string(b.left) + ',' + std::to_string(b.top) + ',' +
+                         std::to_string(b.right) + ',' + std::to_string(b.bottom) + ']';
+            }
+            std::cout << "{\"boxes\":[" << boxes << "]}\n" << std::flush;
         } else {
             std::cerr << "unknown command: " << line << '\n';
             return 2;

@@ -139,6 +139,7 @@
     // --- The core --------------------------------------------------------------------
 
     let core = null;
+    let chart = null;  // the characteristics window (depletion-chart.js)
     const boxes = [];
     for (let i = 1; i <= 10; ++i) boxes.push($(`Edit${i}`));
     const menuChecks = ["N2", "N3", "N4", "N5"];
@@ -185,9 +186,11 @@
     function run(event) {
         core.ccall("depletion_handle", "number", ["string"], [event]);
         mirror();
+        chart?.refresh();
         for (const request of JSON.parse(callText("depletion_take_requests"))) {
             if (request.kind === "helpWindow") showWindow(helpWindow);
             else if (request.kind === "versionWindow") showWindow(versionWindow);
+            else if (request.kind === "characteristicsWindow") chart?.open();
             else messageQueue.push(request);
         }
         showNextMessage();
@@ -221,6 +224,7 @@
 
     const helpWindow = $("Form2");
     const versionWindow = $("Form3");
+    const chartWindow = $("Form4");
     let topWindow = 20;
 
     function buildHelpWindow(client) {
@@ -244,13 +248,13 @@
 
     function showWindow(win) {
         const client = win.querySelector(".window-client");
-        if (!client.hasChildNodes()) (win === helpWindow ? buildHelpWindow : buildVersionWindow)(client);
+        if (client && !client.hasChildNodes()) (win === helpWindow ? buildHelpWindow : buildVersionWindow)(client);
         win.hidden = false;
         win.style.zIndex = String(++topWindow);
         win.querySelector(".window-close").focus();
     }
 
-    for (const win of [helpWindow, versionWindow]) {
+    for (const win of [helpWindow, versionWindow, chartWindow]) {
         const closeButton = win.querySelector(".window-close");
         closeButton.addEventListener("click", () => {
             win.hidden = true;
@@ -507,7 +511,9 @@
 
     boxes.forEach((box, i) => {
         box.addEventListener("input", () => {
-            if (core) setBoxText(i, box.value);
+            if (!core) return;
+            setBoxText(i, box.value);
+            chart?.refresh();
         });
     });
 
@@ -541,6 +547,7 @@
         core = module;
         core.panel = painter;
         core.ccall("depletion_start", null, ["string"], ["."]);
+        chart = window.DepletionChart?.attach(core, { callText, showWindow, blocked: () => messageBox.open }) ?? null;
         // What was typed before the core was ready goes to it first.
         const initial = JSON.parse(callText("depletion_state")).boxes;
         boxes.forEach((box, i) => {

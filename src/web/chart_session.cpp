@@ -1,0 +1,114 @@
+#include "web/chart_session.h"
+
+#include <algorithm>
+
+#include "web/web_session.h"
+#include "window/main_window_model.h"
+
+namespace web {
+
+void ChartSession::open(const window::MainWindowModel& mainWindow)
+{
+    if (shown_) return;
+    model_.open(chart::inputsOf(mainWindow));
+    shown_ = true;
+    ++revision_;
+}
+
+bool ChartSession::follow(const window::MainWindowModel& mainWindow)
+{
+    if (!shown_) return false;
+    const chart::Inputs inputs = chart::inputsOf(mainWindow);
+    // Most events of the main window leave what the window shows as it is.
+    if (inputs == model_.inputs()) return false;
+    model_.follow(inputs);
+    ++revision_;
+    return true;
+}
+
+namespace {
+
+// A slider position as the page's range input gives it: decimal digits only.
+bool parsePosition(std::string_view text, int& position)
+{
+    if (text.empty() || text.size() > 9) return false;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    position = value;
+    return true;
+}
+
+const char* jsonBool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+}  // namespace
+
+bool ChartSession::handle(std::string_view control, std::string value)
+{
+    if (control == "VoltageBox") {
+        model_.setVoltageText(std::move(value));
+    } else if (control == "LowerBox") {
+        model_.setRangeText(chart::RangeEnd::Lower, std::move(value));
+    } else if (control == "UpperBox") {
+        model_.setRangeText(chart::RangeEnd::Upper, std::move(value));
+    } else if (control == "VoltageSlider") {
+        int position = 0;
+        if (!parsePosition(value, position)) return false;
+        model_.setSliderPosition(position);
+    } else if (control == "LogCheck") {
+        if (value != "true" && value != "false") return false;
+        model_.setLogCapacitance(value == "true");
+    } else {
+        return false;
+    }
+    ++revision_;
+    return true;
+}
+
+std::string ChartSession::stateJson() const
+{
+    const chart::CharacteristicsModel& m = model_;
+    std::string json = "{\"revision\":" + std::to_string(revision_);
+    json += std::string(",\"shown\":") + jsonBool(shown_);
+    json += ",\"status\":" + jsonString(m.statusText());
+    json += std::string(",\"greyed\":") + jsonBool(m.greyed());
+    json += std::string(",\"hasSweep\":") + jsonBool(m.hasSweep());
+    json += ",\"voltage\":" + jsonString(m.voltageText());
+    json += ",\"lower\":" + jsonString(m.rangeText(chart::RangeEnd::Lower));
+    json += ",\"upper\":" + jsonString(m.rangeText(chart::RangeEnd::Upper));
+    json += std::string(",\"log\":") + jsonBool(m.logCapacitance());
+    json += std::string(",\"slider\":{\"enabled\":") + jsonBool(m.sliderEnabled()) +
+            ",\"maximum\":" + std::to_string(m.sliderMaximum()) +
+            ",\"position\":" + std::to_string(m.sliderPosition()) + "}";
+    const chart::OperatingTexts op = m.operatingTexts();
+    json += ",\"operating\":{\"V\":" + jsonString(op.V) + ",\"dn\":" + jsonString(op.dn) +
+            ",\"da\":" + jsonString(op.da) + ",\"d\":" + jsonString(op.d) + ",\"C\":" + jsonString(op.C) +
+            "}";
+    json += ",\"fit\":[";
+    bool first = true;
+    for (const std::string& line : m.mottSchottkyTexts()) {
+        if (!first) json += ',';
+        first = false;
+        json += jsonString(line);
+    }
+    json += "]}";
+    return json;
+}
+
+chart::PictureSize ChartSession::pictureSize(int width, int height)
+{
+    constexpr int kLargest = 8192;
+    return {std::clamp(width, 1, kLargest), std::clamp(height, 1, kLargest)};
+}
+
+void ChartSession::draw(diagram::PlotCanvas& canvas, chart::PictureSize size) const
+{
+    model_.draw(canvas, pictureSize(size.width, size.height));
+}
+
+}  // namespace web

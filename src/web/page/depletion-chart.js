@@ -1,0 +1,268 @@
+// The characteristics window of the page: the view of the core's characteristics
+// model. It forwards the user's events in the window to the core by control name,
+// mirrors the window's state (status line, boxes, slider, log toggle, operating
+// point, the values read from the 1/C² line) and paints the plots for the core on
+// an HTML canvas. The chart's logic, its numbers and its texts are the core's.
+// depletion-page.js attaches it to the core and tells it when to open and when
+// the main window has changed.
+"use strict";
+
+(() => {
+    const $ = (id) => document.getElementById(id);
+
+    // The pen styles of the core (TPenStyle).
+    const psSolid = 0;
+    const psDash = 1;
+
+    // --- The plot canvas --------------------------------------------------------------
+
+    // What the core draws the plots on, in logical pixels. A logical pixel k
+    // covers the device pixels from round(k * ratio) to round((k + 1) * ratio),
+    // so fills and one-pixel lines stay sharp at any ratio; curves and markers
+    // are smoothed, as the desktop's plot canvas draws them.
+    class PlotPainter {
+        constructor(canvas) {
+            this.canvas = canvas;
+            this.context = canvas.getContext("2d", { alpha: true });
+            this.width = canvas.width;  // logical pixels
+            this.height = canvas.height;
+            const style = getComputedStyle(canvas);
+            const rootStyle = getComputedStyle(document.documentElement);
+            this.fontSize = parseFloat(style.fontSize);
+            this.fontFamily = style.fontFamily;
+            this.systemColors = {
+                8: rootStyle.getPropertyValue("--window-text").trim(),
+                15: rootStyle.getPropertyValue("--button-face").trim(),
+            };
+            const measuring = document.createElement("canvas").getContext("2d");
+            measuring.font = `${this.fontSize}px ${this.fontFamily}`;
+            this.measuring = measuring;
+            const metrics = measuring.measureText("あ");
+            const ascent = metrics.fontBoundingBoxAscent ?? this.fontSize * 0.88;
+            const descent = metrics.fontBoundingBoxDescent ?? this.fontSize * 0.12;
+            this.ascent = Math.round(ascent);
+            this.fontHeight = Math.round(ascent) + Math.round(descent);
+            this.widths = new Map();
+            this.ratio = 0;
+            this.fitToRatio();
+        }
+
+        // True if the canvas was made anew for another ratio (and must be drawn again).
+        fitToRatio() {
+            const ratio = window.devicePixelRatio || 1;
+            if (ratio === this.ratio) return false;
+            this.ratio = ratio;
+            this.canvas.width = this.edge(this.width);
+            this.canvas.height = this.edge(this.height);
+            return true;
+        }
+
+        edge(k) {
+            return Math.round(k * this.ratio);
+        }
+
+        color(value) {
+            if (value & 0x80000000) return this.systemColors[value & 0xff] || this.systemColors[15];
+            return `rgb(${value & 0xff},${(value >>> 8) & 0xff},${(value >>> 16) & 0xff})`;
+        }
+
+        // Called by the core.
+        fill(left, top, right, bottom, color) {
+            const c = this.context;
+            c.fillStyle = this.color(color);
+            const x = this.edge(left);
+            const y = this.edge(top);
+            c.fillRect(x, y, this.edge(right) - x, this.edge(bottom) - y);
+        }
+
+        // xy: x0, y0, x1, y1, ... (a point is the centre of its pixel).
+        polyline(xy, color, width, style) {
+            const c = this.context;
+            const r = this.ratio;
+            c.save();
+            c.lineWidth = width * r;
+            c.lineJoin = "round";
+            // Dashes in units of the pen's width, as the desktop's.
+            if (style === psSolid) {
+                c.lineCap = "round";
+                c.setLineDash([]);
+            } else {
+                c.lineCap = "butt";
+                c.setLineDash((style === psDash ? [3.5, 2.5] : [1, 1.5]).map((d) => d * width * r));
+            }
+            c.strokeStyle = this.color(color);
+            c.beginPath();
+            c.moveTo((xy[0] + 0.5) * r, (xy[1] + 0.5) * r);
+            for (let i = 2; i < xy.length; i += 2) c.lineTo((xy[i] + 0.5) * r, (xy[i + 1] + 0.5) * r);
+            c.stroke();
+            c.restore();
+        }
+
+        ellipse(left, top, right, bottom, pen, brush) {
+            const c = this.context;
+            const r = this.ratio;
+            c.save();
+            c.beginPath();
+            c.ellipse(((left + right) / 2) * r, ((top + bottom) / 2) * r, ((right - left - 1) / 2) * r, ((bottom - top - 1) / 2) * r, 0, 0, 2 * Math.PI);
+            c.fillStyle = this.color(brush);
+            c.fill();
+            c.lineWidth = r;
+            c.strokeStyle = this.color(pen);
+            c.stroke();
+            c.restore();
+        }
+
+        drawText(x, y, text, color) {
+            const c = this.context;
+            c.font = `${this.fontSize * this.ratio}px ${this.fontFamily}`;
+            c.textBaseline = "alphabetic";
+            c.fillStyle = this.color(color);
+            c.fillText(text, this.edge(x), this.edge(y + this.ascent));
+        }
+
+        // Whole pixels that cover the text, so that its white box hides what lies below.
+        textWidth(text) {
+            let width = this.widths.get(text);
+            if (width === undefined) {
+                width = Math.ceil(this.measuring.measureText(text).width);
+                if (this.widths.size > 512) this.widths.clear();
+                this.widths.set(text, width);
+            }
+            return width;
+        }
+
+        textHeight() {
+            return this.fontHeight;
+        }
+
+        clear() {
+            this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+        }
+    }
+
+    // --- Downloads ------------------------------------------------------------------------
+
+    function download(blob, name) {
+        const url = URL.createObjectURL(blob);
+        const link = document.createElement("a");
+        link.href = url;
+        link.download = name;
+        link.hidden = true;
+        document.body.append(link);
+        link.click();
+        link.remove();
+        // The download has taken the blob once the click's task has run.
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+    }
+
+    // --- The window -----------------------------------------------------------------------
+
+    // core: the running core; page: { callText(name, ...args), showWindow(win),
+    // blocked() (a message box is open) }. Returns the hooks of the main window's
+    // script: open() on the core's request, refresh() after each of its events.
+    function attach(core, page) {
+        const win = $("Form4");
+        const status = $("ChartStatus");
+        const voltageBox = $("ChartVoltage");
+        const slider = $("ChartSlider");
+        const lowerBox = $("ChartLower");
+        const upperBox = $("ChartUpper");
+        const logCheck = $("ChartLog");
+        const saveCsv = $("ChartSaveCsv");
+        const saveImage = $("ChartSaveImage");
+        const picture = $("ChartPicture");
+        const fitLines = [1, 2, 3, 4, 5].map((i) => $(`ChartFit${i}`));
+        const operating = { V: $("ChartOperatingV"), dn: $("ChartOperatingDn"), da: $("ChartOperatingDa"), d: $("ChartOperatingD"), C: $("ChartOperatingC") };
+        const painter = new PlotPainter(picture);
+        core.chart = painter;
+
+        let drawn = -1;  // the revision of the state the plots were drawn for
+
+        const setValue = (box, text) => {
+            if (box.value !== text) box.value = text;
+        };
+
+        // Mirrors the core's state; draws the plots again if it changed (or if
+        // asked, after a change of ratio or language).
+        function mirror(redraw) {
+            const state = JSON.parse(page.callText("depletion_chart_state"));
+            status.textContent = state.status;
+            setValue(voltageBox, state.voltage);
+            setValue(lowerBox, state.lower);
+            setValue(upperBox, state.upper);
+            slider.max = String(state.slider.maximum);
+            slider.value = String(state.slider.position);
+            slider.disabled = !state.slider.enabled;
+            logCheck.checked = state.log;
+            for (const [name, cell] of Object.entries(operating)) cell.textContent = state.operating[name];
+            fitLines.forEach((line, i) => {
+                line.textContent = state.fit[i] ?? "";
+            });
+            win.classList.toggle("greyed", state.greyed);
+            saveCsv.disabled = !state.hasSweep;
+            saveImage.disabled = !state.hasSweep;
+            if (redraw || state.revision !== drawn) {
+                drawn = state.revision;
+                core.ccall("depletion_chart_draw", null, ["number", "number"], [painter.width, painter.height]);
+            }
+        }
+
+        function refresh(redraw = false) {
+            if (!win.hidden) mirror(redraw);
+        }
+
+        // A user's event in the window, then the window mirrors the core.
+        function send(control, value) {
+            if (page.blocked()) return;
+            core.ccall("depletion_chart_event", "number", ["string", "string"], [control, value]);
+            mirror(false);
+        }
+
+        voltageBox.addEventListener("input", () => send("VoltageBox", voltageBox.value));
+        lowerBox.addEventListener("input", () => send("LowerBox", lowerBox.value));
+        upperBox.addEventListener("input", () => send("UpperBox", upperBox.value));
+        slider.addEventListener("input", () => send("VoltageSlider", slider.value));
+        logCheck.addEventListener("change", () => send("LogCheck", String(logCheck.checked)));
+        saveCsv.addEventListener("click", () => {
+            const csv = page.callText("depletion_chart_csv");
+            if (csv) download(new Blob([csv], { type: "text/csv;charset=utf-8" }), "depletion.csv");
+        });
+        saveImage.addEventListener("click", () => {
+            picture.toBlob((blob) => {
+                if (blob) download(blob, "depletion.png");
+            }, "image/png");
+        });
+
+        // However the window is closed, the core stops following the main window.
+        new MutationObserver(() => {
+            if (win.hidden) core.ccall("depletion_chart_close", null, [], []);
+        }).observe(win, { attributes: true, attributeFilter: ["hidden"] });
+
+        // A zoom or another screen: the plots at the new ratio.
+        const watchRatio = () => {
+            window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+                if (painter.fitToRatio()) refresh(true);
+                watchRatio();
+            }, { once: true });
+        };
+        watchRatio();
+        window.addEventListener("resize", () => {
+            if (painter.fitToRatio()) refresh(true);
+        });
+
+        // The page has switched the core's language and re-texted its captions:
+        // the plots and the texts of the state are the core's, made again.
+        document.addEventListener("depletion-language", () => refresh(true));
+
+        return {
+            open() {
+                const wasHidden = win.hidden;
+                page.showWindow(win);
+                if (wasHidden) mirror(true);
+            },
+            refresh: () => refresh(false),
+        };
+    }
+
+    window.DepletionChart = Object.freeze({ attach });
+})();

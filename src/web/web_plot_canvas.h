@@ -1,0 +1,80 @@
+#pragma once
+// The plot canvas of the browser edition: what the characteristics window's
+// plots draw, turned into fills of whole picture pixels, smoothed curves,
+// markers and texts on the page's plot surface. The one-pixel lines and the
+// rectangles are made here, pixel for pixel as the desktop's plot canvas makes
+// them (the same clipping, the same dashes and dots counted from a line's first
+// pixel); the page only paints what it is given.
+
+#include <string>
+#include <vector>
+
+#include "diagram/plot_canvas.h"
+
+namespace web {
+
+// What the page draws the plots on, in picture pixels (right and bottom exclusive).
+class PlotSurface {
+public:
+    virtual ~PlotSurface() = default;
+    // Fills the pixels left <= x < right, top <= y < bottom (inside the picture).
+    virtual void fill(int left, int top, int right, int bottom, TColor color) = 0;
+    // A smoothed line through the points, a point being the centre of its pixel.
+    virtual void polyline(const std::vector<diagram::PointF>& points, TColor color, int width,
+                          TPenStyle style) = 0;
+    // The ellipse inscribed in the box, filled with `brush`, outlined with `pen`.
+    virtual void ellipse(int left, int top, int right, int bottom, TColor pen, TColor brush) = 0;
+    // The text with the top-left corner of its box at (x, y); its box is filled already.
+    virtual void drawText(int x, int y, const std::string& text, TColor color) = 0;
+    virtual int textWidth(const std::string& text) = 0;
+    virtual int textHeight() = 0;
+    // Every pixel transparent again.
+    virtual void clear() = 0;
+};
+
+class WebPlotCanvas : public diagram::PlotCanvas {
+public:
+    WebPlotCanvas(PlotSurface& surface, int width, int height)
+        : surface_(surface), width_(width), height_(height)
+    {
+    }
+
+    void setBrushColor(TColor color) override { brush_ = color; }
+    void setPenColor(TColor color) override { pen_ = color; }
+    void setPenStyle(TPenStyle style) override { penStyle_ = style; }
+    void setFontColor(TColor color) override { fontColor_ = color; }
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void moveTo(int x, int y) override { penX_ = x, penY_ = y; }
+    void lineTo(int x, int y) override;
+    void textOut(int x, int y, const std::string& text) override;
+    void clear() override;
+
+    void setPenWidth(int width) override { penWidth_ = width; }
+    void polyline(const std::vector<diagram::PointF>& points) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    int textWidth(const std::string& text) override { return surface_.textWidth(text); }
+    int textHeight() override { return surface_.textHeight(); }
+
+    // Dashes and dots of the one-pixel lines, in pixels: drawn, then left out
+    // (as the desktop's plot canvas has them).
+    static constexpr int kDashOn = 4, kDashOff = 3;
+    static constexpr int kDotOn = 1, kDotOff = 2;
+
+private:
+    // Fills the part inside the picture; coordinates wide enough for any sum of ints.
+    void fill(long long left, long long top, long long right, long long bottom, TColor color);
+    bool inked(long long index) const;
+
+    PlotSurface& surface_;
+    int width_;
+    int height_;
+    TColor brush_ = clWhite;
+    TColor pen_ = clBlack;
+    TPenStyle penStyle_ = psSolid;
+    TColor fontColor_ = clBlack;
+    int penWidth_ = 1;
+    int penX_ = 0;
+    int penY_ = 0;
+};
+
+}  // namespace web
