@@ -6,6 +6,32 @@
 #include "junction/constants.h"
 
 namespace chart {
+namespace {
+
+// x to the n-th power (n >= 0) by repeated squaring.
+double power(double x, int n)
+{
+    double result = 1;
+    for (; n > 0; n >>= 1, x *= x)
+        if (n & 1) result *= x;
+    return result;
+}
+
+// The n-th root of ratio (> 1) by bisection, in the four operations of IEEE
+// double only: pow() of the desktop's C library and of the browser edition's
+// differ in the last bit now and then, and the sweep's voltages, which its CSV
+// shows in full, must be the same on both.
+double rootOf(double ratio, int n)
+{
+    double low = 1, high = ratio;
+    for (;;) {
+        const double mid = low + (high - low) / 2;
+        if (!(mid > low && mid < high)) return low;
+        (power(mid, n) < ratio ? low : high) = mid;
+    }
+}
+
+}  // namespace
 
 double sweepTop(double lower, double upper, double Vd)
 {
@@ -31,9 +57,14 @@ std::vector<double> sweepVoltages(double lower, double upper, double Vd, int poi
     const double nearest = Vd - top;
     const double farthest = Vd - lower;
     const double ratio = farthest / nearest;
-    for (int j = 1; j < crowded; ++j) {
-        const double V = Vd - nearest * std::pow(ratio, static_cast<double>(j) / crowded);
-        if (V > lower && V < top) voltages.push_back(V);
+    if (ratio > 1 && std::isfinite(ratio)) {
+        const double step = rootOf(ratio, crowded);
+        double factor = 1;
+        for (int j = 1; j < crowded; ++j) {
+            factor *= step;
+            const double V = Vd - nearest * factor;
+            if (V > lower && V < top) voltages.push_back(V);
+        }
     }
     std::sort(voltages.begin(), voltages.end());
     voltages.erase(std::unique(voltages.begin(), voltages.end()), voltages.end());
