@@ -30,17 +30,38 @@ export class Reference {
     }
 }
 
+// Selects all of a box's text and types the new one: the page sees each
+// character typed (an edit per character, each a prefix of the text), and so
+// does the reference, through `send(prefix)`.
+async function typeInto(page, selector, text, send) {
+    await page.click(selector);
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyA");
+    await page.keyboard.up("Control");
+    if (text === "") {
+        await page.keyboard.press("Backspace");
+        send("");
+        return;
+    }
+    await page.keyboard.type(text);
+    const characters = [...text];
+    for (let i = 1; i <= characters.length; ++i) send(characters.slice(0, i).join(""));
+}
+
 // Every action a user takes, as the page receives it and as the reference runs it.
-//   { menu: "N3" | "N4" | "N5" | "Tutorial1" | "About1" }  chosen with the mouse
+//   { menu: "N3" | "N4" | "N5" | "Characteristics1" | "Tutorial1" | "About1" }  chosen with the mouse
 //   { radio: 3..6 }                                         clicked
 //   { box: 0..9, text }                                     all selected, then typed
 //   { button: 1 | 2 | 3 }                                   clicked
+//   { chartBox: "VoltageBox" | "LowerBox" | "UpperBox", text }  a box of the
+//                                                           characteristics window, typed
 export async function act(page, reference, action) {
     if (action.menu) {
         const route = {
             N3: ["#N1", "#N3"],
             N4: ["#N1", "#N2", "#N4"],
             N5: ["#N1", "#N2", "#N5"],
+            Characteristics1: ["#Characteristics1"],
             Tutorial1: ["#Help1", "#Tutorial1"],
             About1: ["#About1"],
         }[action.menu];
@@ -53,14 +74,10 @@ export async function act(page, reference, action) {
         await page.click(`#RadioButton${action.radio}`);
         reference.send(`event checkRadioButton${action.radio}`);
     } else if (action.box !== undefined) {
-        const selector = `#Edit${action.box + 1}`;
-        await page.click(selector);
-        await page.keyboard.down("Control");
-        await page.keyboard.press("KeyA");
-        await page.keyboard.up("Control");
-        if (action.text === "") await page.keyboard.press("Backspace");
-        else await page.keyboard.type(action.text);
-        reference.send(`box ${action.box} ${hex(action.text)}`);
+        await typeInto(page, `#Edit${action.box + 1}`, action.text, (t) => reference.send(`box ${action.box} ${hex(t)}`));
+    } else if (action.chartBox) {
+        const selector = { VoltageBox: "#ChartVoltage", LowerBox: "#ChartLower", UpperBox: "#ChartUpper" }[action.chartBox];
+        await typeInto(page, selector, action.text, (t) => reference.send(`chart ${action.chartBox} ${hex(t)}`));
     } else if (action.button) {
         await page.click(`#Button${action.button}`);
         reference.send(`event Button${action.button}Click`);

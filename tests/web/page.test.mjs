@@ -89,7 +89,7 @@ describe("the page as it opens", () => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), "ja");
         for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
         assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
-            new Set(["index.html", "depletion.css", "depletion-core.js", "depletion-page.js"]));
+            new Set(["index.html", "depletion.css", "depletion-core.js", "depletion-chart.js", "depletion-page.js"]));
         const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
         assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
         assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
@@ -256,7 +256,7 @@ describe("menus, windows and keys", () => {
         const s = await session(t);
         const { page, reference } = s;
         const roles = await page.evaluate(() => [...document.querySelectorAll('[role^="menu"]')].map((e) => `${e.id}:${e.getAttribute("role")}`));
-        for (const expected of ["MainMenu1:menubar", "N1:menuitem", "N1-menu:menu", "N2:menuitem", "N4:menuitemcheckbox", "N5:menuitemcheckbox", "N3:menuitemcheckbox", "Help1:menuitem", "Tutorial1:menuitem", "About1:menuitem"])
+        for (const expected of ["MainMenu1:menubar", "N1:menuitem", "N1-menu:menu", "N2:menuitem", "N4:menuitemcheckbox", "N5:menuitemcheckbox", "N3:menuitemcheckbox", "Characteristics1:menuitem", "Help1:menuitem", "Tutorial1:menuitem", "About1:menuitem"])
             assert.ok(roles.includes(expected), expected);
 
         await page.focus("#Edit3");
@@ -284,6 +284,8 @@ describe("menus, windows and keys", () => {
         assert.equal(state.checked.N2 && state.checked.N5, true);
 
         await page.keyboard.press("F10");
+        await page.keyboard.press("ArrowRight");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Characteristics1");
         await page.keyboard.press("ArrowRight");
         await page.keyboard.press("ArrowRight");
         assert.equal(await page.evaluate(() => document.activeElement.id), "About1");

@@ -112,12 +112,22 @@
             c.restore();
         }
 
+        // The glyphs stay inside the text's box, whose white the core has filled:
+        // a glyph of the browser's font that reaches beyond it would draw
+        // outside the plot that placed the text.
         drawText(x, y, text, color) {
             const c = this.context;
+            c.save();
+            c.beginPath();
+            const left = this.edge(x);
+            const top = this.edge(y);
+            c.rect(left, top, this.edge(x + this.textWidth(text)) - left, this.edge(y + this.fontHeight) - top);
+            c.clip();
             c.font = `${this.fontSize * this.ratio}px ${this.fontFamily}`;
             c.textBaseline = "alphabetic";
             c.fillStyle = this.color(color);
-            c.fillText(text, this.edge(x), this.edge(y + this.ascent));
+            c.fillText(text, left, this.edge(y + this.ascent));
+            c.restore();
         }
 
         // Whole pixels that cover the text, so that its white box hides what lies below.
@@ -254,11 +264,32 @@
         // the plots and the texts of the state are the core's, made again.
         document.addEventListener("depletion-language", () => refresh(true));
 
+        // The first time it opens, the window goes beside the main window if the
+        // page is wide enough, else below it: it follows the main window, so it
+        // must not hide it. From then on it stays where the user put it.
+        let placed = false;
+        function place() {
+            placed = true;
+            const form = $("Form1");
+            const gap = 8;
+            if (document.documentElement.clientWidth >= form.offsetLeft + form.offsetWidth + gap + win.offsetWidth) {
+                win.style.left = `${form.offsetLeft + form.offsetWidth + gap}px`;
+                win.style.top = `${form.offsetTop}px`;
+            } else {
+                win.style.left = `${form.offsetLeft}px`;
+                win.style.top = `${form.offsetTop + form.offsetHeight + gap}px`;
+            }
+        }
+
         return {
             open() {
                 const wasHidden = win.hidden;
                 page.showWindow(win);
-                if (wasHidden) mirror(true);
+                if (!placed) place();
+                if (wasHidden) {
+                    mirror(true);
+                    win.scrollIntoView({ block: "nearest", inline: "nearest" });
+                }
             },
             refresh: () => refresh(false),
         };

@@ -1,0 +1,382 @@
+// The characteristics window of the page in a real browser (the system's
+// Chromium, headless), used as a person would, compared with the native
+// reference running the same actions (tests/web/web_reference.cpp): the status
+// line, the boxes and slider, the operating point, the lines read from the 1/C²
+// line, the CSV, and where the plots put their colours.
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { after, before, describe, test } from "node:test";
+import { launchBrowser, openPage, siteUrl } from "./browser.mjs";
+import { Reference, act, hex, settle, takeMessageBoxes } from "./harness.mjs";
+
+const site = process.env.DEPLETION_SITE;
+const referencePath = process.env.DEPLETION_REFERENCE;
+assert.ok(site && referencePath, "DEPLETION_SITE and DEPLETION_REFERENCE must be set");
+const url = siteUrl(site);
+
+let chromium;
+const references = new Set();  // ended after the tests, also those a failed test left running
+before(async () => {
+    chromium = await launchBrowser();
+});
+after(async () => {
+    for (const reference of references) reference.child.kill();
+    await chromium?.close();
+});
+
+function startReference() {
+    const reference = new Reference(referencePath);
+    references.add(reference);
+    return reference;
+}
+
+// The curves' colours (chart/plots.h) and the grey of the plots of earlier inputs.
+const curveColours = { blue: [0, 114, 178], vermillion: [213, 94, 0], green: [0, 158, 115] };
+
+// The window as a user sees it, in the shape of the core's state.
+function chartView(page) {
+    return page.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        const slider = $("ChartSlider");
+        return {
+            status: $("ChartStatus").textContent,
+            greyed: $("Form4").classList.contains("greyed"),
+            hasSweep: !$("ChartSaveCsv").disabled && !$("ChartSaveImage").disabled,
+            voltage: $("ChartVoltage").value,
+            lower: $("ChartLower").value,
+            upper: $("ChartUpper").value,
+            log: $("ChartLog").checked,
+            slider: { enabled: !slider.disabled, maximum: Number(slider.max), position: Number(slider.value) },
+            operating: {
+                V: $("ChartOperatingV").textContent,
+                dn: $("ChartOperatingDn").textContent,
+                da: $("ChartOperatingDa").textContent,
+                d: $("ChartOperatingD").textContent,
+                C: $("ChartOperatingC").textContent,
+            },
+            fit: [1, 2, 3, 4, 5].map((i) => $(`ChartFit${i}`).textContent).filter((line) => line !== ""),
+        };
+    });
+}
+
+async function expectedView(reference) {
+    const { chart } = await reference.ask("chartquery");
+    const { revision, shown, ...view } = chart;
+    assert.equal(shown, true, "the reference's window is open");
+    return view;
+}
+
+// The plot canvas's pixels (RGBA, device pixels), read from a copy.
+async function picturePixels(page) {
+    const { width, height, rgba } = await page.evaluate(() => {
+        const picture = document.getElementById("ChartPicture");
+        const canvas = document.createElement("canvas");
+        canvas.width = picture.width;
+        canvas.height = picture.height;
+        const context = canvas.getContext("2d", { willReadFrequently: true });
+        context.drawImage(picture, 0, 0);
+        const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        let binary = "";
+        for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+        return { width: canvas.width, height: canvas.height, rgba: btoa(binary) };
+    });
+    return { width, height, data: Buffer.from(rgba, "base64") };
+}
+
+// Which curve colours the pixels hold inside the plot boxes (within a few
+// levels: the curves are smoothed), and the pixels outside every box that are
+// not the picture's white.
+function colourSurvey(pixels, boxes, ratio) {
+    const inside = (x, y) => boxes.some(([l, t, r, b]) => x >= Math.round(l * ratio) && x < Math.round(r * ratio) && y >= Math.round(t * ratio) && y < Math.round(b * ratio));
+    const found = new Set();
+    const outside = [];
+    for (let y = 0; y < pixels.height; ++y) {
+        for (let x = 0; x < pixels.width; ++x) {
+            const p = (y * pixels.width + x) * 4;
+            const [r, g, b, a] = pixels.data.subarray(p, p + 4);
+            if (!inside(x, y)) {
+                if (r !== 255 || g !== 255 || b !== 255 || a !== 255) outside.push({ x, y, rgba: [r, g, b, a] });
+                continue;
+            }
+            for (const [name, c] of Object.entries(curveColours))
+                if (a === 255 && Math.abs(r - c[0]) <= 6 && Math.abs(g - c[1]) <= 6 && Math.abs(b - c[2]) <= 6) found.add(name);
+        }
+    }
+    return { found, outside };
+}
+
+// A fresh page and reference; `close` checks that the page logged no error.
+async function session() {
+    const { page, log } = await openPage(chromium.browser, url);
+    const reference = startReference();
+    return {
+        page,
+        log,
+        reference,
+        async run(actions) {
+            const shown = [];
+            for (const action of actions) {
+                await act(page, reference, action);
+                shown.push(...(await takeMessageBoxes(page)));
+            }
+            return shown;
+        },
+        // The window's texts, boxes and slider equal the reference's.
+        async compare(label) {
+            assert.deepEqual(await chartView(page), await expectedView(reference), label);
+        },
+        async close() {
+            await reference.close();
+            assert.deepEqual(log.errors, [], "uncaught errors on the page");
+            assert.deepEqual(log.console, [], "console errors or warnings");
+            await page.close();
+        },
+    };
+}
+
+describe("the characteristics window", () => {
+    test("opens from the menu by mouse and keyboard with the catalogue's texts, moves and closes", async () => {
+        const s = await session();
+        const { page, reference } = s;
+        await s.run([{ menu: "N3" }, { menu: "Characteristics1" }]);
+        assert.equal(await page.$eval("#Form4", (e) => e.hidden), false);
+        assert.equal(await page.$eval("#N1-menu", (e) => e.hidden), true, "no menu left open");
+        await s.compare("opened with the mouse");
+
+        // Every static text of the window and its menu item is the catalogue's.
+        const texted = await page.$$eval("#Form4 [data-text], #Characteristics1 [data-text]", (list) => list.map((e) => [e.dataset.text, e.textContent]));
+        assert.ok(texted.length >= 15, `${texted.length} texts`);
+        for (const [name, text] of texted) assert.equal(text, (await reference.ask(`text ${name}`)).text, name);
+        // The boxes and the slider have names a screen reader says.
+        for (const id of ["ChartVoltage", "ChartLower", "ChartUpper", "ChartSlider", "ChartLog"]) {
+            const name = await page.$eval(`#${id}`, (e) => (e.labels?.[0] ?? document.getElementById(e.getAttribute("aria-labelledby")))?.textContent ?? "");
+            assert.notEqual(name.trim(), "", id);
+        }
+
+        // Not modal: the main window takes clicks, and the window follows it.
+        await s.run([{ radio: 4 }, { box: 5, text: "3" }, { button: 1 }]);
+        await s.compare("after the main window's events");
+
+        // Moved by its title bar.
+        const title = await page.$eval("#Form4 .window-title", (e) => {
+            e.scrollIntoView({ block: "center" });
+            const r = e.getBoundingClientRect();
+            return { x: r.left + 60, y: r.top + 8 };
+        });
+        const start = await page.$eval("#Form4", (e) => [e.offsetLeft, e.offsetTop]);
+        await page.mouse.move(title.x, title.y);
+        await page.mouse.down();
+        await page.mouse.move(title.x + 30, title.y - 40, { steps: 4 });
+        await page.mouse.up();
+        assert.deepEqual(await page.$eval("#Form4", (e) => [e.offsetLeft, e.offsetTop]), [start[0] + 30, start[1] - 40]);
+
+        // Closed, it follows nothing; opened again with the keyboard, it shows
+        // the main window's state and voltage afresh.
+        await page.click("#Form4 .window-close");
+        reference.send("chartclose");
+        assert.equal(await page.$eval("#Form4", (e) => e.hidden), true);
+        await s.run([{ box: 5, text: "1" }, { menu: "N5" }]);
+        await page.focus("#Edit2");
+        await page.keyboard.press("F10");
+        await page.keyboard.press("ArrowRight");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Characteristics1");
+        await page.keyboard.press("Enter");
+        reference.send("event Characteristics1Click");
+        assert.equal(await page.$eval("#Form4", (e) => e.hidden), false);
+        await s.compare("opened again with the keyboard");
+        await page.keyboard.press("Escape");
+        assert.equal(await page.$eval("#Form4", (e) => e.hidden), true, "Escape closes it");
+        await s.close();
+    });
+
+    test("shows the native core's texts for every kind of device, and follows every change", async () => {
+        const s = await session();
+        await s.run([{ menu: "Characteristics1" }]);
+        await s.compare("no device chosen");
+        const cases = [
+            { name: "pn, reverse 2 V", sweep: true, actions: [{ menu: "N3" }, { radio: 4 }, { box: 5, text: "2" }] },
+            { name: "pn, forward 0.3 V", sweep: true, actions: [{ menu: "N3" }, { radio: 3 }, { box: 5, text: "0.3" }] },
+            { name: "Schottky p, reverse 1.5 V", sweep: true, actions: [{ menu: "N4" }, { radio: 6 }, { radio: 4 }, { box: 5, text: "1.5" }] },
+            { name: "Schottky p, ohmic", sweep: false, actions: [{ menu: "N4" }, { radio: 5 }] },
+            { name: "Schottky n, reverse 4 V", sweep: true, actions: [{ menu: "N5" }, { radio: 5 }, { radio: 4 }, { box: 5, text: "4" }] },
+            { name: "Schottky n, Nd typed", sweep: true, actions: [{ menu: "N5" }, { box: 3, text: "2.5E16" }, { button: 1 }] },
+            { name: "Schottky n, the user's range", sweep: true, actions: [{ chartBox: "LowerBox", text: "-20" }, { chartBox: "UpperBox", text: "0.5" }] },
+            { name: "range the wrong way round", sweep: false, actions: [{ chartBox: "LowerBox", text: "1" }] },
+            { name: "another kind brings back the default range", sweep: true, actions: [{ menu: "N3" }] },
+        ];
+        for (const c of cases) {
+            const shown = await s.run(c.actions);
+            await s.compare(c.name);
+            assert.equal((await chartView(s.page)).hasSweep, c.sweep, c.name);
+            assert.deepEqual(shown, [], `${c.name}: no message box`);
+        }
+        // The log toggle.
+        await s.page.click("#ChartLog");
+        s.reference.send(`chart LogCheck ${hex("true")}`);
+        await s.compare("log scale");
+        await s.close();
+    });
+
+    test("the voltage box and the slider keep each other in step", async () => {
+        const s = await session();
+        const { page, reference } = s;
+        await s.run([{ menu: "N3" }, { radio: 4 }, { box: 5, text: "5" }, { menu: "Characteristics1" }]);
+        await s.compare("opened at the main window's voltage");
+        const before = await chartView(page);
+        assert.equal(before.voltage, "-5");
+
+        // Typed: the slider goes to the voltage's step.
+        for (const text of ["-2.5", "0.25", "-0.123", "x", "1e999", "0.7", "-3"]) {
+            await s.run([{ chartBox: "VoltageBox", text }]);
+            await s.compare(`typed "${text}"`);
+        }
+        const typed = await chartView(page);
+        assert.notEqual(typed.slider.position, before.slider.position, "the slider moved");
+
+        // Moved with the keyboard and the mouse: the box shows the step's voltage.
+        await page.focus("#ChartSlider");
+        for (const key of ["ArrowRight", "ArrowRight", "ArrowLeft", "PageUp", "Home", "End"]) {
+            const was = (await chartView(page)).slider.position;
+            await page.keyboard.press(key);
+            const now = (await chartView(page)).slider.position;
+            if (key === "ArrowRight") assert.equal(now, was + 1, key);
+            reference.send(`chart VoltageSlider ${hex(String(now))}`);
+            await s.compare(`slider ${key}`);
+        }
+        const slider = await page.$eval("#ChartSlider", (e) => {
+            const r = e.getBoundingClientRect();
+            return { x: r.left, y: r.top + r.height / 2, width: r.width };
+        });
+        for (const fraction of [0.2, 0.5, 0.8]) {
+            await page.mouse.click(slider.x + slider.width * fraction, slider.y);
+            const { position } = (await chartView(page)).slider;
+            reference.send(`chart VoltageSlider ${hex(String(position))}`);
+            await s.compare(`slider clicked at ${fraction}`);
+        }
+        await s.close();
+    });
+
+    test("a bad box of the main window: the status names it, the plots turn grey, no message box", async () => {
+        const s = await session();
+        const { page } = s;
+        const boxes = await s.reference.ask("plotboxes 760 384");
+        await s.run([{ menu: "N4" }, { radio: 6 }, { radio: 4 }, { box: 5, text: "2" }, { menu: "Characteristics1" }]);
+        await settle(page);
+        const sound = colourSurvey(await picturePixels(page), boxes.boxes, 1);
+        assert.deepEqual([...sound.found].sort(), ["blue", "green", "vermillion"]);
+
+        for (const [box, text] of [[0, "x"], [1, "0"], [3, "1e999"], [2, ""]]) {
+            const shown = await s.run([{ box, text }]);
+            assert.deepEqual(shown, [], "no message box");
+            await s.compare(`box ${box} "${text}"`);
+            const view = await chartView(page);
+            assert.notEqual(view.status, "", "a status line");
+            assert.equal(view.greyed, true);
+            assert.equal(view.hasSweep, false, "nothing to save");
+            assert.equal(view.slider.enabled, false);
+            const grey = colourSurvey(await picturePixels(page), boxes.boxes, 1);
+            assert.deepEqual([...grey.found], [], `box ${box}: no curve colour on grey plots`);
+            assert.deepEqual(grey.outside.slice(0, 3), []);
+            // Put right: the plots and the main window work again.
+            const again = await s.run([{ box, text: ["0.1", "11.8", "0.6", "1E15"][box] }, { button: 1 }]);
+            assert.deepEqual(again, []);
+            await s.compare(`box ${box} put right`);
+            assert.equal((await chartView(page)).greyed, false);
+        }
+        await s.close();
+    });
+
+    test("draws the curves inside the plot boxes only, sharp at twice the pixel density, again on a change of language", async () => {
+        const twice = await launchBrowser({ deviceScaleFactor: 2 });
+        try {
+            for (const [browser, ratio] of [[chromium.browser, 1], [twice.browser, 2]]) {
+                const { page, log } = await openPage(browser, url);
+                const reference = startReference();
+                const { boxes } = await reference.ask("plotboxes 760 384");
+                for (const action of [{ menu: "N5" }, { radio: 4 }, { box: 5, text: "3" }, { menu: "Characteristics1" }]) await act(page, reference, action);
+                await settle(page);
+                const pixels = await picturePixels(page);
+                assert.deepEqual([pixels.width, pixels.height], [760 * ratio, 384 * ratio]);
+                const survey = colourSurvey(pixels, boxes, ratio);
+                assert.deepEqual([...survey.found].sort(), ["blue", "green", "vermillion"], `ratio ${ratio}`);
+                assert.deepEqual(survey.outside.slice(0, 3), [], `ratio ${ratio}: ${survey.outside.length} pixels outside the plots`);
+                // Fills are whole logical pixels: the top-left plot's frame is
+                // one solid colour across each 2 x 2 block.
+                if (ratio === 2) {
+                    const at = (x, y) => [...pixels.data.subarray((y * pixels.width + x) * 4, (y * pixels.width + x) * 4 + 4)].join();
+                    let blocks = 0;
+                    for (let y = 0; y < pixels.height; y += 2)
+                        for (let x = 0; x < pixels.width; x += 2) {
+                            const c = at(x, y);
+                            if (c === at(x + 1, y) && c === at(x, y + 1) && c === at(x + 1, y + 1)) ++blocks;
+                        }
+                    assert.ok(blocks > 0.9 * (pixels.width / 2) * (pixels.height / 2), `${blocks} solid blocks`);
+                }
+                // The page's language event: the plots are drawn again.
+                await page.evaluate(() => {
+                    const picture = document.getElementById("ChartPicture");
+                    picture.getContext("2d").clearRect(0, 0, picture.width, picture.height);
+                    document.dispatchEvent(new Event("depletion-language"));
+                });
+                const redrawn = colourSurvey(await picturePixels(page), boxes, ratio);
+                assert.deepEqual([...redrawn.found].sort(), ["blue", "green", "vermillion"], "drawn again");
+                await reference.close();
+                assert.deepEqual([...log.errors, ...log.console], []);
+                await page.close();
+            }
+        } finally {
+            await twice.close();
+        }
+    });
+
+    test("saves the reference's CSV and the plots as PNG through the browser's downloads", async () => {
+        const s = await session();
+        const { page, reference } = s;
+        const folder = mkdtempSync(join(tmpdir(), "depletion-downloads-"));
+        try {
+            const cdp = await page.createCDPSession();
+            await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+            await s.run([{ menu: "N3" }, { radio: 4 }, { box: 5, text: "2" }, { menu: "Characteristics1" }, { chartBox: "UpperBox", text: "0.5" }]);
+            const waitFor = async (name) => {
+                for (let i = 0; i < 200 && !readdirSync(folder).includes(name); ++i) await sleep(25);
+                return readFileSync(join(folder, name));
+            };
+            await page.click("#ChartSaveCsv");
+            const csv = (await waitFor("depletion.csv")).toString("utf8");
+            const expected = (await reference.ask("chartcsv")).csv;
+            const rows = csv.split("\n");
+            const expectedRows = expected.split("\n");
+            assert.ok(expectedRows.length > 400, "a sweep of some hundred rows");
+            assert.equal(rows.length, expectedRows.length);
+            assert.equal(rows[0], expectedRows[0], "the header");
+            // The same text, field for field; the scaled widths and capacitances
+            // are rounded to double from long double, which has 64 bits of
+            // mantissa natively and 113 in WebAssembly: the last digit may differ
+            // where the two roundings part.
+            let lastDigit = 0;
+            rows.forEach((row, i) => {
+                const fields = row.split(",");
+                const expectedFields = expectedRows[i].split(",");
+                assert.equal(fields.length, expectedFields.length, `row ${i}`);
+                fields.forEach((field, j) => {
+                    if (field === expectedFields[j]) return;
+                    ++lastDigit;
+                    assert.ok(j > 0, `row ${i}: the voltage ${field} is ${expectedFields[j]} natively`);
+                    assert.ok(Math.abs(Number(field) / Number(expectedFields[j]) - 1) < 4e-15, `row ${i} field ${j}: ${field} against ${expectedFields[j]}`);
+                });
+            });
+            assert.ok(lastDigit <= rows.length / 20, `${lastDigit} fields differ in their last digit`);
+
+            await page.click("#ChartSaveImage");
+            const png = await waitFor("depletion.png");
+            assert.equal(png.subarray(1, 4).toString("latin1"), "PNG");
+            assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [760, 384]);
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+        await s.close();
+    });
+});
