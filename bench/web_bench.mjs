@@ -6,7 +6,10 @@
 //   - a command's click to its panel drawn: from the click's dispatch (and from
 //     its input event's time stamp, which adds the browser's delivery of the
 //     input) to the end of its handler with the panel's pixels made (one pixel
-//     read back forces the drawing), medians over many clicks.
+//     read back forces the drawing), medians over many clicks;
+//   - the characteristics window: from the menu item's click to the window
+//     shown with its plots drawn, and from a slider move (a key press on the
+//     slider) to the plots drawn at the new voltage, medians.
 // Usage: bash bench/web_bench.sh [site-dir] [loads] [clicks]
 import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -118,6 +121,38 @@ try {
     console.log(`\nCommand click to panel drawn (pn junction, "熱平衡状態" and "電圧印加" alternately, ${times.length} clicks), medians:`);
     console.log(`  from the click's dispatch                      ${ms(handled)} (target <= 2 ms: ${handled <= 2 ? "met" : "missed"})`);
     console.log(`  from the input event's time stamp              ${ms(fromInput)} (with the browser's delivery of the input: ${fromInput <= 2 ? "met" : "missed"})`);
+
+    // --- The characteristics window ------------------------------------------------------
+    // The same listeners around the events: the first of their dispatch and the
+    // last, which reads one pixel of the plots back. The menu stops its click's
+    // propagation at the item, so that end listens on the item, after the page.
+    await page.evaluate(() => {
+        window.chartTimes = { click: [], input: [] };
+        const plots = document.getElementById("ChartPicture").getContext("2d");
+        const ends = { click: document.getElementById("Characteristics1"), input: window };
+        for (const type of ["click", "input"]) {
+            let start = 0;
+            window.addEventListener(type, () => {
+                start = performance.now();
+            }, true);
+            ends[type].addEventListener(type, () => {
+                plots.getImageData(0, 0, 1, 1);
+                window.chartTimes[type].push(performance.now() - start);
+            });
+        }
+    });
+    const opens = Math.max(10, Math.round(clicks / 10));
+    for (let i = 0; i < opens; ++i) {
+        await page.click("#Characteristics1");
+        await page.click("#Form4 .window-close");
+    }
+    await page.click("#Characteristics1");
+    await page.focus("#ChartSlider");
+    for (let i = 0; i < clicks; ++i) await page.keyboard.press(i % 2 ? "ArrowLeft" : "ArrowRight");
+    const chartTimes = await page.evaluate(() => window.chartTimes);
+    console.log(`\nCharacteristics window (pn junction, 760 x 384 plots, 600 voltages), medians:`);
+    console.log(`  menu click to the window shown, plots drawn    ${ms(median(chartTimes.click))} (${chartTimes.click.length} openings)`);
+    console.log(`  slider move to the plots drawn                 ${ms(median(chartTimes.input))} (${chartTimes.input.length} moves)`);
     await page.close();
 } finally {
     await chromium.close();

@@ -1,7 +1,8 @@
 // Takes the README's picture of the browser edition (docs/web-page.png) in
 // headless Chromium: the page after "電圧印加" on a pn junction at 5 V reverse
-// bias, as docs/main-window.png shows the desktop.
-// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio]
+// bias, as docs/main-window.png shows the desktop. With "chart" after the ratio,
+// the page with the characteristics window open beside the main window.
+// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [chart]
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { launchBrowser, openPage, siteUrl } from "./browser.mjs";
@@ -11,16 +12,22 @@ const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.argv[2] || join(here, "..", "..", "build-web", "site"));
 const out = resolve(process.argv[3] || join(here, "..", "..", "docs", "web-page.png"));
 const ratio = Number(process.argv[4] || 1);
+const withChart = process.argv[5] === "chart";
 
 const chromium = await launchBrowser({ deviceScaleFactor: ratio });
 try {
     const { page, log } = await openPage(chromium.browser, siteUrl(site));
     const noReference = { send() {} };
     for (const action of [{ menu: "N3" }, { radio: 4 }, { box: 5, text: "5" }, { button: 1 }]) await act(page, noReference, action);
+    if (withChart) {
+        // Wide enough for the window to open beside the main window.
+        await page.setViewport({ width: 1580, height: 660, deviceScaleFactor: ratio });
+        await act(page, noReference, { menu: "Characteristics1" });
+    }
     await page.evaluate(() => document.activeElement.blur());
     await page.mouse.move(790, 610);
-    const form = await page.$("#Form1");
-    await form.screenshot({ path: out });
+    if (withChart) await page.screenshot({ path: out });
+    else await (await page.$("#Form1")).screenshot({ path: out });
     if (log.errors.length || log.console.length) throw new Error([...log.errors, ...log.console].join("\n"));
     console.log(`Wrote ${out}`);
 } finally {
