@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { after, before, describe, test } from "node:test";
 import { launchBrowser, openPage, siteUrl } from "./browser.mjs";
-import { Reference, act, hex, settle, takeMessageBoxes } from "./harness.mjs";
+import { Reference, act, chartView, expectedChartView, hex, settle, takeMessageBoxes } from "./harness.mjs";
 
 const site = process.env.DEPLETION_SITE;
 const referencePath = process.env.DEPLETION_REFERENCE;
@@ -35,39 +35,6 @@ function startReference() {
 
 // The curves' colours (chart/plots.h) and the grey of the plots of earlier inputs.
 const curveColours = { blue: [0, 114, 178], vermillion: [213, 94, 0], green: [0, 158, 115] };
-
-// The window as a user sees it, in the shape of the core's state.
-function chartView(page) {
-    return page.evaluate(() => {
-        const $ = (id) => document.getElementById(id);
-        const slider = $("ChartSlider");
-        return {
-            status: $("ChartStatus").textContent,
-            greyed: $("Form4").classList.contains("greyed"),
-            hasSweep: !$("ChartSaveCsv").disabled && !$("ChartSaveImage").disabled,
-            voltage: $("ChartVoltage").value,
-            lower: $("ChartLower").value,
-            upper: $("ChartUpper").value,
-            log: $("ChartLog").checked,
-            slider: { enabled: !slider.disabled, maximum: Number(slider.max), position: Number(slider.value) },
-            operating: {
-                V: $("ChartOperatingV").textContent,
-                dn: $("ChartOperatingDn").textContent,
-                da: $("ChartOperatingDa").textContent,
-                d: $("ChartOperatingD").textContent,
-                C: $("ChartOperatingC").textContent,
-            },
-            fit: [1, 2, 3, 4, 5].map((i) => $(`ChartFit${i}`).textContent).filter((line) => line !== ""),
-        };
-    });
-}
-
-async function expectedView(reference) {
-    const { chart } = await reference.ask("chartquery");
-    const { revision, shown, ...view } = chart;
-    assert.equal(shown, true, "the reference's window is open");
-    return view;
-}
 
 // The plot canvas's pixels (RGBA, device pixels), read from a copy.
 async function picturePixels(page) {
@@ -126,7 +93,7 @@ async function session() {
         },
         // The window's texts, boxes and slider equal the reference's.
         async compare(label) {
-            assert.deepEqual(await chartView(page), await expectedView(reference), label);
+            assert.deepEqual(await chartView(page), await expectedChartView(reference), label);
         },
         async close() {
             await reference.close();

@@ -1,5 +1,6 @@
 // What the browser tests do to the page and to its native reference: the same
 // user actions on both, and readers of what each then shows.
+import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { createInterface } from "node:readline";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -104,6 +105,40 @@ export function pageState(page) {
         }
         return { boxes, checked, radioButtons };
     });
+}
+
+// The characteristics window as a user sees it, in the shape of the core's state,
+// and that state from the reference (without what the page shows no sign of).
+export function chartView(page) {
+    return page.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        const slider = $("ChartSlider");
+        return {
+            status: $("ChartStatus").textContent,
+            greyed: $("Form4").classList.contains("greyed"),
+            hasSweep: !$("ChartSaveCsv").disabled && !$("ChartSaveImage").disabled,
+            voltage: $("ChartVoltage").value,
+            lower: $("ChartLower").value,
+            upper: $("ChartUpper").value,
+            log: $("ChartLog").checked,
+            slider: { enabled: !slider.disabled, maximum: Number(slider.max), position: Number(slider.value) },
+            operating: {
+                V: $("ChartOperatingV").textContent,
+                dn: $("ChartOperatingDn").textContent,
+                da: $("ChartOperatingDa").textContent,
+                d: $("ChartOperatingD").textContent,
+                C: $("ChartOperatingC").textContent,
+            },
+            fit: [1, 2, 3, 4, 5].map((i) => $(`ChartFit${i}`).textContent).filter((line) => line !== ""),
+        };
+    });
+}
+
+export async function expectedChartView(reference) {
+    const { chart } = await reference.ask("chartquery");
+    const { revision, shown, ...view } = chart;
+    assert.equal(shown, true, "the reference's window is open");
+    return view;
 }
 
 // The message boxes the page shows now, one after the other, each closed with

@@ -10,6 +10,8 @@ import { launchBrowser, openPage, siteUrl } from "./browser.mjs";
 import {
     Reference,
     act,
+    chartView,
+    expectedChartView,
     messageBoxesOf,
     pageState,
     panelDifferences,
@@ -335,14 +337,18 @@ describe("a thousand random actions", () => {
         };
         const texts = ["0", "1", "5", "-3", "0.3", "0.6", "11.8", "1E15", "1E16", "1E18", "x", "", "1,5", "1e999", "-",
             "1E-20", "1E12", "13.5", "1E9", "1.2E-2", "-0.6", " 2 ", "１", "1e", ".", "φ"];
+        const chartBoxes = ["VoltageBox", "LowerBox", "UpperBox"];
         let windowsShown = 0;
+        // The characteristics window stays open throughout, following every action.
+        await act(page, reference, { menu: "Characteristics1" });
         for (let i = 0; i < 1000; ++i) {
             const r = random(100);
             let action;
             if (r < 12) action = { menu: ["N3", "N4", "N5"][random(3)] };
             else if (r < 14) action = { menu: ["Tutorial1", "About1"][random(2)] };
             else if (r < 34) action = { radio: 3 + random(4) };
-            else if (r < 62) action = { box: random(10), text: texts[random(texts.length)] };
+            else if (r < 58) action = { box: random(10), text: texts[random(texts.length)] };
+            else if (r < 62) action = { chartBox: chartBoxes[random(3)], text: texts[random(texts.length)] };
             else action = { button: [1, 2, 3][random(3)] };
             // A disabled radio button takes no click.
             if (action.radio && (await page.$eval(`#RadioButton${action.radio}`, (e) => e.disabled))) continue;
@@ -354,11 +360,15 @@ describe("a thousand random actions", () => {
                 await page.click(`${id} .window-close`);
                 ++windowsShown;
             }
-            if (i % 100 === 99) assert.deepEqual(await pageState(page), (await reference.ask("query")).state, `after ${i + 1} actions`);
+            if (i % 100 === 99) {
+                assert.deepEqual(await pageState(page), (await reference.ask("query")).state, `after ${i + 1} actions`);
+                assert.deepEqual(await chartView(page), await expectedChartView(reference), `the chart after ${i + 1} actions`);
+            }
         }
         assert.ok(windowsShown > 0);
         const expected = await reference.ask("query");
         assert.deepEqual(await pageState(page), expected.state);
+        assert.deepEqual(await chartView(page), await expectedChartView(reference));
         await s.close();
     });
 });
