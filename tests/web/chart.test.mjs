@@ -202,6 +202,18 @@ describe("the characteristics window", () => {
         }
         const typed = await chartView(page);
         assert.notEqual(typed.slider.position, before.slider.position, "the slider moved");
+        assert.equal(await page.$eval("#ChartSlider", (e) => e.getAttribute("aria-valuetext")), `-3 ${await page.$eval("#ChartVoltage-unit", (e) => e.textContent)}`);
+
+        // A paste as long as the box takes: the core says the value is too large.
+        const long = "9".repeat(32767);
+        await page.$eval("#ChartVoltage", (box, text) => {
+            box.value = text;
+            box.dispatchEvent(new Event("input", { bubbles: true }));
+        }, long);
+        reference.send(`chart VoltageBox ${hex(long)}`);
+        await s.compare("a long paste");
+        assert.notEqual((await chartView(page)).status, "");
+        await s.run([{ chartBox: "VoltageBox", text: "-3" }]);
 
         // Moved with the keyboard and the mouse: the box shows the step's voltage.
         await page.focus("#ChartSlider");
@@ -290,6 +302,15 @@ describe("the characteristics window", () => {
                 });
                 const redrawn = colourSurvey(await picturePixels(page), boxes, ratio);
                 assert.deepEqual([...redrawn.found].sort(), ["blue", "green", "vermillion"], "drawn again");
+                if (ratio === 1) {
+                    // The screen's ratio changes with the window open: drawn again at the new one.
+                    await page.setViewport({ width: 800, height: 620, deviceScaleFactor: 2 });
+                    await page.evaluate(() => window.dispatchEvent(new Event("resize")));
+                    await page.waitForFunction(() => document.getElementById("ChartPicture").width === 1520);
+                    const sharper = colourSurvey(await picturePixels(page), boxes, 2);
+                    assert.deepEqual([...sharper.found].sort(), ["blue", "green", "vermillion"], "drawn again at ratio 2");
+                    assert.deepEqual(sharper.outside.slice(0, 3), []);
+                }
                 await reference.close();
                 assert.deepEqual([...log.errors, ...log.console], []);
                 await page.close();

@@ -175,6 +175,7 @@
         const status = $("ChartStatus");
         const voltageBox = $("ChartVoltage");
         const slider = $("ChartSlider");
+        const unit = $("ChartVoltage-unit");
         const lowerBox = $("ChartLower");
         const upperBox = $("ChartUpper");
         const logCheck = $("ChartLog");
@@ -203,6 +204,8 @@
             slider.max = String(state.slider.maximum);
             slider.value = String(state.slider.position);
             slider.disabled = !state.slider.enabled;
+            // A screen reader says the voltage, not the step's number.
+            slider.setAttribute("aria-valuetext", `${state.voltage} ${unit.textContent}`);
             logCheck.checked = state.log;
             for (const [name, cell] of Object.entries(operating)) cell.textContent = state.operating[name];
             fitLines.forEach((line, i) => {
@@ -221,10 +224,22 @@
             if (!win.hidden) mirror(redraw);
         }
 
+        // A text of any length goes to the core through the heap, not the stack.
+        function withText(text, use) {
+            const size = core.lengthBytesUTF8(text) + 1;
+            const pointer = core._malloc(size);
+            core.stringToUTF8(text, pointer, size);
+            try {
+                return use(pointer);
+            } finally {
+                core._free(pointer);
+            }
+        }
+
         // A user's event in the window, then the window mirrors the core.
         function send(control, value) {
             if (page.blocked()) return;
-            core.ccall("depletion_chart_event", "number", ["string", "string"], [control, value]);
+            withText(control, (c) => withText(value, (v) => core._depletion_chart_event(c, v)));
             mirror(false);
         }
 
