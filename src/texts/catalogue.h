@@ -149,6 +149,9 @@ enum class TextId {
     EdgeP,                  // -da
     EdgeN,                  // dn
     EdgeSchottky,           // d
+    // The browser edition's page.
+    PageTitle,    // 空乏層 — Depletion
+    CloseWindow,  // 閉じる: the close button of an in-page window
     Count                   // not a text: the number of identifiers
 };
 

@@ -10,6 +10,8 @@
 //                         (requests and texts since the last query; texts in panel pixels)
 //   panel              -> {"panel":"<base64 of the 441 x 441 RGBA pixels>"}
 //                         (text boxes hold only their brush: glyphs are the browser's)
+//   language CODE HEX  the language of the texts: "ja", or a code and its table
+//                      of texts (JSON, in hexadecimal)
 //   help               -> {"help":..}       the help window's text
 //   text NAME          -> {"text":..}       a catalogue text by its identifier's name
 
@@ -23,7 +25,6 @@
 #include <utility>
 #include <vector>
 
-#include "texts/catalogue.h"
 #include "web/web_canvas.h"
 #include "web/web_session.h"
 
@@ -162,15 +163,17 @@ int main()
                       << std::flush;
         } else if (command == "panel") {
             std::cout << "{\"panel\":\"" << base64(w->surface.pixels()) << "\"}\n" << std::flush;
+        } else if (command == "language") {
+            const std::size_t gap = rest.find(' ');
+            if (!fromHex(gap == std::string::npos ? "" : rest.substr(gap + 1), text) ||
+                !w->session.setLanguage(rest.substr(0, gap), text)) {
+                std::cerr << "bad language command: " << line << '\n';
+                return 2;
+            }
         } else if (command == "help") {
-            std::cout << "{\"help\":" << web::jsonString(texts::helpText(texts::japaneseCatalogue())) << "}\n"
-                      << std::flush;
+            std::cout << "{\"help\":" << web::jsonString(w->session.helpText()) << "}\n" << std::flush;
         } else if (command == "text") {
-            std::string found;
-            for (int i = 0; i < texts::kTextCount; ++i)
-                if (texts::nameOf(static_cast<texts::TextId>(i)) == rest)
-                    found = texts::japaneseCatalogue().text(static_cast<texts::TextId>(i));
-            std::cout << "{\"text\":" << web::jsonString(found) << "}\n" << std::flush;
+            std::cout << "{\"text\":" << web::jsonString(w->session.text(rest)) << "}\n" << std::flush;
         } else {
             std::cerr << "unknown command: " << line << '\n';
             return 2;
