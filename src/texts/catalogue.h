@@ -152,7 +152,7 @@ enum class TextId {
     // The browser edition's page.
     PageTitle,    // 空乏層 — Depletion
     CloseWindow,  // 閉じる: the close button of an in-page window
-    Count                   // not a text: the number of identifiers
+    Count         // not a text: the number of identifiers
 };
 
 inline constexpr int kTextCount = static_cast<int>(TextId::Count);
