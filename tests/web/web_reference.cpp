@@ -52,9 +52,19 @@ public:
                   ",\"y\":" + std::to_string(static_cast<long long>(y)) +
                   ",\"text\":" + web::jsonString(text) + "}";
     }
-    // Glyphs are not drawn here; the tests leave the text boxes out of their
-    // comparison, so any width serves.
-    int textWidth(const std::string& text) override { return 12 * static_cast<int>(text.size() / 3); }
+    // Glyphs are not drawn here and the tests leave the text boxes out of their
+    // comparison, so a width near the browser's serves: 12 pixels for a wide
+    // (Japanese) character, 7 for any other. No text may be zero wide, as the
+    // canvas draws no text into an empty box.
+    int textWidth(const std::string& text) override
+    {
+        int width = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if ((byte & 0xC0) != 0x80) width += byte >= 0xE0 ? 12 : 7;
+        }
+        return width;
+    }
     int fontHeight() override { return 12; }
     void clear() override
     {
