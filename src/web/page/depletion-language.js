@@ -43,7 +43,8 @@ globalThis.depletionLanguage = (() => {
         if (asked && known(asked)) return asked;
         const kept = remembered();
         if (kept && known(kept)) return kept;
-        return fromSystem();
+        const system = fromSystem();
+        return known(system) ? system : "ja";  // Japanese without the table
     }
 
     // Every marked element, the title, the language attribute and the check
