@@ -603,5 +603,15 @@
         <comment>EdgeSchottky</comment>
         <translation>d</translation>
     </message>
+    <message>
+        <source>空乏層 — Depletion</source>
+        <comment>PageTitle</comment>
+        <translation>Depletion layer — Depletion</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <comment>CloseWindow</comment>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -218,6 +218,8 @@ constexpr std::array<Entry, kTextCount> kEntries{{
     DEPLETION_TEXT(EdgeP, QT_TRANSLATE_NOOP3("Depletion", "-da", "EdgeP")),
     DEPLETION_TEXT(EdgeN, QT_TRANSLATE_NOOP3("Depletion", "dn", "EdgeN")),
     DEPLETION_TEXT(EdgeSchottky, QT_TRANSLATE_NOOP3("Depletion", "d", "EdgeSchottky")),
+    DEPLETION_TEXT(PageTitle, QT_TRANSLATE_NOOP3("Depletion", "空乏層 — Depletion", "PageTitle")),
+    DEPLETION_TEXT(CloseWindow, QT_TRANSLATE_NOOP3("Depletion", "閉じる", "CloseWindow")),
 }};
 
 #undef DEPLETION_TEXT

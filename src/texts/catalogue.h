@@ -149,7 +149,10 @@ enum class TextId {
     EdgeP,                  // -da
     EdgeN,                  // dn
     EdgeSchottky,           // d
-    Count                   // not a text: the number of identifiers
+    // The browser edition's page.
+    PageTitle,    // 空乏層 — Depletion
+    CloseWindow,  // 閉じる: the close button of an in-page window
+    Count         // not a text: the number of identifiers
 };
 
 inline constexpr int kTextCount = static_cast<int>(TextId::Count);

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "texts/catalogue.h"
 #include "web/web_canvas.h"
 #include "web/web_session.h"
 
@@ -108,22 +107,24 @@ EMSCRIPTEN_KEEPALIVE const char* depletion_take_requests()
     return give(edition ? edition->session.takeRequestsJson() : "[]");
 }
 
+// The language of every text from now on: "ja", or a language's code with its
+// table of texts (JSON); 0, and the language stays, for a table that cannot be
+// read. The panel is drawn again in the language.
+EMSCRIPTEN_KEEPALIVE int depletion_set_language(const char* code, const char* tableJson)
+{
+    return edition && edition->session.setLanguage(code, tableJson) ? 1 : 0;
+}
+
 // The help window's text, and a catalogue text by its identifier's name
-// ("VersionDate"); empty for an unknown name. In the session's language.
+// ("VersionDate"; empty for an unknown name), in the language in use.
 EMSCRIPTEN_KEEPALIVE const char* depletion_help_text()
 {
-    return give(texts::helpText(edition ? edition->session.model().catalogue() : texts::japaneseCatalogue()));
+    return give(edition ? edition->session.helpText() : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* depletion_text(const char* name)
 {
-    const texts::Catalogue& catalogue =
-        edition ? edition->session.model().catalogue() : texts::japaneseCatalogue();
-    for (int i = 0; i < texts::kTextCount; ++i) {
-        const auto id = static_cast<texts::TextId>(i);
-        if (texts::nameOf(id) == name) return give(std::string(catalogue.text(id)));
-    }
-    return give({});
+    return give(edition ? edition->session.text(name) : std::string());
 }
 
 }  // extern "C"

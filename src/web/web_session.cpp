@@ -1,6 +1,7 @@
 #include "web/web_session.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "texts/catalogue.h"
@@ -157,6 +158,33 @@ void Session::setCatalogue(const texts::Catalogue& catalogue)
 {
     model_.setCatalogue(catalogue);
     chart_.setCatalogue(catalogue);
+}
+
+bool Session::setLanguage(const std::string& code, std::string_view tableJson)
+{
+    if (code == "ja") {
+        setCatalogue(texts::japaneseCatalogue());
+        return true;
+    }
+    auto known = translations_.find(code);
+    if (known == translations_.end()) {
+        std::optional<texts::TableCatalogue> table = texts::readTextTable(tableJson);
+        if (!table) return false;
+        known = translations_.emplace(code, std::move(*table)).first;
+    }
+    setCatalogue(known->second);
+    return true;
+}
+
+std::string Session::text(std::string_view name) const
+{
+    const std::optional<texts::TextId> id = texts::textIdNamed(name);
+    return id ? std::string(model_.catalogue().text(*id)) : std::string();
+}
+
+std::string Session::helpText() const
+{
+    return texts::helpText(model_.catalogue());
 }
 
 std::string Session::stateJson() const

@@ -10,12 +10,15 @@
 // the failure report that ended it, or the help or version window) and the page
 // shows them once the handler has returned.
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "diagram/canvas.h"
+#include "texts/table_catalogue.h"
 #include "web/chart_session.h"
 #include "window/main_window_model.h"
 
@@ -80,6 +83,16 @@ public:
     // drawn again in it, and the messages, help, version and characteristics
     // texts are made in it. The catalogue must outlive the session or the next call.
     void setCatalogue(const texts::Catalogue& catalogue);
+    // The same by the language's code: "ja", or another language's code with its
+    // table of texts (JSON, as scripts/translation-table.py makes it), read once
+    // and kept. False, and the language stays, for a table that cannot be read.
+    bool setLanguage(const std::string& code, std::string_view tableJson);
+
+    // A catalogue text by its identifier's name ("VersionDate"), in the language
+    // in use; empty for a name that is no identifier's.
+    std::string text(std::string_view name) const;
+    // The help window's memo in the language in use.
+    std::string helpText() const;
 
     // {"boxes":[10 texts],"checked":{"N2":..,"N3":..,"N4":..,"N5":..},
     //  "radioButtons":{"RadioButton3":{"checked":..,"enabled":..},...}}
@@ -94,6 +107,8 @@ public:
     const ChartSession& chart() const { return chart_; }
 
 private:
+    // Before the model, which points into it until the end.
+    std::map<std::string, texts::TableCatalogue, std::less<>> translations_;
     RequestQueue requests_;
     window::MainWindowModel model_;
     ChartSession chart_;

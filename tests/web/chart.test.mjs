@@ -320,6 +320,33 @@ describe("the characteristics window", () => {
         }
     });
 
+    test("follows the page's language: its captions, state texts and plots, in the core's catalogue", async () => {
+        const s = await session();
+        const { page, reference } = s;
+        await s.run([{ menu: "N3" }, { radio: 4 }, { box: 5, text: "2" }, { menu: "Characteristics1" }, { box: 1, text: "x" }]);
+        const japanese = await picturePixels(page);
+        const table = await page.evaluate(() => globalThis.depletionLanguage.tableJson("en"));
+        for (const code of ["en", "ja"]) {
+            await page.click("#Help1");
+            await page.hover("#Language1");
+            await page.click(code === "en" ? "#English1" : "#Japanese1");
+            reference.send(code === "en" ? `language en ${hex(table)}` : "language ja");
+            await s.compare(`in ${code}`);
+            assert.equal(await page.$eval("#Form4", (e) => e.hidden), false, "the window stays open");
+            const texted = await page.$$eval("#Form4 [data-text], #Characteristics1 [data-text]", (list) => list.map((e) => [e.dataset.text, e.textContent]));
+            for (const [name, text] of texted) assert.equal(text, (await reference.ask(`text ${name}`)).text, `${code}: ${name}`);
+            const readable = await page.$eval("#Form4", (e) => [e.textContent, ...[...e.querySelectorAll("input")].map((i) => i.value), ...[...e.querySelectorAll("[aria-label], [aria-valuetext]")].map((i) => i.getAttribute("aria-label") ?? i.getAttribute("aria-valuetext"))].join("\n"));
+            const plots = await picturePixels(page);
+            if (code === "en") {
+                assert.doesNotMatch(readable, /[\u3040-\u30ff\u4e00-\u9fff\uff01-\uff5e]/u, "a Japanese text left in the window");
+                assert.notDeepEqual(plots.data, japanese.data, "the plots' titles drawn again in English");
+            } else {
+                assert.deepEqual(plots.data.equals(japanese.data), true, "the plots as they were in Japanese");
+            }
+        }
+        await s.close();
+    });
+
     test("saves the reference's CSV and the plots as PNG through the browser's downloads", async () => {
         const s = await session();
         const { page, reference } = s;

@@ -13,15 +13,21 @@ export class Reference {
     constructor(path) {
         this.child = spawn(path, [], { stdio: ["pipe", "pipe", "inherit"] });
         this.pending = [];
-        createInterface({ input: this.child.stdout }).on("line", (line) => this.pending.shift()(JSON.parse(line)));
-        this.exited = new Promise((resolve) => this.child.on("exit", resolve));
+        createInterface({ input: this.child.stdout }).on("line", (line) => this.pending.shift().resolve(JSON.parse(line)));
+        // A reference that stops (on a command it refuses) fails the questions
+        // still open rather than leaving the test waiting.
+        this.exited = new Promise((resolve) =>
+            this.child.on("exit", (code) => {
+                for (const { reject } of this.pending.splice(0)) reject(new Error(`the reference stopped with ${code}`));
+                resolve(code);
+            }));
     }
     send(line) {
         this.child.stdin.write(`${line}\n`);
     }
     ask(line) {
-        return new Promise((resolve) => {
-            this.pending.push(resolve);
+        return new Promise((resolve, reject) => {
+            this.pending.push({ resolve, reject });
             this.send(line);
         });
     }

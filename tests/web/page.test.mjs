@@ -91,7 +91,7 @@ describe("the page as it opens", () => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), "ja");
         for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
         assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
-            new Set(["index.html", "depletion.css", "depletion-core.js", "depletion-chart.js", "depletion-page.js"]));
+            new Set(["index.html", "depletion.css", "depletion-core.js", "depletion-chart.js", "depletion-page.js", "depletion_en.js", "depletion-language.js"]));
         const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
         assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
         assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);

@@ -9,4 +9,4 @@ reference="$2"
 bash "$here/install-driver.sh" "$3"
 cd "$here"
 DEPLETION_SITE="$site" DEPLETION_REFERENCE="$reference" \
-  node --test --test-concurrency=1 page.test.mjs chart.test.mjs
+  node --test --test-concurrency=1 page.test.mjs language.test.mjs chart.test.mjs

@@ -1,8 +1,9 @@
 // Takes the README's picture of the browser edition (docs/web-page.png) in
 // headless Chromium: the page after "電圧印加" on a pn junction at 5 V reverse
-// bias, as docs/main-window.png shows the desktop. With "chart" after the ratio,
-// the page with the characteristics window open beside the main window.
-// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [chart]
+// bias, as docs/main-window.png shows the desktop; in English with "en" as the
+// language (docs/web-page-en.png). With "chart" after the language, the page with
+// the characteristics window open beside the main window (docs/web-chart.png).
+// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [ja|en] [chart]
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { launchBrowser, openPage, siteUrl } from "./browser.mjs";
@@ -12,11 +13,12 @@ const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.argv[2] || join(here, "..", "..", "build-web", "site"));
 const out = resolve(process.argv[3] || join(here, "..", "..", "docs", "web-page.png"));
 const ratio = Number(process.argv[4] || 1);
-const withChart = process.argv[5] === "chart";
+const language = process.argv[5] || "ja";
+const withChart = process.argv[6] === "chart";
 
 const chromium = await launchBrowser({ deviceScaleFactor: ratio });
 try {
-    const { page, log } = await openPage(chromium.browser, siteUrl(site));
+    const { page, log } = await openPage(chromium.browser, `${siteUrl(site)}?lang=${language}`);
     const noReference = { send() {} };
     for (const action of [{ menu: "N3" }, { radio: 4 }, { box: 5, text: "5" }, { button: 1 }]) await act(page, noReference, action);
     if (withChart) {

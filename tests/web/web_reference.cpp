@@ -10,6 +10,8 @@
 //                         (requests and texts since the last query; texts in panel pixels)
 //   panel              -> {"panel":"<base64 of the 441 x 441 RGBA pixels>"}
 //                         (text boxes hold only their brush: glyphs are the browser's)
+//   language CODE HEX  the language of the texts: "ja", or a code and its table
+//                      of texts (JSON, in hexadecimal)
 //   help               -> {"help":..}       the help window's text
 //   text NAME          -> {"text":..}       a catalogue text by its identifier's name
 //   chart NAME HEX     the user's event in the characteristics window: a control
@@ -32,7 +34,6 @@
 #include <vector>
 
 #include "chart/plots.h"
-#include "texts/catalogue.h"
 #include "web/web_canvas.h"
 #include "web/web_session.h"
 
@@ -60,9 +61,19 @@ public:
                   ",\"y\":" + std::to_string(static_cast<long long>(y)) +
                   ",\"text\":" + web::jsonString(text) + "}";
     }
-    // Glyphs are not drawn here; the tests leave the text boxes out of their
-    // comparison, so any width serves.
-    int textWidth(const std::string& text) override { return 12 * static_cast<int>(text.size() / 3); }
+    // Glyphs are not drawn here and the tests leave the text boxes out of their
+    // comparison, so a width near the browser's serves: 12 pixels for a wide
+    // (Japanese) character, 7 for any other. No text may be zero wide, as the
+    // canvas draws no text into an empty box.
+    int textWidth(const std::string& text) override
+    {
+        int width = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if ((byte & 0xC0) != 0x80) width += byte >= 0xE0 ? 12 : 7;
+        }
+        return width;
+    }
     int fontHeight() override { return 12; }
     void clear() override
     {
@@ -171,15 +182,17 @@ int main()
                       << std::flush;
         } else if (command == "panel") {
             std::cout << "{\"panel\":\"" << base64(w->surface.pixels()) << "\"}\n" << std::flush;
+        } else if (command == "language") {
+            const std::size_t gap = rest.find(' ');
+            if (!fromHex(gap == std::string::npos ? "" : rest.substr(gap + 1), text) ||
+                !w->session.setLanguage(rest.substr(0, gap), text)) {
+                std::cerr << "bad language command: " << line << '\n';
+                return 2;
+            }
         } else if (command == "help") {
-            std::cout << "{\"help\":" << web::jsonString(texts::helpText(texts::japaneseCatalogue())) << "}\n"
-                      << std::flush;
+            std::cout << "{\"help\":" << web::jsonString(w->session.helpText()) << "}\n" << std::flush;
         } else if (command == "text") {
-            std::string found;
-            for (int i = 0; i < texts::kTextCount; ++i)
-                if (texts::nameOf(static_cast<texts::TextId>(i)) == rest)
-                    found = texts::japaneseCatalogue().text(static_cast<texts::TextId>(i));
-            std::cout << "{\"text\":" << web::jsonString(found) << "}\n" << std::flush;
+            std::cout << "{\"text\":" << web::jsonString(w->session.text(rest)) << "}\n" << std::flush;
         } else if (command == "chart") {
             const std::size_t gap = rest.find(' ');
             const std::string control = rest.substr(0, gap);

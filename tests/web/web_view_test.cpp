@@ -237,6 +237,44 @@ TEST(WebSession, EventsByNameAndTheStateTheyLeave)
               R"([{"kind":"helpWindow"},{"kind":"versionWindow"},{"kind":"characteristicsWindow"}])");
 }
 
+// The page hands the session a language's table; the messages, the help and
+// the panel's captions then come in it, and a table it cannot read changes nothing.
+TEST(WebSession, TheLanguageComesFromItsTableAndABadTableKeepsTheOneInUse)
+{
+    SessionFixture f;
+    f.session.handle("FormCreate");
+    f.session.handle("N3Click");
+    f.session.handle("Button3Click");  // the legend is drawn in Japanese
+    const std::string table = R"({"MenuKinds":"Device","ConversionError":"'%1' is not a number",)"
+                              R"("LegendRed":"Red: the schematic","HelpHeading":"How to use"})";
+
+    for (const char* unreadable : {"", "{", R"({"NoSuchText":"x"})", R"({"MenuKinds":1})"}) {
+        EXPECT_FALSE(f.session.setLanguage("en", unreadable)) << unreadable;
+        EXPECT_EQ(f.session.text("MenuKinds"), "種類選択") << unreadable;
+    }
+
+    f.surface.texts.clear();
+    ASSERT_TRUE(f.session.setLanguage("en", table));
+    EXPECT_EQ(f.session.text("MenuKinds"), "Device");
+    EXPECT_EQ(f.session.text("MenuHelp"), "ヘルプ") << "a text the table lacks stays Japanese";
+    EXPECT_EQ(f.session.text("NoSuchText"), "");
+    EXPECT_EQ(f.session.helpText().substr(0, 10), "How to use");
+    std::set<std::string> drawn;
+    for (const Text& t : f.surface.texts) drawn.insert(t.text);
+    EXPECT_TRUE(drawn.count("Red: the schematic")) << "the panel is drawn again in the language";
+
+    f.session.setBoxText(0, "x");
+    f.session.handle("Button3Click");
+    EXPECT_EQ(f.session.takeRequestsJson(),
+              R"([{"kind":"failureReport","title":"Depletion","text":"'x' is not a number."}])");
+
+    ASSERT_TRUE(f.session.setLanguage("en", "not read again: the table is kept"));
+    EXPECT_EQ(f.session.text("MenuKinds"), "Device");
+    ASSERT_TRUE(f.session.setLanguage("ja", ""));
+    EXPECT_EQ(f.session.text("MenuKinds"), "種類選択");
+    EXPECT_EQ(f.session.helpText().rfind("☆このアプリケーションの使い方☆", 0), 0u);
+}
+
 TEST(WebSession, JsonStringsEscapeQuotesBackslashesAndControlCharacters)
 {
     EXPECT_EQ(jsonString(""), R"("")");

@@ -149,13 +149,21 @@
         return core.ccall(name, "string", args.map((a) => (typeof a === "number" ? "number" : "string")), args);
     }
 
-    // A box text of any length goes through the heap, not the stack.
-    function setBoxText(index, text) {
+    // A text of any length (a box text, a table of texts) goes through the heap,
+    // not the stack: use(pointer) gets it as a C string for the time of the call.
+    function withCString(text, use) {
         const size = core.lengthBytesUTF8(text) + 1;
         const pointer = core._malloc(size);
-        core.stringToUTF8(text, pointer, size);
-        core._depletion_set_box_text(index, pointer);
-        core._free(pointer);
+        try {
+            core.stringToUTF8(text, pointer, size);
+            return use(pointer);
+        } finally {
+            core._free(pointer);
+        }
+    }
+
+    function setBoxText(index, text) {
+        withCString(text, (pointer) => core._depletion_set_box_text(index, pointer));
     }
 
     function mirror() {
@@ -246,9 +254,13 @@
         });
     }
 
+    function buildWindow(win, client) {
+        (win === helpWindow ? buildHelpWindow : buildVersionWindow)(client);
+    }
+
     function showWindow(win) {
         const client = win.querySelector(".window-client");
-        if (client && !client.hasChildNodes()) (win === helpWindow ? buildHelpWindow : buildVersionWindow)(client);
+        if (client && !client.hasChildNodes()) buildWindow(win, client);
         win.hidden = false;
         win.style.zIndex = String(++topWindow);
         win.querySelector(".window-close").focus();
@@ -292,6 +304,32 @@
             title.addEventListener("pointercancel", end);
             e.preventDefault();
         });
+    }
+
+    // --- Language ----------------------------------------------------------------------
+
+    // The page opened in the language that depletion-language.js chose; the menu
+    // "Language / 言語" switches at once and is remembered. The core's catalogue
+    // changes first (it draws the panel again in the language), then every text
+    // of the page is asked of it; the help and version windows are made anew.
+    const language = globalThis.depletionLanguage;
+
+    function useLanguage(code) {
+        const json = code === "ja" ? "" : language.tableJson(code);
+        return withCString(code, (c) => withCString(json, (table) => core._depletion_set_language(c, table))) === 1;
+    }
+
+    function chooseLanguage(code) {
+        if (!core || messageBox.open || !language.known(code) || !useLanguage(code)) return;
+        language.remember(code);
+        language.show(code, (name) => callText("depletion_text", name));
+        for (const win of [helpWindow, versionWindow]) {
+            const client = win.querySelector(".window-client");
+            if (!client.hasChildNodes()) continue;
+            client.replaceChildren();
+            if (!win.hidden) buildWindow(win, client);
+        }
+        document.dispatchEvent(new Event("depletion-language"));
     }
 
     // --- Menu bar: opened by click and keyboard ---------------------------------------------
@@ -358,10 +396,11 @@
     }
 
     function activate(item) {
-        const event = item.dataset.event;
-        if (!event) return;
+        const { event, language: code } = item.dataset;
+        if (!event && !code) return;
         leaveMenubar();
-        dispatch(event);
+        if (event) dispatch(event);
+        else chooseLanguage(code);
     }
 
     for (const item of menubar.querySelectorAll('[role^="menuitem"]')) {
@@ -538,7 +577,6 @@
         query.addEventListener("change", () => {
             painter.fitToRatio();
             watchRatio();
-    window.addEventListener("resize", () => painter.fitToRatio());  // a zoom resizes the viewport too
         }, { once: true });
     };
     watchRatio();
@@ -548,6 +586,7 @@
         core = module;
         core.panel = painter;
         core.ccall("depletion_start", null, ["string"], ["."]);
+        if (language.code !== "ja") useLanguage(language.code);  // the page shows it already
         chart = window.DepletionChart?.attach(core, { callText, showWindow, blocked: () => messageBox.open }) ?? null;
         // What was typed before the core was ready goes to it first.
         const initial = JSON.parse(callText("depletion_state")).boxes;
