@@ -486,12 +486,12 @@
     <message>
         <source>接合付近の電荷密度ρ・電界E・電位ψ（Ｖ＝%1 V）</source>
         <comment>PlotProfiles</comment>
-        <translation>Charge density ρ, field E and potential ψ across the junction (V = %1 V)</translation>
+        <translation>Charge ρ, field E and potential ψ (V = %1 V)</translation>
     </message>
     <message>
         <source>接合付近の電荷密度ρ・電界E・電位ψ</source>
         <comment>PlotProfilesEmpty</comment>
-        <translation>Charge density ρ, field E and potential ψ across the junction</translation>
+        <translation>Charge ρ, field E and potential ψ across the junction</translation>
     </message>
     <message>
         <source>V (%1V)</source>
