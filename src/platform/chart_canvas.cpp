@@ -10,15 +10,8 @@
 #include <cstdlib>
 
 #include "diagram/line_clip.h"
+#include "diagram/pen_pattern.h"
 #include "platform/qt_colors.h"
-
-namespace {
-
-// Dashes and dots of the one-pixel lines, in pixels: drawn, then left out.
-constexpr int kDashOn = 4, kDashOff = 3;
-constexpr int kDotOn = 1, kDotOff = 2;
-
-}  // namespace
 
 ChartCanvas::ChartCanvas(const QFont& font, const QPalette& palette)
     : font_(font), metrics_(font), palette_(palette)
@@ -69,19 +62,6 @@ void ChartCanvas::fill(int left, int top, int right, int bottom, const QColor& c
     painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), colour);
 }
 
-bool ChartCanvas::inked(long long index) const
-{
-    switch (penStyle_) {
-        case psSolid:
-            return true;
-        case psDash:
-            return index % (kDashOn + kDashOff) < kDashOn;
-        case psDot:
-            return index % (kDotOn + kDotOff) < kDotOn;
-    }
-    return true;
-}
-
 void ChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     const int left = std::min(x1, x2), right = std::max(x1, x2);
@@ -126,7 +106,7 @@ void ChartCanvas::lineTo(int x, int y)
     for (lineclip::LineWalk walk = lineclip::clipLine(from.x, from.y, x, y, picture); walk.count > 0;
          walk.advance()) {
         const long long index = xMajor ? std::llabs(walk.x - from.x) : std::llabs(walk.y - from.y);
-        if (inked(index)) {
+        if (diagram::penInks(penStyle_, index)) {
             const int px = static_cast<int>(walk.x), py = static_cast<int>(walk.y);
             fill(px, py, px + 1, py + 1, pen);
         }

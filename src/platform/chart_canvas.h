@@ -52,7 +52,6 @@ private:
     // Fills whole logical pixels, right and bottom exclusive.
     void fill(int left, int top, int right, int bottom, const QColor& colour);
     // Whether the pixel at `index` along a line is drawn in the pen style.
-    bool inked(long long index) const;
 
     QFont font_;
     QFontMetrics metrics_;

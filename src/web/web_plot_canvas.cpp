@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "diagram/line_clip.h"
+#include "diagram/pen_pattern.h"
 
 namespace web {
 
@@ -17,19 +18,6 @@ void WebPlotCanvas::fill(long long left, long long top, long long right, long lo
     if (left >= right || top >= bottom) return;
     surface_.fill(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
                   static_cast<int>(bottom), color);
-}
-
-bool WebPlotCanvas::inked(long long index) const
-{
-    switch (penStyle_) {
-        case psSolid:
-            return true;
-        case psDash:
-            return index % (kDashOn + kDashOff) < kDashOn;
-        case psDot:
-            return index % (kDotOn + kDotOff) < kDotOn;
-    }
-    return true;
 }
 
 void WebPlotCanvas::rectangle(int x1, int y1, int x2, int y2)
@@ -57,7 +45,7 @@ void WebPlotCanvas::lineTo(int x, int y)
     for (lineclip::LineWalk walk = lineclip::clipLine(fromX, fromY, x, y, {0, 0, width_, height_});
          walk.count > 0; walk.advance()) {
         const long long index = xMajor ? std::llabs(walk.x - fromX) : std::llabs(walk.y - fromY);
-        if (!inked(index)) {
+        if (!diagram::penInks(penStyle_, index)) {
             if (open) fill(runLeft, runTop, runRight, runBottom, pen_);
             open = false;
             continue;

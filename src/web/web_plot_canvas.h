@@ -55,15 +55,9 @@ public:
     int textWidth(const std::string& text) override { return surface_.textWidth(text); }
     int textHeight() override { return surface_.textHeight(); }
 
-    // Dashes and dots of the one-pixel lines, in pixels: drawn, then left out
-    // (as the desktop's plot canvas has them).
-    static constexpr int kDashOn = 4, kDashOff = 3;
-    static constexpr int kDotOn = 1, kDotOff = 2;
-
 private:
     // Fills the part inside the picture; coordinates wide enough for any sum of ints.
     void fill(long long left, long long top, long long right, long long bottom, TColor color);
-    bool inked(long long index) const;
 
     PlotSurface& surface_;
     int width_;

@@ -21,28 +21,13 @@
     // so fills and one-pixel lines stay sharp at any ratio; curves and markers
     // are smoothed, as the desktop's plot canvas draws them.
     class PlotPainter {
-        constructor(canvas) {
+        // font: the page's CanvasFont for this canvas.
+        constructor(canvas, font) {
             this.canvas = canvas;
             this.context = canvas.getContext("2d", { alpha: true });
             this.width = canvas.width;  // logical pixels
             this.height = canvas.height;
-            const style = getComputedStyle(canvas);
-            const rootStyle = getComputedStyle(document.documentElement);
-            this.fontSize = parseFloat(style.fontSize);
-            this.fontFamily = style.fontFamily;
-            this.systemColors = {
-                8: rootStyle.getPropertyValue("--window-text").trim(),
-                15: rootStyle.getPropertyValue("--button-face").trim(),
-            };
-            const measuring = document.createElement("canvas").getContext("2d");
-            measuring.font = `${this.fontSize}px ${this.fontFamily}`;
-            this.measuring = measuring;
-            const metrics = measuring.measureText("あ");
-            const ascent = metrics.fontBoundingBoxAscent ?? this.fontSize * 0.88;
-            const descent = metrics.fontBoundingBoxDescent ?? this.fontSize * 0.12;
-            this.ascent = Math.round(ascent);
-            this.fontHeight = Math.round(ascent) + Math.round(descent);
-            this.widths = new Map();
+            this.font = font;
             this.ratio = 0;
             this.fitToRatio();
         }
@@ -61,15 +46,10 @@
             return Math.round(k * this.ratio);
         }
 
-        color(value) {
-            if (value & 0x80000000) return this.systemColors[value & 0xff] || this.systemColors[15];
-            return `rgb(${value & 0xff},${(value >>> 8) & 0xff},${(value >>> 16) & 0xff})`;
-        }
-
         // Called by the core.
         fill(left, top, right, bottom, color) {
             const c = this.context;
-            c.fillStyle = this.color(color);
+            c.fillStyle = this.font.color(color);
             const x = this.edge(left);
             const y = this.edge(top);
             c.fillRect(x, y, this.edge(right) - x, this.edge(bottom) - y);
@@ -90,7 +70,7 @@
                 c.lineCap = "butt";
                 c.setLineDash((style === psDash ? [3.5, 2.5] : [1, 1.5]).map((d) => d * width * r));
             }
-            c.strokeStyle = this.color(color);
+            c.strokeStyle = this.font.color(color);
             c.beginPath();
             c.moveTo((xy[0] + 0.5) * r, (xy[1] + 0.5) * r);
             for (let i = 2; i < xy.length; i += 2) c.lineTo((xy[i] + 0.5) * r, (xy[i + 1] + 0.5) * r);
@@ -104,10 +84,10 @@
             c.save();
             c.beginPath();
             c.ellipse(((left + right) / 2) * r, ((top + bottom) / 2) * r, ((right - left - 1) / 2) * r, ((bottom - top - 1) / 2) * r, 0, 0, 2 * Math.PI);
-            c.fillStyle = this.color(brush);
+            c.fillStyle = this.font.color(brush);
             c.fill();
             c.lineWidth = r;
-            c.strokeStyle = this.color(pen);
+            c.strokeStyle = this.font.color(pen);
             c.stroke();
             c.restore();
         }
@@ -121,28 +101,22 @@
             c.beginPath();
             const left = this.edge(x);
             const top = this.edge(y);
-            c.rect(left, top, this.edge(x + this.textWidth(text)) - left, this.edge(y + this.fontHeight) - top);
+            c.rect(left, top, this.edge(x + this.textWidth(text)) - left, this.edge(y + this.font.height) - top);
             c.clip();
-            c.font = `${this.fontSize * this.ratio}px ${this.fontFamily}`;
+            c.font = this.font.at(this.ratio);
             c.textBaseline = "alphabetic";
-            c.fillStyle = this.color(color);
-            c.fillText(text, left, this.edge(y + this.ascent));
+            c.fillStyle = this.font.color(color);
+            c.fillText(text, left, this.edge(y + this.font.ascent));
             c.restore();
         }
 
         // Whole pixels that cover the text, so that its white box hides what lies below.
         textWidth(text) {
-            let width = this.widths.get(text);
-            if (width === undefined) {
-                width = Math.ceil(this.measuring.measureText(text).width);
-                if (this.widths.size > 512) this.widths.clear();
-                this.widths.set(text, width);
-            }
-            return width;
+            return this.font.width(text);
         }
 
         textHeight() {
-            return this.fontHeight;
+            return this.font.height;
         }
 
         clear() {
@@ -167,8 +141,8 @@
 
     // --- The window -----------------------------------------------------------------------
 
-    // core: the running core; page: { callText(name, ...args), showWindow(win),
-    // blocked() (a message box is open) }. Returns the hooks of the main window's
+    // core: the running core; page: { callText(name, ...args), withCString(text,
+    // use), CanvasFont, showWindow(win), blocked() (a message box is open) }. Returns the hooks of the main window's
     // script: open() on the core's request, refresh() after each of its events.
     function attach(core, page) {
         const win = $("Form4");
@@ -184,7 +158,7 @@
         const picture = $("ChartPicture");
         const fitLines = [1, 2, 3, 4, 5].map((i) => $(`ChartFit${i}`));
         const operating = { V: $("ChartOperatingV"), dn: $("ChartOperatingDn"), da: $("ChartOperatingDa"), d: $("ChartOperatingD"), C: $("ChartOperatingC") };
-        const painter = new PlotPainter(picture);
+        const painter = new PlotPainter(picture, new page.CanvasFont(picture, Math.ceil));
         core.chart = painter;
 
         let drawn = -1;  // the revision of the state the plots were drawn for
@@ -224,22 +198,10 @@
             if (!win.hidden) mirror(redraw);
         }
 
-        // A text of any length goes to the core through the heap, not the stack.
-        function withText(text, use) {
-            const size = core.lengthBytesUTF8(text) + 1;
-            const pointer = core._malloc(size);
-            core.stringToUTF8(text, pointer, size);
-            try {
-                return use(pointer);
-            } finally {
-                core._free(pointer);
-            }
-        }
-
         // A user's event in the window, then the window mirrors the core.
         function send(control, value) {
             if (page.blocked()) return;
-            withText(control, (c) => withText(value, (v) => core._depletion_chart_event(c, v)));
+            page.withCString(control, (c) => page.withCString(value, (v) => core._depletion_chart_event(c, v)));
             mirror(false);
         }
 

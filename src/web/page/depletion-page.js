@@ -8,6 +8,55 @@
 (() => {
     const $ = (id) => document.getElementById(id);
 
+    // --- Canvases ---------------------------------------------------------------
+
+    // What the panel's and the plots' painters share: the font their canvas's
+    // style gives, measured with the canvas's own text measuring (widths rounded
+    // with `round`, kept for the texts drawn again and again), and the colours
+    // the core names, system colours included.
+    class CanvasFont {
+        constructor(canvas, round) {
+            const style = getComputedStyle(canvas);
+            const rootStyle = getComputedStyle(document.documentElement);
+            this.size = parseFloat(style.fontSize);
+            this.family = style.fontFamily;
+            this.systemColors = {
+                8: rootStyle.getPropertyValue("--window-text").trim(),
+                15: rootStyle.getPropertyValue("--button-face").trim(),
+            };
+            this.measuring = document.createElement("canvas").getContext("2d");
+            this.measuring.font = this.at(1);
+            const metrics = this.measuring.measureText("あ");
+            const ascent = metrics.fontBoundingBoxAscent ?? this.size * 0.88;
+            const descent = metrics.fontBoundingBoxDescent ?? this.size * 0.12;
+            this.ascent = Math.round(ascent);
+            this.height = Math.round(ascent) + Math.round(descent);
+            this.round = round;
+            this.widths = new Map();
+        }
+
+        // The CSS font at a device pixel ratio.
+        at(ratio) {
+            return `${this.size * ratio}px ${this.family}`;
+        }
+
+        width(text) {
+            let width = this.widths.get(text);
+            if (width === undefined) {
+                width = this.round(this.measuring.measureText(text).width);
+                if (this.widths.size > 512) this.widths.clear();
+                this.widths.set(text, width);
+            }
+            return width;
+        }
+
+        // 0x00BBGGRR, or a system colour by its index with the top bit set.
+        color(value) {
+            if (value & 0x80000000) return this.systemColors[value & 0xff] || this.systemColors[15];
+            return `rgb(${value & 0xff},${(value >>> 8) & 0xff},${(value >>> 16) & 0xff})`;
+        }
+    }
+
     // --- The panel ---------------------------------------------------------------
 
     // The core draws in panel pixels; a logical pixel k covers the device pixels
@@ -19,23 +68,7 @@
             this.canvas = canvas;
             this.context = canvas.getContext("2d", { alpha: true });
             this.size = canvas.width;  // logical pixels
-            const style = getComputedStyle(canvas);
-            const rootStyle = getComputedStyle(document.documentElement);
-            this.fontSize = parseFloat(style.fontSize);
-            this.fontFamily = style.fontFamily;
-            this.systemColors = {
-                8: rootStyle.getPropertyValue("--window-text").trim(),
-                15: rootStyle.getPropertyValue("--button-face").trim(),
-            };
-            const measuring = document.createElement("canvas").getContext("2d");
-            measuring.font = `${this.fontSize}px ${this.fontFamily}`;
-            this.measuring = measuring;
-            const metrics = measuring.measureText("あ");
-            const ascent = metrics.fontBoundingBoxAscent ?? this.fontSize * 0.88;
-            const descent = metrics.fontBoundingBoxDescent ?? this.fontSize * 0.12;
-            this.ascent = Math.round(ascent);
-            this.height = Math.round(ascent) + Math.round(descent);
-            this.widths = new Map();
+            this.font = new CanvasFont(canvas, Math.round);
             this.log = [];
             this.ratio = 0;
             this.fitToRatio();
@@ -43,14 +76,6 @@
 
         edge(k) {
             return Math.round(k * this.ratio);
-        }
-
-        color(value) {
-            if (value & 0x80000000) return this.systemColors[value & 0xff] || this.systemColors[15];
-            const r = value & 0xff;
-            const g = (value >>> 8) & 0xff;
-            const b = (value >>> 16) & 0xff;
-            return `rgb(${r},${g},${b})`;
         }
 
         // Called by the core.
@@ -69,17 +94,11 @@
         }
 
         textWidth(text) {
-            let width = this.widths.get(text);
-            if (width === undefined) {
-                width = Math.round(this.measuring.measureText(text).width);
-                if (this.widths.size > 256) this.widths.clear();
-                this.widths.set(text, width);
-            }
-            return width;
+            return this.font.width(text);
         }
 
         fontHeight() {
-            return this.height;
+            return this.font.height;
         }
 
         // Every pixel transparent again, as before anything was drawn (the core
@@ -91,7 +110,7 @@
 
         paintFill(left, top, right, bottom, color) {
             const c = this.context;
-            c.fillStyle = this.color(color);
+            c.fillStyle = this.font.color(color);
             const x = this.edge(left);
             const y = this.edge(top);
             c.fillRect(x, y, this.edge(right) - x, this.edge(bottom) - y);
@@ -99,8 +118,8 @@
 
         paintText(x, y, text, color) {
             const c = this.context;
-            c.fillStyle = this.color(color);
-            c.fillText(text, this.edge(x), this.edge(y + this.ascent));
+            c.fillStyle = this.font.color(color);
+            c.fillText(text, this.edge(x), this.edge(y + this.font.ascent));
         }
 
         // The picture at the screen's pixel ratio: drawn again from the log, or
@@ -114,7 +133,7 @@
             this.canvas.width = pixels;
             this.canvas.height = pixels;
             const c = this.context;
-            c.font = `${this.fontSize * ratio}px ${this.fontFamily}`;
+            c.font = this.font.at(ratio);
             c.textBaseline = "alphabetic";
             if (this.log) {
                 for (const op of this.log) {
@@ -587,7 +606,7 @@
         core.panel = painter;
         core.ccall("depletion_start", null, ["string"], ["."]);
         if (language.code !== "ja") useLanguage(language.code);  // the page shows it already
-        chart = window.DepletionChart?.attach(core, { callText, showWindow, blocked: () => messageBox.open }) ?? null;
+        chart = window.DepletionChart?.attach(core, { callText, withCString, CanvasFont, showWindow, blocked: () => messageBox.open }) ?? null;
         // What was typed before the core was ready goes to it first.
         const initial = JSON.parse(callText("depletion_state")).boxes;
         boxes.forEach((box, i) => {
