@@ -5,7 +5,9 @@
 
 #include "chart/ticks.h"
 #include "junction/failure.h"
+#include "junction/junction_io.h"
 #include "junction/number_text.h"
+#include "junction/prelude.h"
 #include "junction/text_to_number.h"
 #include "window/main_window_model.h"
 
@@ -16,13 +18,13 @@ using junction::Device;
 using junction::SolutionKind;
 using texts::TextId;
 
-// The scales of the boxes and of the texts, as the main window has them.
-constexpr double kSquareMetresPerSquareMillimetre = 1e-6;
-constexpr double kPerCubicMetrePerCubicCentimetre = 1e6;
-constexpr double kPerCubicCentimetrePerCubicMetre = 1e-6;
-constexpr double kNanometresPerMetre = 1e9;
-constexpr double kPicofaradsPerFarad = 1e12;
-constexpr double kInversePicofaradsSquaredPerInverseFaradSquared = 1e-24;
+// The boxes' scales are the main window's (junction/prelude.h, junction_io.h);
+// the density read back is shown in the unit of the density boxes.
+using junction::kNanometresPerMetre;
+using junction::kPerCubicMetrePerCubicCentimetre;
+using junction::kPicofaradsPerFarad;
+using junction::kSquareMetresPerSquareMillimetre;
+constexpr double kPerCubicCentimetrePerCubicMetre = 1 / kPerCubicMetrePerCubicCentimetre;
 
 // The digits of the values read back from the straight line and of the inputs
 // beside them: the fit agrees with the inputs to about 1e-13, and nine digits
@@ -102,6 +104,12 @@ void CharacteristicsModel::takeMainVoltage()
     }
 }
 
+// A box that the main window could not read: too large, or no number at all.
+CharacteristicsModel::Problem CharacteristicsModel::problemOf(const junction::Failure& failure)
+{
+    return failure.kind() == junction::FailureKind::Overflow ? Problem::TooLarge : Problem::NotANumber;
+}
+
 // --- Events of the user ---------------------------------------------------------------
 
 void CharacteristicsModel::setVoltageText(std::string text)
@@ -111,9 +119,7 @@ void CharacteristicsModel::setVoltageText(std::string text)
         voltage_ = junction::textToNumber(voltageText_, inputs_.decimalSeparator);
         voltageIssue_ = {};
     } catch (const junction::Failure& failure) {
-        voltageIssue_ = {
-            failure.kind() == junction::FailureKind::Overflow ? Problem::TooLarge : Problem::NotANumber,
-            TextId::VoltageLabel};
+        voltageIssue_ = {problemOf(failure), TextId::VoltageLabel};
     }
 }
 
@@ -178,9 +184,7 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
             values[i] = static_cast<double>(static_cast<long double>(boxes[i].scale) * typed);
             if (std::isinf(values[i])) return {Problem::TooLarge, boxes[i].caption};
         } catch (const junction::Failure& failure) {
-            return {
-                failure.kind() == junction::FailureKind::Overflow ? Problem::TooLarge : Problem::NotANumber,
-                boxes[i].caption};
+            return {problemOf(failure), boxes[i].caption};
         }
     }
     junction::Parameters p;
@@ -206,9 +210,7 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
         try {
             range[i] = junction::textToNumber(rangeTexts_[i], sep);
         } catch (const junction::Failure& failure) {
-            return {
-                failure.kind() == junction::FailureKind::Overflow ? Problem::TooLarge : Problem::NotANumber,
-                rangeCaptions[i]};
+            return {problemOf(failure), rangeCaptions[i]};
         }
     }
     if (!(range[0] < range[1])) return {Problem::RangeOrder};

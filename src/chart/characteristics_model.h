@@ -19,6 +19,7 @@
 #include "chart/plots.h"
 #include "chart/sweep.h"
 #include "junction/device.h"
+#include "junction/failure.h"
 #include "junction/physics_model.h"
 #include "texts/catalogue.h"
 
@@ -144,6 +145,7 @@ private:
         int maximum = 0;
     };
 
+    static Problem problemOf(const junction::Failure& failure);
     void takeMainVoltage();
     void recompute();
     Issue computeSweep();

@@ -33,8 +33,6 @@ constexpr int kProfileSamples = 240;
 // How far a drawn curve may stray from the computed points, in pixels.
 constexpr double kCurveTolerance = 0.2;
 
-constexpr double kInversePicofaradsSquaredPerInverseFaradSquared = 1e-24;
-
 // --- Axes ----------------------------------------------------------------------
 
 struct Axis {
@@ -572,16 +570,12 @@ private:
 
     void mottSchottky(int labelRoom)
     {
-        const std::vector<SweepRow>& rows = *d_.rows;
         const VoltagePlot p =
             voltagePlot(Plot::MottSchottky, fitHi_, labelRoom, TextId::AxisInverseSquare, false);
         operatingLine(p);
         diffusionLine(p, false);
-        std::vector<PointF> data;
-        data.reserve(rows.size());
-        for (const SweepRow& row : rows)
-            data.push_back({p.x.pixel(row.V), p.y.pixel(inPicofarads(row.inverseC2))});
-        curve(c_, data, p.frame, palette_.of(kVermillion), psSolid);
+        curve(c_, points(p, [](const SweepRow& r) { return inPicofarads(r.inverseC2); }), p.frame,
+              palette_.of(kVermillion), psSolid);
         if (d_.fit) {
             const MottSchottkyFit& f = *d_.fit;
             const double start = p.x.lo;

@@ -21,6 +21,9 @@ struct SweepRow {
     double inverseC2 = 0;  // 1 / C²
 };
 
+// F⁻² to the pF⁻² in which the plots and texts show 1/C².
+inline constexpr double kInversePicofaradsSquaredPerInverseFaradSquared = 1e-24;
+
 // The share of the voltage span lower .. Vd left out below Vd: C grows as
 // 1/√(Vd - V) and the approximation has no layer at Vd, so the sweep stops at
 // Vd - kGapBeforeVd × (Vd - lower), where C is √400 = 20 times its value at the

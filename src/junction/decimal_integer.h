@@ -1,8 +1,9 @@
 #pragma once
 // A non-negative integer of bounded size in base 10^9, for the exact decimal
-// expansion of binary values: a double is m x 2^e, which is the integer m x 2^e
-// when e >= 0 and the integer m x 5^-e shifted by e decimal places otherwise.
-// No allocation; the capacity is chosen by the caller for the largest value it
+// digits of a binary integer m x 2^e (e >= 0): a large double, or the limit of
+// the extended format. (Fractions, m x 5^-e shifted by e decimal places, need
+// bit access and use the base-2^32 integer of eighteen_digits.cpp.) No
+// allocation; the capacity is chosen by the caller for the largest value it
 // makes.
 
 #include <array>
@@ -45,15 +46,6 @@ public:
     {
         for (; exponent >= 31; exponent -= 31) multiply(std::uint32_t{1} << 31);
         if (exponent > 0) multiply(std::uint32_t{1} << exponent);
-    }
-
-    void multiplyByPowerOfFive(int exponent)
-    {
-        constexpr std::uint32_t kFiveTo13 = 1'220'703'125;
-        for (; exponent >= 13; exponent -= 13) multiply(kFiveTo13);
-        std::uint32_t rest = 1;
-        for (; exponent > 0; --exponent) rest *= 5;
-        multiply(rest);
     }
 
     // this - other; other must not be larger.

@@ -5,15 +5,6 @@
 
 namespace junction {
 
-namespace {
-
-// The scales are doubles like every other constant of the formulas; with them the
-// example area 0.1 mm^2 is stored as exactly the double nearest to 1e-7 m^2.
-constexpr double kSquareMetresPerSquareMillimetre = 1e-6;
-constexpr double kPerCubicMetrePerCubicCentimetre = 1e6;
-
-}  // namespace
-
 void runPrelude(JunctionState& state, const ParameterTexts& texts, bool reverseBias,
                 std::string_view decimalSeparator)
 {

@@ -51,7 +51,6 @@ private:
     QColor colour(TColor color) const;
     // Fills whole logical pixels, right and bottom exclusive.
     void fill(int left, int top, int right, int bottom, const QColor& colour);
-    // Whether the pixel at `index` along a line is drawn in the pen style.
 
     QFont font_;
     QFontMetrics metrics_;

@@ -153,24 +153,8 @@ void showModeless(QWidget* window)
     window->activateWindow();
 }
 
-// What a keyboard or screen-reader user needs of the window.
-//
-// Tab goes through the controls as the layout reads: bias, work function, the six
-// parameter boxes, the three buttons, the four result boxes. It does not rely on
-// the order the controls were created in. Each group box is a single stop, at its
-// checked button; the arrow keys move between its buttons (Qt's rule for
-// exclusive buttons, and the old platform's).
-//
-// A box is named by its caption label, trimmed of the trailing ideographic
-// space that one caption has; a result box whose caption takes two lines
-// ("ｎ型半導体の" over "空乏層幅ｄｎ＝") joins them. The unit label beside a box,
-// where there is one, is its description, so a screen reader says "接合面積Ｓ＝"
-// and then "(mm^2)". Buttons and radio buttons are named by their own texts, and
-// a radio button is labelled by its group box. The panel, which takes no focus,
-// still carries the caption above it for a screen reader's review.
-//
-// The menu bar opens with F10 on every style, not only those that also open it
-// with Alt.
+// The labels around each box: what names it to a screen reader, and the caption
+// that Alt with its letter would focus it by.
 struct BoxCaptions {
     QLineEdit* edit;
     QLabel* upperLine;  // the first line of a two-line caption, or none
@@ -195,6 +179,13 @@ std::array<BoxCaptions, window::kBoxCount> boxCaptions(const TForm1& form)
 }
 
 // The names a screen reader says, from the captions in the window's language.
+// A box is named by its caption label, trimmed of the trailing ideographic
+// space that one caption has; a result box whose caption takes two lines
+// ("ｎ型半導体の" over "空乏層幅ｄｎ＝") joins them. The unit label beside a box,
+// where there is one, is its description, so a screen reader says "接合面積Ｓ＝"
+// and then "(mm^2)". Buttons and radio buttons are named by their own texts, and
+// a radio button is labelled by its group box. The panel, which takes no focus,
+// still carries the caption above it for a screen reader's review.
 void nameForScreenReaders(TForm1& form)
 {
     for (const BoxCaptions& box : boxCaptions(form)) {
@@ -205,6 +196,16 @@ void nameForScreenReaders(TForm1& form)
     form.Panel->setAccessibleName(form.Label9->text());
 }
 
+// What a keyboard user needs of the window.
+//
+// Tab goes through the controls as the layout reads: bias, work function, the six
+// parameter boxes, the three buttons, the four result boxes. It does not rely on
+// the order the controls were created in. Each group box is a single stop, at its
+// checked button; the arrow keys move between its buttons (Qt's rule for
+// exclusive buttons, and the old platform's).
+//
+// The menu bar opens with F10 on every style, not only those that also open it
+// with Alt.
 void setUpKeyboardAccess(TForm1& form)
 {
     for (const BoxCaptions& box : boxCaptions(form)) box.caption->setBuddy(box.edit);

@@ -233,18 +233,11 @@ constexpr bool tableIsInOrder()
 }
 static_assert(tableIsInOrder(), "kEntries must list the identifiers in the order of TextId");
 
-constexpr bool sameText(const char* a, const char* b)
-{
-    for (; *a != '\0' && *a == *b; ++a, ++b) {
-    }
-    return *a == *b;
-}
-
 // The disambiguation of each marker is the identifier's own name.
 constexpr bool markersNameTheirIdentifiers()
 {
     for (const Entry& e : kEntries)
-        if (!sameText(e.name, e.source.name)) return false;
+        if (std::string_view(e.name) != e.source.name) return false;
     return true;
 }
 static_assert(markersNameTheirIdentifiers(),

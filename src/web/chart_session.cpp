@@ -41,11 +41,6 @@ bool parsePosition(std::string_view text, int& position)
     return true;
 }
 
-const char* jsonBool(bool value)
-{
-    return value ? "true" : "false";
-}
-
 }  // namespace
 
 bool ChartSession::handle(std::string_view control, std::string value)
@@ -104,11 +99,6 @@ chart::PictureSize ChartSession::pictureSize(int width, int height)
 {
     constexpr int kLargest = 8192;
     return {std::clamp(width, 1, kLargest), std::clamp(height, 1, kLargest)};
-}
-
-void ChartSession::draw(diagram::PlotCanvas& canvas, chart::PictureSize size) const
-{
-    model_.draw(canvas, pictureSize(size.width, size.height));
 }
 
 }  // namespace web

@@ -43,8 +43,9 @@ public:
     // the plots again only when it changed.
     std::string stateJson() const;
     std::string csv() const { return model_.csv(); }
-    // The plots into a picture of that size; see pictureSize().
-    void draw(diagram::PlotCanvas& canvas, chart::PictureSize size) const;
+    // The plots into a picture of that size, one that pictureSize() gave (the
+    // canvas is made at that size too).
+    void draw(diagram::PlotCanvas& canvas, chart::PictureSize size) const { model_.draw(canvas, size); }
     // The size a picture asked for is drawn at: at least one pixel each way, and
     // no more than a screen could show.
     static chart::PictureSize pictureSize(int width, int height);

@@ -96,11 +96,9 @@ std::optional<std::string> replacement(const window::MainWindowModel& model, std
     const std::string_view kind = key.substr(0, colon);
     const std::string_view name = key.substr(colon + 1);
     if (kind == "text") {
-        for (int i = 0; i < texts::kTextCount; ++i) {
-            const auto id = static_cast<texts::TextId>(i);
-            if (texts::nameOf(id) == name) return escapeHtml(model.catalogue().text(id));
-        }
-        return std::nullopt;
+        const std::optional<texts::TextId> id = texts::textIdNamed(name);
+        if (!id) return std::nullopt;
+        return escapeHtml(model.catalogue().text(*id));
     }
     if (kind == "box") {
         const std::optional<int> n = numberAfter(name, "Edit");

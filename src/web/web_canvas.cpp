@@ -88,7 +88,6 @@ void WebCanvas::clear()
 {
     brush_ = clBtnFace;
     pen_ = clBlack;
-    penStyle_ = psSolid;
     fontColor_ = clWindowText;
     penPos_ = {};
     surface_.clear();

@@ -44,7 +44,8 @@ public:
 
     void setBrushColor(TColor color) override { brush_ = color; }
     void setPenColor(TColor color) override { pen_ = color; }
-    void setPenStyle(TPenStyle style) override { penStyle_ = style; }
+    // The panel's drawings use solid lines only, as the desktop's panel draws them.
+    void setPenStyle(TPenStyle) override {}
     void setFontColor(TColor color) override { fontColor_ = color; }
     void rectangle(int x1, int y1, int x2, int y2) override;
     void moveTo(int x, int y) override { penPos_ = {x, y}; }
@@ -66,7 +67,6 @@ private:
     PanelSurface& surface_;
     TColor brush_ = clBtnFace;
     TColor pen_ = clBlack;
-    TPenStyle penStyle_ = psSolid;
     TColor fontColor_ = clWindowText;
     Point penPos_{};
 };

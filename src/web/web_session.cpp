@@ -88,11 +88,6 @@ constexpr std::array kRadioButtons = {
 
 constexpr std::string_view kCheckPrefix = "check";
 
-const char* jsonBool(bool value)
-{
-    return value ? "true" : "false";
-}
-
 const char* kindName(Request::Kind kind)
 {
     switch (kind) {

@@ -117,5 +117,9 @@ private:
 // A JSON string literal of UTF-8 text: quoted, with quotes, backslashes and
 // control characters escaped.
 std::string jsonString(std::string_view text);
+inline const char* jsonBool(bool value)
+{
+    return value ? "true" : "false";
+}
 
 }  // namespace web

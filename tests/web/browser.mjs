@@ -1,5 +1,6 @@
 // Starting the system's Chromium for the browser tests and benchmarks, and
 // opening the page with every console message, page error and request recorded.
+import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -37,8 +38,23 @@ export async function launchBrowser({ deviceScaleFactor = 1, lang = "ja-JP" } = 
     return { browser, close };
 }
 
+// The page and the native reference under test, as run-browser-tests.sh names
+// them: { url, referencePath }.
+export function pageUnderTest() {
+    const site = process.env.DEPLETION_SITE;
+    const referencePath = process.env.DEPLETION_REFERENCE;
+    if (!site || !referencePath) throw new Error("DEPLETION_SITE and DEPLETION_REFERENCE must be set");
+    return { url: siteUrl(site), referencePath };
+}
+
 export function siteUrl(siteDir) {
     return pathToFileURL(join(siteDir, "index.html")).href;
+}
+
+// A page that ran without an uncaught error or a console error or warning.
+export function assertCleanLog(log) {
+    assert.deepEqual(log.errors, [], "uncaught errors on the page");
+    assert.deepEqual(log.console, [], "console errors or warnings");
 }
 
 // Opens the page and waits until its core is running. The log holds every

@@ -9,13 +9,10 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { after, before, describe, test } from "node:test";
-import { launchBrowser, openPage, siteUrl } from "./browser.mjs";
-import { Reference, act, chartView, expectedChartView, hex, settle, takeMessageBoxes } from "./harness.mjs";
+import { assertCleanLog, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
+import { Reference, act, canvasPixels, chartView, expectedChartView, hex, settle, takeMessageBoxes } from "./harness.mjs";
 
-const site = process.env.DEPLETION_SITE;
-const referencePath = process.env.DEPLETION_REFERENCE;
-assert.ok(site && referencePath, "DEPLETION_SITE and DEPLETION_REFERENCE must be set");
-const url = siteUrl(site);
+const { url, referencePath } = pageUnderTest();
 
 let chromium;
 const references = new Set();  // ended after the tests, also those a failed test left running
@@ -38,18 +35,7 @@ const curveColours = { blue: [0, 114, 178], vermillion: [213, 94, 0], green: [0,
 
 // The plot canvas's pixels (RGBA, device pixels), read from a copy.
 async function picturePixels(page) {
-    const { width, height, rgba } = await page.evaluate(() => {
-        const picture = document.getElementById("ChartPicture");
-        const canvas = document.createElement("canvas");
-        canvas.width = picture.width;
-        canvas.height = picture.height;
-        const context = canvas.getContext("2d", { willReadFrequently: true });
-        context.drawImage(picture, 0, 0);
-        const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
-        let binary = "";
-        for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
-        return { width: canvas.width, height: canvas.height, rgba: btoa(binary) };
-    });
+    const { width, height, rgba } = await canvasPixels(page, "ChartPicture");
     return { width, height, data: Buffer.from(rgba, "base64") };
 }
 
@@ -97,8 +83,7 @@ async function session() {
         },
         async close() {
             await reference.close();
-            assert.deepEqual(log.errors, [], "uncaught errors on the page");
-            assert.deepEqual(log.console, [], "console errors or warnings");
+            assertCleanLog(log);
             await page.close();
         },
     };

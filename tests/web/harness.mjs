@@ -178,22 +178,25 @@ export async function settle(page) {
     await sleep(0);
 }
 
-// The panel's pixels as the page drew them (RGBA, device pixels) and its size.
-export function panelPixels(page) {
-    return page.evaluate(() => {
+// The pixels of a canvas of the page (RGBA, device pixels, base64) and its size.
+export function canvasPixels(page, id) {
+    return page.evaluate((id) => {
         // Read from a copy, so that the page's own canvas is never read back.
-        const panel = document.getElementById("Panel");
+        const source = document.getElementById(id);
         const canvas = document.createElement("canvas");
-        canvas.width = panel.width;
-        canvas.height = panel.height;
+        canvas.width = source.width;
+        canvas.height = source.height;
         const context = canvas.getContext("2d", { willReadFrequently: true });
-        context.drawImage(panel, 0, 0);
+        context.drawImage(source, 0, 0);
         const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
         let binary = "";
         for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
         return { width: canvas.width, height: canvas.height, rgba: btoa(binary) };
-    });
+    }, id);
 }
+
+// The panel's pixels as the page drew them.
+export const panelPixels = (page) => canvasPixels(page, "Panel");
 
 // The part of the panel that texts may cover: each text's box, generously
 // (glyphs come from the browser's font, so only the rest is compared exactly).

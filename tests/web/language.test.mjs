@@ -5,7 +5,7 @@
 // Each test starts its own Chromium: a remembered choice stays in a profile.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { launchBrowser, openPage, siteUrl } from "./browser.mjs";
+import { assertCleanLog, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
 import {
     Reference,
     act,
@@ -18,10 +18,7 @@ import {
     textMask,
 } from "./harness.mjs";
 
-const site = process.env.DEPLETION_SITE;
-const referencePath = process.env.DEPLETION_REFERENCE;
-assert.ok(site && referencePath, "DEPLETION_SITE and DEPLETION_REFERENCE must be set");
-const url = siteUrl(site);
+const { url, referencePath } = pageUnderTest();
 
 // Japanese script (kana, kanji, full-width forms): none may be left on a page
 // in English but the language menu's own "日本語" and "言語".
@@ -90,11 +87,6 @@ async function chooseLanguage(page, code) {
     await page.click(code === "ja" ? "#Japanese1" : "#English1");
 }
 
-function assertNoErrors(log) {
-    assert.deepEqual(log.errors, [], "uncaught errors on the page");
-    assert.deepEqual(log.console, [], "console errors or warnings");
-}
-
 describe("the language the page opens in", () => {
     test("?lang=en gives every text, message and the help in English, as the core's English catalogue has them", async () => {
         await withBrowser({}, async (browser) => {
@@ -124,7 +116,7 @@ describe("the language the page opens in", () => {
             assert.equal(help, (await reference.ask("help")).help);
             assert.doesNotMatch(help, japaneseScript);
             await reference.close();
-            assertNoErrors(log);
+            assertCleanLog(log);
         });
     });
 
@@ -136,7 +128,7 @@ describe("the language the page opens in", () => {
                 if (code === "en") reference.send(`language en ${hex(await englishTable(page))}`);
                 await assertShownIn(page, reference, code);
                 await reference.close();
-                assertNoErrors(log);
+                assertCleanLog(log);
             });
         }
     });
@@ -158,7 +150,7 @@ describe("the language the page opens in", () => {
             assert.equal((await lang(`${url}?lang=en`))[0], "en");
             assert.equal((await lang(url))[0], "ja", "?lang is not remembered");
             assert.equal((await lang(`${url}?lang=xx`))[0], "ja");
-            assertNoErrors(log);
+            assertCleanLog(log);
         });
     });
 });
@@ -189,7 +181,7 @@ describe("switching the language at run time", () => {
                 assert.deepEqual(differences.slice(0, 5), [], `${code}: ${differences.length} panel pixels differ`);
             }
             await reference.close();
-            assertNoErrors(log);
+            assertCleanLog(log);
         });
     });
 
@@ -201,7 +193,7 @@ describe("switching the language at run time", () => {
             for (const key of ["ArrowDown", "ArrowDown", "ArrowRight", "ArrowDown", "Enter"]) await page.keyboard.press(key);
             assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
             assert.equal(await page.$eval("#N1", (e) => e.textContent), "Device");
-            assertNoErrors(log);
+            assertCleanLog(log);
         });
     });
 });
@@ -235,7 +227,7 @@ describe("the layout in both languages", () => {
                     return found;
                 });
                 assert.deepEqual(problems, [], code);
-                assertNoErrors(log);
+                assertCleanLog(log);
                 await page.close();
             }
         });

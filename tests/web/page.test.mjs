@@ -6,7 +6,7 @@
 // outside the texts.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { launchBrowser, openPage, siteUrl } from "./browser.mjs";
+import { assertCleanLog, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
 import {
     Reference,
     act,
@@ -22,10 +22,7 @@ import {
     textMask,
 } from "./harness.mjs";
 
-const site = process.env.DEPLETION_SITE;
-const referencePath = process.env.DEPLETION_REFERENCE;
-assert.ok(site && referencePath, "DEPLETION_SITE and DEPLETION_REFERENCE must be set");
-const url = siteUrl(site);
+const { url, referencePath } = pageUnderTest();
 
 let chromium;
 before(async () => {
@@ -68,8 +65,7 @@ async function session(t) {
         },
         async close() {
             await reference.close();
-            assert.deepEqual(log.errors, [], "uncaught errors on the page");
-            assert.deepEqual(log.console, [], "console errors or warnings");
+            assertCleanLog(log);
             await page.close();
         },
     };

@@ -225,18 +225,6 @@
             if (win.hidden) core.ccall("depletion_chart_close", null, [], []);
         }).observe(win, { attributes: true, attributeFilter: ["hidden"] });
 
-        // A zoom or another screen: the plots at the new ratio.
-        const watchRatio = () => {
-            window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
-                if (painter.fitToRatio()) refresh(true);
-                watchRatio();
-            }, { once: true });
-        };
-        watchRatio();
-        window.addEventListener("resize", () => {
-            if (painter.fitToRatio()) refresh(true);
-        });
-
         // The page has switched the core's language and re-texted its captions:
         // the plots and the texts of the state are the core's, made again.
         document.addEventListener("depletion-language", () => refresh(true));
@@ -269,6 +257,10 @@
                 }
             },
             refresh: () => refresh(false),
+            // A zoom or another screen (the page watches for them): the plots at the new ratio.
+            fitToRatio() {
+                if (painter.fitToRatio()) refresh(true);
+            },
         };
     }
 

@@ -591,15 +591,20 @@
     }
 
     const painter = new PanelPainter($("Panel"));
+    // A zoom or another screen: both canvases at the new ratio.
+    const fitToRatio = () => {
+        painter.fitToRatio();
+        chart?.fitToRatio();
+    };
     const watchRatio = () => {
         const query = window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
         query.addEventListener("change", () => {
-            painter.fitToRatio();
+            fitToRatio();
             watchRatio();
         }, { once: true });
     };
     watchRatio();
-    window.addEventListener("resize", () => painter.fitToRatio());  // a zoom resizes the viewport too
+    window.addEventListener("resize", fitToRatio);  // a zoom resizes the viewport too
 
     createDepletionCore().then((module) => {
         core = module;
