@@ -1,12 +1,13 @@
 #include "platform/language.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
-#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "texts/table_catalogue.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ const QString kLanguageKey = QStringLiteral("language");
 
 struct LanguageState {
     texts::Language language = texts::Language::Japanese;
-    QPointer<QTranslator> translator;              // installed while English is in use
-    std::unique_ptr<TranslatedCatalogue> english;  // read once, with the translator installed
+    std::optional<texts::TableCatalogue> english;  // read once
 };
 
 LanguageState& state()
@@ -32,23 +32,27 @@ LanguageState& state()
     return languages;
 }
 
-}  // namespace
-
-TranslatedCatalogue::TranslatedCatalogue()
+// The English texts of the translation compiled into the program: each
+// catalogue text looked up in the context "Depletion" with its identifier's
+// name as the disambiguation. A text the translation lacks stays Japanese, as
+// Qt's translators give the source text of a message they lack. No widget
+// calls tr(), so no translator needs to stay installed.
+texts::TableCatalogue readEnglish()
 {
+    QTranslator translator;
+    if (!translator.load(QStringLiteral(":/i18n/depletion_en.qm")))
+        qWarning("The English texts are missing from the program's resources");
+    texts::TableCatalogue english;
     for (int i = 0; i < texts::kTextCount; ++i) {
         const auto id = static_cast<texts::TextId>(i);
-        const std::string name(texts::nameOf(id));
-        texts_[static_cast<std::size_t>(i)] =
-            QCoreApplication::translate(texts::kContext, texts::japanese(id).data(), name.c_str())
-                .toStdString();
+        const QString text =
+            translator.translate(texts::kContext, texts::japanese(id).data(), texts::nameOf(id).data());
+        if (!text.isNull()) english.set(texts::nameOf(id), text.toStdString());
     }
+    return english;
 }
 
-std::string_view TranslatedCatalogue::text(texts::TextId id) const
-{
-    return texts_[static_cast<std::size_t>(id)];
-}
+}  // namespace
 
 texts::Language languageOf(const QStringList& uiLanguages)
 {
@@ -81,22 +85,8 @@ const texts::Catalogue& useLanguage(texts::Language language)
 {
     LanguageState& s = state();
     s.language = language;
-    if (language == texts::Language::Japanese) {
-        if (s.translator) {
-            QCoreApplication::removeTranslator(s.translator);
-            delete s.translator;
-        }
-        return texts::japaneseCatalogue();
-    }
-    if (!s.translator) {
-        // Owned by the application, so it goes with it.
-        auto* translator = new QTranslator(QCoreApplication::instance());
-        if (!translator->load(QStringLiteral(":/i18n/depletion_en.qm")))
-            qWarning("The English texts are missing from the program's resources");
-        QCoreApplication::installTranslator(translator);
-        s.translator = translator;
-    }
-    if (!s.english) s.english = std::make_unique<TranslatedCatalogue>();
+    if (language == texts::Language::Japanese) return texts::japaneseCatalogue();
+    if (!s.english) s.english = readEnglish();
     return *s.english;
 }
 

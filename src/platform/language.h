@@ -10,25 +10,10 @@
 // otherwise.
 
 #include <QStringList>
-#include <array>
 #include <optional>
-#include <string>
 
 #include "texts/catalogue.h"
 #include "texts/language.h"
-
-// The texts of the catalogue as the application's translators give them
-// (QCoreApplication::translate in the context "Depletion", with each
-// identifier's name as the disambiguation), kept as UTF-8 for the core.
-class TranslatedCatalogue : public texts::Catalogue {
-public:
-    // Reads every text through the translators installed now.
-    TranslatedCatalogue();
-    std::string_view text(texts::TextId id) const override;
-
-private:
-    std::array<std::string, texts::kTextCount> texts_;
-};
 
 // The language for a list of preferred interface languages, and the system's.
 texts::Language languageOf(const QStringList& uiLanguages);
@@ -42,9 +27,8 @@ void rememberLanguage(texts::Language language);
 // The remembered choice, else the system's language.
 texts::Language startLanguage();
 
-// Makes the application speak `language`: installs the translator of its texts
-// (none for Japanese) and returns its catalogue, which lives as long as the
-// program. Before any call the language is Japanese.
+// Makes the application speak `language` and returns its catalogue, which lives
+// as long as the program. Before any call the language is Japanese.
 const texts::Catalogue& useLanguage(texts::Language language);
 texts::Language currentLanguage();
 const texts::Catalogue& currentCatalogue();

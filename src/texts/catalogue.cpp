@@ -4,7 +4,7 @@
 
 // lupdate finds each text by this marker, with its identifier's name as the
 // disambiguation: the name keys the translation in the .ts file, in Qt's lookup
-// (QCoreApplication::translate(kContext, japanese(id), nameOf(id))) and in the
+// (QTranslator::translate(kContext, japanese(id), nameOf(id))) and in the
 // tables of the browser edition. The core itself needs only the text and the
 // name, so the marker gives them back. The marker must stay literal at each
 // entry: lupdate does not expand macros.
