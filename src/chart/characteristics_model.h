@@ -21,6 +21,7 @@
 #include "junction/device.h"
 #include "junction/failure.h"
 #include "junction/physics_model.h"
+#include "junction/prelude.h"
 #include "texts/catalogue.h"
 
 namespace window {
@@ -33,7 +34,7 @@ namespace chart {
 struct Inputs {
     std::optional<junction::Device> device;
     std::optional<junction::Relation> relation;
-    std::array<std::string, 6> parameterTexts;  // Edit1..Edit6: S, εr, Vd, Nd, Na, V
+    junction::ParameterTexts parameterTexts;  // Edit1..Edit6: S, εr, Vd, Nd, Na, V
     std::optional<junction::Bias> bias;
     std::string decimalSeparator = ".";
     friend bool operator==(const Inputs&, const Inputs&) = default;

@@ -24,6 +24,11 @@ constexpr int kCurveWidth = 2;
 constexpr int kLegendSample = 22;
 // Room right of a frame for half of the last x label.
 constexpr int kFrameRightRoom = 16;
+// Room for the y labels left of an empty frame, which has none yet.
+constexpr int kEmptyLabelRoom = 32;
+// The thin lines that mark a voltage or a position inside a frame (the
+// operating voltage, x = 0).
+constexpr TColor kMarkLine = 0x808080;
 // The right share of the width of the plots over V: the V axis reaches beyond Vd
 // by this share of the sweep, so the line at Vd stands inside the frame.
 constexpr double kBeyondVd = 0.06;
@@ -537,7 +542,8 @@ private:
     {
         const double px = p.x.pixel(d_.operatingVoltage);
         if (!depleted() || !(px >= p.frame.left + 1 && px <= p.frame.right - 2)) return;
-        line(c_, pixelOf(px), p.frame.top + 1, pixelOf(px), p.frame.bottom - 1, palette_.of(0x808080), psDot);
+        line(c_, pixelOf(px), p.frame.top + 1, pixelOf(px), p.frame.bottom - 1, palette_.of(kMarkLine),
+             psDot);
     }
 
     int legendRight(const VoltagePlot& p) const
@@ -700,7 +706,7 @@ private:
             const Box& frame = frames[q];
             const int zero = pixelOf(x.pixel(0));
             if (zero > frame.left && zero < frame.right - 1)
-                line(c_, zero, frame.top + 1, zero, frame.bottom - 1, palette_.of(0x808080));
+                line(c_, zero, frame.top + 1, zero, frame.bottom - 1, palette_.of(kMarkLine));
             for (const double edge : {now.left(), now.right()}) {
                 const int px = pixelOf(x.pixel(edge));
                 if (px > frame.left && px < frame.right - 1 && edge != 0)
@@ -799,8 +805,8 @@ void drawPlots(PlotCanvas& canvas, PictureSize size, const PlotData* data, const
         text(canvas, cell.left, cell.top, std::string(catalogue.text(emptyTitleOf(static_cast<Plot>(i)))));
         canvas.setBrushColor(clWhite);
         canvas.setPenColor(kGrey);
-        const int top = cell.top + titleRow(canvas) + canvas.textHeight() + 4;
-        canvas.rectangle(cell.left + 40, top, cell.right - 16, cell.bottom - 2 * canvas.textHeight() - 10);
+        const Box frame = stackedFrames(canvas, cell, 1, kEmptyLabelRoom).front();
+        canvas.rectangle(frame.left, frame.top, frame.right, frame.bottom);
     }
 }
 

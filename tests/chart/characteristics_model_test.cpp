@@ -15,8 +15,8 @@
 
 #include "chart/ticks.h"
 #include "junction/number_text.h"
-#include "junction/presets.h"
 #include "junction/text_to_number.h"
+#include "preset_inputs.h"
 #include "support/recording_canvas.h"
 #include "window/main_window_model.h"
 
@@ -27,25 +27,8 @@ using junction::Bias;
 using junction::Device;
 using junction::Relation;
 
-// The main window's state after choosing a device kind: its example values.
-Inputs presetInputs(Device device, Relation relation = Relation::MetalBelow, Bias bias = Bias::Forward)
-{
-    Inputs in;
-    in.device = device;
-    in.relation = relation;
-    in.bias = bias;
-    const junction::ParameterTexts texts = device == Device::Pn          ? junction::pnPresets(".")
-                                           : device == Device::SchottkyP ? junction::schottkyPPresets(".")
-                                                                         : junction::schottkyNPresets(".");
-    std::copy(texts.begin(), texts.end(), in.parameterTexts.begin());
-    return in;
-}
-
-// The relation under which a Schottky diode has a barrier.
-Relation rectifying(Device device)
-{
-    return device == Device::SchottkyN ? Relation::MetalAbove : Relation::MetalBelow;
-}
+using fixtures::presetInputs;
+using fixtures::rectifying;
 
 junction::Parameters parametersOf(const Inputs& in)
 {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chart/characteristics_model.h"
-#include "junction/presets.h"
+#include "preset_inputs.h"
 #include "support/recording_canvas.h"
 
 namespace chart {
@@ -24,17 +24,10 @@ using diagram::testing::RecordingCanvas;
 using junction::Device;
 using junction::Relation;
 
+// The example values of a device kind under the relation that gives it a barrier.
 Inputs presetInputs(Device device)
 {
-    Inputs in;
-    in.device = device;
-    in.relation = device == Device::SchottkyN ? Relation::MetalAbove : Relation::MetalBelow;
-    in.bias = junction::Bias::Forward;
-    const junction::ParameterTexts texts = device == Device::Pn          ? junction::pnPresets(".")
-                                           : device == Device::SchottkyP ? junction::schottkyPPresets(".")
-                                                                         : junction::schottkyNPresets(".");
-    std::copy(texts.begin(), texts.end(), in.parameterTexts.begin());
-    return in;
+    return fixtures::presetInputs(device, fixtures::rectifying(device));
 }
 
 // The calls with the pen colour and style in force at each.
