@@ -444,13 +444,17 @@ public:
 
     void draw()
     {
-        // The two plots of the left column share their voltage axis: their frames
-        // begin at the same x.
-        const int left = std::max(labelWidth(c_, plannedAxis(Plot::CapacitanceVoltage), sep()),
-                                  labelWidth(c_, plannedAxis(Plot::MottSchottky), sep()));
-        capacitance(left);
-        mottSchottky(left);
-        widths(labelWidth(c_, plannedAxis(Plot::Widths), sep()));
+        // The y axes first: their labels' widths place the frames. The two plots
+        // of the left column share their voltage axis: their frames begin at the
+        // same x.
+        const Axis capacitanceAxis = plannedAxis(Plot::CapacitanceVoltage);
+        const Axis inverseSquareAxis = plannedAxis(Plot::MottSchottky);
+        const Axis widthAxis = plannedAxis(Plot::Widths);
+        const int left =
+            std::max(labelWidth(c_, capacitanceAxis, sep()), labelWidth(c_, inverseSquareAxis, sep()));
+        capacitance(left, capacitanceAxis);
+        mottSchottky(left, inverseSquareAxis);
+        widths(labelWidth(c_, widthAxis, sep()), widthAxis);
         profiles();
     }
 
@@ -485,23 +489,24 @@ private:
     {
         return std::max(4, (frame.bottom - frame.top) / (2 * c_.textHeight()));
     }
-    // The y axis as the plot will have it: its frame's height does not depend
-    // on the width of the labels.
+    // The y axis of a plot over V, planned before its frame is placed: the
+    // frame's height, which sets the number of steps, does not depend on the
+    // width of the labels.
     Axis plannedAxis(Plot plot) const
     {
         return yAxis(plot, yCount(stackedFrames(c_, box(plot), 1, 0).front()));
     }
 
-    // A plot over V: its frame with room for labels `labelRoom` wide, its axes drawn.
+    // A plot over V: its frame with room for labels `labelRoom` wide, its axes
+    // drawn, the y axis the one plannedAxis() gave.
     struct VoltagePlot {
         Box frame;
         Axis x, y;
     };
-    VoltagePlot voltagePlot(Plot plot, double xHi, int labelRoom, TextId yTitle, bool prefixed)
+    VoltagePlot voltagePlot(Plot plot, Axis y, double xHi, int labelRoom, TextId yTitle, bool prefixed)
     {
         const Box& cell = box(plot);
         Box frame = stackedFrames(c_, cell, 1, 0).front();
-        Axis y = yAxis(plot, yCount(frame));
         frame.left = cell.left + std::min(labelRoom, (cell.right - cell.left) / 3) + kTickLength + 4;
         Axis x = exactAxis(d_.lower, xHi, countFor(frame.right - frame.left, 56));
         x.from = frame.left;
@@ -562,10 +567,10 @@ private:
         return out;
     }
 
-    void capacitance(int labelRoom)
+    void capacitance(int labelRoom, const Axis& y)
     {
         const VoltagePlot p =
-            voltagePlot(Plot::CapacitanceVoltage, vHi_, labelRoom, TextId::AxisCapacitance, true);
+            voltagePlot(Plot::CapacitanceVoltage, y, vHi_, labelRoom, TextId::AxisCapacitance, true);
         operatingLine(p);
         diffusionLine(p, true);
         curve(c_, points(p, [](const SweepRow& r) { return r.C; }), p.frame, palette_.of(kBlue), psSolid);
@@ -574,10 +579,10 @@ private:
                    ink());
     }
 
-    void mottSchottky(int labelRoom)
+    void mottSchottky(int labelRoom, const Axis& y)
     {
         const VoltagePlot p =
-            voltagePlot(Plot::MottSchottky, fitHi_, labelRoom, TextId::AxisInverseSquare, false);
+            voltagePlot(Plot::MottSchottky, y, fitHi_, labelRoom, TextId::AxisInverseSquare, false);
         operatingLine(p);
         diffusionLine(p, false);
         curve(c_, points(p, [](const SweepRow& r) { return inPicofarads(r.inverseC2); }), p.frame,
@@ -599,9 +604,9 @@ private:
                 {t(TextId::LegendFit), ink(), psDash, 1}});
     }
 
-    void widths(int labelRoom)
+    void widths(int labelRoom, const Axis& y)
     {
-        const VoltagePlot p = voltagePlot(Plot::Widths, vHi_, labelRoom, TextId::AxisWidth, true);
+        const VoltagePlot p = voltagePlot(Plot::Widths, y, vHi_, labelRoom, TextId::AxisWidth, true);
         operatingLine(p);
         diffusionLine(p, false);
         const bool pn = d_.device == junction::Device::Pn;
