@@ -14,10 +14,10 @@
 #include <QSlider>
 #include <cstdio>
 
-#include "platform/message_box.h"
-#include "platform/plot_picture.h"
-#include "rudadivav/tform1.h"
-#include "tokusei/characteristics_window.h"
+#include "desktop/toolkit/message_box.h"
+#include "desktop/toolkit/plot_picture.h"
+#include "desktop/main_window.h"
+#include "desktop/characteristics_window.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void finish(benchmark::State& state, const CharacteristicsWindow& w)
 
 // An edit of the donor density in the main window: the sweep of 1,000 voltages,
 // the straight line, the texts and every plot redrawn into the picture.
-void sweepAndRedraw(benchmark::State& state, QAction* TForm1::*device)
+void sweepAndRedraw(benchmark::State& state, QAction* MainWindow::*device)
 {
     CharacteristicsWindow& w = openFor(Form1->*device);
     const QString texts[] = {QStringLiteral("1E16"), QStringLiteral("2E16")};
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     replaceMessageBoxService(&boxes);
 
-    Form1 = new TForm1();
+    Form1 = new MainWindow();
     Form1->show();
     QCoreApplication::processEvents();
 
@@ -120,9 +120,9 @@ int main(int argc, char** argv)
         Form1->characteristicsWindow()->close();
     }
 
-    benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/pn", sweepAndRedraw, &TForm1::N3)
+    benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/pn", sweepAndRedraw, &MainWindow::N3)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/schottky_n", sweepAndRedraw, &TForm1::N5)
+    benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/schottky_n", sweepAndRedraw, &MainWindow::N5)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("chart/move_operating_point", moveOperatingPoint)
         ->Unit(benchmark::kMillisecond);

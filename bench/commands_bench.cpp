@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
-#include "rudadivav/tform1.h"
+#include "desktop/toolkit/message_box.h"
+#include "desktop/main_window.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    Form1 = new TForm1();
+    Form1 = new MainWindow();
     Form1->show();
     QCoreApplication::processEvents();
     registerCommands();

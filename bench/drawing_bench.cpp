@@ -15,12 +15,12 @@
 #include <string_view>
 
 #include "diagram/drawings.h"
-#include "junction/computations.h"
-#include "junction/prelude.h"
-#include "junction/presets.h"
-#include "platform/fonts.h"
-#include "platform/panel_canvas.h"
-#include "platform/panel_picture.h"
+#include "physics/computations.h"
+#include "physics/prelude.h"
+#include "physics/presets.h"
+#include "desktop/toolkit/fonts.h"
+#include "desktop/toolkit/panel_canvas.h"
+#include "desktop/toolkit/panel_picture.h"
 
 namespace {
 

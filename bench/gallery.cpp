@@ -16,13 +16,13 @@
 #include <QRadioButton>
 #include <cstdio>
 
-#include "platform/fonts.h"
-#include "platform/language.h"
-#include "platform/message_box.h"
-#include "platform/panel_picture.h"
-#include "rudadivav/tform1.h"
-#include "tukaikata/tform2.h"
-#include "ver/tform3.h"
+#include "desktop/toolkit/fonts.h"
+#include "desktop/toolkit/language.h"
+#include "desktop/toolkit/message_box.h"
+#include "desktop/toolkit/panel_picture.h"
+#include "desktop/main_window.h"
+#include "desktop/help_window.h"
+#include "desktop/version_window.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ int main(int argc, char* argv[])
     SilentBoxes silent;
     replaceMessageBoxService(&silent);
     QDir().mkpath(QString::fromLocal8Bit(argv[1]));
-    Form1 = new TForm1();
-    Form2 = new TForm2();
-    Form3 = new TForm3();
+    Form1 = new MainWindow();
+    Form2 = new HelpWindow();
+    Form3 = new VersionWindow();
 
     struct Kind {
         const char* name;

@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "platform/startup_marker.h"
+#include "desktop/toolkit/startup_marker.h"
 
 int main(int argc, char* argv[])
 {

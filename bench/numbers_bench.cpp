@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "junction/number_text.h"
-#include "junction/text_to_number.h"
+#include "numbers/number_text.h"
+#include "numbers/text_to_number.h"
 
 namespace {
 

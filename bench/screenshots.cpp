@@ -16,13 +16,13 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/fonts.h"
-#include "platform/language.h"
-#include "platform/message_box.h"
-#include "rudadivav/tform1.h"
-#include "tokusei/characteristics_window.h"
-#include "tukaikata/tform2.h"
-#include "ver/tform3.h"
+#include "desktop/toolkit/fonts.h"
+#include "desktop/toolkit/language.h"
+#include "desktop/toolkit/message_box.h"
+#include "desktop/main_window.h"
+#include "desktop/characteristics_window.h"
+#include "desktop/help_window.h"
+#include "desktop/version_window.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ int main(int argc, char* argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     useLanguage(*language);
-    Form1 = new TForm1();
-    Form2 = new TForm2();
-    Form3 = new TForm3();
+    Form1 = new MainWindow();
+    Form2 = new HelpWindow();
+    Form3 = new VersionWindow();
 
     Form1->RadioButton4->click();
     Form1->N3->trigger();

@@ -11,7 +11,7 @@
 //     lies beyond the double range).
 // Both decimal separators "." and "," are checked.
 
-#include "junction/number_text.h"
+#include "numbers/number_text.h"
 
 #include <cmath>
 #include <cstddef>
@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "junction/failure.h"
-#include "junction/text_to_number.h"
+#include "numbers/failure.h"
+#include "numbers/text_to_number.h"
 
 namespace {
 

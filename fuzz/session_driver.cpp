@@ -13,12 +13,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "junction/number_text.h"
-#include "platform/panel_picture.h"
+#include "numbers/number_text.h"
+#include "desktop/toolkit/panel_picture.h"
 #include "program_texts.h"
-#include "rudadivav/tform1.h"
-#include "tukaikata/tform2.h"
-#include "ver/tform3.h"
+#include "desktop/main_window.h"
+#include "desktop/help_window.h"
+#include "desktop/version_window.h"
 
 namespace session {
 
@@ -113,9 +113,9 @@ std::string describe(const Step& step)
 
 Session::Session()
 {
-    Form1 = new TForm1();
-    Form2 = new TForm2();
-    Form3 = new TForm3();
+    Form1 = new MainWindow();
+    Form2 = new HelpWindow();
+    Form3 = new VersionWindow();
     Form1->show();
     QApplication::processEvents();
     pristine_ = Form1->clientArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -8,7 +8,7 @@
 // overflows, or the conversion failure where the value lies beyond the extended
 // range. Nothing else may leave textToNumber.
 
-#include "junction/text_to_number.h"
+#include "numbers/text_to_number.h"
 
 #include <cerrno>
 #include <cmath>
@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "junction/failure.h"
+#include "numbers/failure.h"
 
 namespace {
 

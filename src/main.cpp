@@ -8,13 +8,13 @@
 #include <exception>
 #include <memory>
 
-#include "platform/fonts.h"
-#include "platform/language.h"
-#include "platform/message_box.h"
-#include "platform/startup_marker.h"
-#include "rudadivav/tform1.h"
-#include "tukaikata/tform2.h"
-#include "ver/tform3.h"
+#include "desktop/toolkit/fonts.h"
+#include "desktop/toolkit/language.h"
+#include "desktop/toolkit/message_box.h"
+#include "desktop/toolkit/startup_marker.h"
+#include "desktop/main_window.h"
+#include "desktop/help_window.h"
+#include "desktop/version_window.h"
 
 namespace {
 
@@ -52,13 +52,13 @@ int main(int argc, char* argv[])
         // is also what an edit box lays out its first, empty text in before it takes
         // its window's font; the toolkit's own default would be loaded just for that.
         QApplication::setFont(gothicFont(12));
-        // The user's choice of language, else the system's (platform/language.h).
+        // The user's choice of language, else the system's (desktop/toolkit/language.h).
         useLanguage(startLanguage());
 
         // A window whose creation fails leaves its global empty.
-        Form1 = new TForm1();
-        Form2 = new TForm2();
-        Form3 = new TForm3();
+        Form1 = new MainWindow();
+        Form2 = new HelpWindow();
+        Form3 = new VersionWindow();
 
         startup_marker::watchFirstFrame(Form1);  // start-up benchmark only
         Form1->show();

@@ -16,9 +16,9 @@
 
 #include "diagram/canvas.h"
 #include "diagram/captions.h"
-#include "junction/computations.h"
-#include "junction/device.h"
-#include "junction/junction_state.h"
+#include "physics/computations.h"
+#include "physics/device.h"
+#include "physics/junction_state.h"
 
 namespace diagram {
 

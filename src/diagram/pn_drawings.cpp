@@ -4,7 +4,7 @@
 
 #include "diagram/drawings.h"
 #include "diagram/panel_geometry.h"
-#include "junction/trunc.h"
+#include "numbers/trunc.h"
 
 namespace diagram {
 

@@ -11,9 +11,9 @@
 
 #include "diagram/drawings.h"
 #include "diagram/panel_geometry.h"
-#include "junction/diagram_scales.h"
-#include "junction/real.h"
-#include "junction/trunc.h"
+#include "physics/diagram_scales.h"
+#include "numbers/real.h"
+#include "numbers/trunc.h"
 
 namespace diagram {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "junction/failure.h"
+#include "numbers/failure.h"
 
 namespace texts {
 

@@ -19,8 +19,8 @@
 
 #include "diagram/canvas.h"
 #include "texts/table_catalogue.h"
-#include "web/chart_session.h"
-#include "window/main_window_model.h"
+#include "web/characteristics_session.h"
+#include "main_window/main_window_model.h"
 
 namespace web {
 
@@ -103,15 +103,15 @@ public:
 
     const window::MainWindowModel& model() const { return model_; }
     // The characteristics window: its events, state, plots and CSV.
-    ChartSession& chart() { return chart_; }
-    const ChartSession& chart() const { return chart_; }
+    CharacteristicsSession& chart() { return chart_; }
+    const CharacteristicsSession& chart() const { return chart_; }
 
 private:
     // Before the model, which points into it until the end.
     std::map<std::string, texts::TableCatalogue, std::less<>> translations_;
     RequestQueue requests_;
     window::MainWindowModel model_;
-    ChartSession chart_;
+    CharacteristicsSession chart_;
 };
 
 // A JSON string literal of UTF-8 text: quoted, with quotes, backslashes and

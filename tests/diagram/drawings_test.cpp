@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "junction/failure.h"
+#include "numbers/failure.h"
 #include "support/panel_sequences.h"
 #include "support/recording_canvas.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "diagram/drawings.h"
-#include "junction/failure.h"
+#include "numbers/failure.h"
 #include "support/recording_canvas.h"
 
 namespace diagram {

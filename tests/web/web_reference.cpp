@@ -33,7 +33,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart/plots.h"
+#include "characteristics/plots.h"
 #include "web/web_canvas.h"
 #include "web/web_session.h"
 
@@ -214,7 +214,7 @@ int main()
                 return 2;
             }
             std::string boxes;
-            for (const chart::Box& b : chart::plotBoxes({width, height})) {
+            for (const characteristics::Box& b : characteristics::plotBoxes({width, height})) {
                 boxes += boxes.empty() ? "[" : ",[";
                 boxes += std::to_string(b.left) + ',' + std::to_string(b.top) + ',' +
                          std::to_string(b.right) + ',' + std::to_string(b.bottom) + ']';

@@ -1,0 +1,389 @@
+#include "characteristics/characteristics_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "characteristics/ticks.h"
+#include "numbers/failure.h"
+#include "physics/junction_io.h"
+#include "numbers/number_text.h"
+#include "physics/prelude.h"
+#include "numbers/text_to_number.h"
+#include "main_window/main_window_model.h"
+
+namespace characteristics {
+namespace {
+
+using junction::Device;
+using junction::SolutionKind;
+using texts::TextId;
+
+// The boxes' scales are the main window's (junction/prelude.h, junction_io.h);
+// the density read back is shown in the unit of the density boxes.
+using junction::kNanometresPerMetre;
+using junction::kPerCubicMetrePerCubicCentimetre;
+using junction::kPicofaradsPerFarad;
+using junction::kSquareMetresPerSquareMillimetre;
+constexpr double kPerCubicCentimetrePerCubicMetre = 1 / kPerCubicMetrePerCubicCentimetre;
+
+// The digits of the values read back from the straight line and of the inputs
+// beside them: the fit agrees with the inputs to about 1e-13, and nine digits
+// show a typed value whole.
+constexpr int kReadBackDigits = 9;
+
+// value × scale in the precision of the commands, rounded to double, in the
+// number text: what a result box of the main window shows.
+std::string scaledText(double value, double scale, std::string_view separator)
+{
+    return junction::numberText(
+        static_cast<double>(static_cast<long double>(value) * static_cast<long double>(scale)), separator);
+}
+
+// The number text of x rounded to `digits` significant digits.
+std::string significantText(double x, int digits, std::string_view separator)
+{
+    if (x == 0 || !std::isfinite(x)) return junction::numberText(x, separator);
+    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    const int shift = digits - 1 - e;
+    if (std::abs(shift) > 290) return junction::numberText(x, separator);
+    const double scale = std::pow(10.0, shift);
+    return junction::numberText(std::round(x * scale) / scale, separator);
+}
+
+}  // namespace
+
+Inputs inputsOf(const window::MainWindowModel& mainWindow)
+{
+    Inputs in;
+    in.device = mainWindow.device();
+    in.relation = mainWindow.relation();
+    for (std::size_t i = 0; i < in.parameterTexts.size(); ++i)
+        in.parameterTexts[i] = mainWindow.boxText(static_cast<window::Box>(i));
+    in.bias = mainWindow.bias();
+    in.decimalSeparator = mainWindow.decimalSeparator();
+    return in;
+}
+
+CharacteristicsModel::CharacteristicsModel(const texts::Catalogue& catalogue) : catalogue_(&catalogue)
+{
+    recompute();
+}
+
+// --- From the main window -------------------------------------------------------
+
+void CharacteristicsModel::open(const Inputs& inputs)
+{
+    if (inputs.device != inputs_.device) defaultRange_ = true;
+    inputs_ = inputs;
+    takeMainVoltage();
+    recompute();
+}
+
+void CharacteristicsModel::follow(const Inputs& inputs)
+{
+    const bool voltageChanged =
+        inputs.parameterTexts[5] != inputs_.parameterTexts[5] || inputs.bias != inputs_.bias;
+    if (inputs.device != inputs_.device) defaultRange_ = true;
+    inputs_ = inputs;
+    if (voltageChanged) takeMainVoltage();
+    recompute();
+}
+
+void CharacteristicsModel::takeMainVoltage()
+{
+    try {
+        const double typed = junction::textToNumber(inputs_.parameterTexts[5], inputs_.decimalSeparator);
+        // The main window negates the typed voltage under reverse bias, whatever its sign.
+        const bool reverse = inputs_.bias && *inputs_.bias == junction::Bias::Reverse;
+        voltage_ = reverse ? -typed : typed;
+        if (voltage_ == 0) voltage_ = 0;  // no "-0"
+        voltageText_ = junction::numberText(voltage_, inputs_.decimalSeparator);
+        voltageIssue_ = {};
+    } catch (const junction::Failure&) {
+        // Not a number there: the window keeps its own voltage.
+    }
+}
+
+// A box that the main window could not read: too large, or no number at all.
+CharacteristicsModel::Problem CharacteristicsModel::problemOf(const junction::Failure& failure)
+{
+    return failure.kind() == junction::FailureKind::Overflow ? Problem::TooLarge : Problem::NotANumber;
+}
+
+// --- Events of the user ---------------------------------------------------------------
+
+void CharacteristicsModel::setVoltageText(std::string text)
+{
+    voltageText_ = std::move(text);
+    try {
+        voltage_ = junction::textToNumber(voltageText_, inputs_.decimalSeparator);
+        voltageIssue_ = {};
+    } catch (const junction::Failure& failure) {
+        voltageIssue_ = {problemOf(failure), TextId::VoltageLabel};
+    }
+}
+
+void CharacteristicsModel::setSliderPosition(int position)
+{
+    if (!sliderEnabled()) return;
+    voltage_ = sliderVoltage(std::clamp(position, 0, slider_.maximum));
+    voltageText_ = junction::numberText(voltage_, inputs_.decimalSeparator);
+    voltageIssue_ = {};
+}
+
+void CharacteristicsModel::setRangeText(RangeEnd end, std::string text)
+{
+    rangeTexts_[end == RangeEnd::Lower ? 0 : 1] = std::move(text);
+    defaultRange_ = false;
+    recompute();
+}
+
+void CharacteristicsModel::setLogCapacitance(bool on)
+{
+    logCapacitance_ = on;
+}
+
+void CharacteristicsModel::setSweepPoints(int points)
+{
+    sweepPoints_ = std::max(points, 3);
+    recompute();
+}
+
+// --- The sweep -------------------------------------------------------------------------
+
+void CharacteristicsModel::recompute()
+{
+    problem_ = computeSweep();
+    // Without a device kind or a layer that varies there is nothing to grey.
+    if (problem_.kind == Problem::NoDevice || problem_.kind == Problem::Ohmic) sweep_.reset();
+    placeSlider();
+}
+
+CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
+{
+    const Inputs& in = inputs_;
+    if (!in.device || (*in.device != Device::Pn && !in.relation)) return {Problem::NoDevice};
+    const Device device = *in.device;
+    const junction::Relation relation = in.relation.value_or(junction::Relation::MetalAbove);
+    const std::string& sep = in.decimalSeparator;
+
+    // The boxes in their order, as the main window reads them; each then
+    // scaled to SI in the precision of the commands.
+    const struct {
+        TextId caption;
+        double scale;
+    } boxes[] = {{TextId::AreaLabel, kSquareMetresPerSquareMillimetre},
+                 {TextId::PermittivityLabel, 1},
+                 {TextId::DiffusionLabel, 1},
+                 {TextId::DonorLabel, kPerCubicMetrePerCubicCentimetre},
+                 {TextId::AcceptorLabel, kPerCubicMetrePerCubicCentimetre}};
+    double values[5] = {};
+    for (std::size_t i = 0; i < 5; ++i) {
+        try {
+            const double typed = junction::textToNumber(in.parameterTexts[i], sep);
+            values[i] = static_cast<double>(static_cast<long double>(boxes[i].scale) * typed);
+            if (std::isinf(values[i])) return {Problem::TooLarge, boxes[i].caption};
+        } catch (const junction::Failure& failure) {
+            return {problemOf(failure), boxes[i].caption};
+        }
+    }
+    junction::Parameters p;
+    p.S = values[0];
+    p.er = values[1];
+    p.Vd = values[2];
+    p.Nd = values[3];
+    p.Na = values[4];
+
+    const junction::Solution atZero = junction::solve(device, relation, p, 0);
+    if (atZero.kind == SolutionKind::InvalidParameter)
+        return {Problem::NotPositive, boxes[static_cast<std::size_t>(atZero.invalid)].caption};
+    if (atZero.kind == SolutionKind::OhmicContact) return {Problem::Ohmic};
+
+    if (defaultRange_) {
+        double lower = -roundTo125(10 * p.Vd);
+        if (lower == 0) lower = 0;
+        rangeTexts_ = {junction::numberText(lower, sep), junction::numberText(p.Vd, sep)};
+    }
+    double range[2] = {};
+    const TextId rangeCaptions[2] = {TextId::RangeLowerLabel, TextId::RangeUpperLabel};
+    for (std::size_t i = 0; i < 2; ++i) {
+        try {
+            range[i] = junction::textToNumber(rangeTexts_[i], sep);
+        } catch (const junction::Failure& failure) {
+            return {problemOf(failure), rangeCaptions[i]};
+        }
+    }
+    if (!(range[0] < range[1])) return {Problem::RangeOrder};
+    const std::vector<double> voltages = sweepVoltages(range[0], range[1], p.Vd, sweepPoints_);
+    std::vector<SweepRow> rows = sweep(device, relation, p, voltages);
+    if (rows.empty()) return {Problem::RangeBeyondVd};
+
+    std::optional<MottSchottkyFit> fit = fitMottSchottky(rows, p);
+    sweep_ = Sweep{device, relation, p, range[0], range[1], std::move(rows), fit};
+    return {};
+}
+
+void CharacteristicsModel::placeSlider()
+{
+    slider_ = {};
+    if (!sweep_) return;
+    const double lower = sweep_->rows.front().V;
+    const double top = sweep_->rows.back().V;
+    const double step = niceStep(top - lower, kMostSliderSteps);
+    if (step == 0) return;
+    // Multiples of the step from the first at or above the lower end to the
+    // last at or below the sweep's top, which lies below Vd.
+    const double first = std::ceil(lower / step - 1e-9);
+    const double last = std::floor(top / step + 1e-9);
+    if (std::fabs(first) > 1e15 || std::fabs(last) > 1e15) {
+        slider_ = {lower, (top - lower) / kMostSliderSteps, kMostSliderSteps};
+        return;
+    }
+    slider_ = {first * step, step, static_cast<int>(std::max(0.0, last - first))};
+}
+
+int CharacteristicsModel::sliderPosition() const
+{
+    if (slider_.maximum <= 0) return 0;
+    const double position = std::round((voltage_ - slider_.base) / slider_.step);
+    if (!(position > 0)) return 0;
+    return position >= slider_.maximum ? slider_.maximum : static_cast<int>(position);
+}
+
+// --- Texts -------------------------------------------------------------------------------
+
+std::string CharacteristicsModel::text(TextId id) const
+{
+    return std::string(catalogue_->text(id));
+}
+
+std::string CharacteristicsModel::issueText(const Issue& issue) const
+{
+    const std::string box = texts::boxName(catalogue_->text(issue.box));
+    switch (issue.kind) {
+        case Problem::None:
+            return {};
+        case Problem::NoDevice:
+            return text(TextId::ChartChooseDevice);
+        case Problem::NotANumber:
+            return texts::substitute(text(TextId::ChartNotANumber), box);
+        case Problem::TooLarge:
+            return texts::substitute(text(TextId::ChartTooLarge), box);
+        case Problem::NotPositive:
+            return texts::substitute(text(TextId::ChartNotPositive), box);
+        case Problem::Ohmic:
+            return text(TextId::ChartOhmic);
+        case Problem::RangeOrder:
+            return text(TextId::ChartRangeOrder);
+        case Problem::RangeBeyondVd:
+            return text(TextId::ChartRangeBeyondVd);
+    }
+    return {};
+}
+
+std::string CharacteristicsModel::statusText() const
+{
+    if (problem_.kind != Problem::None) return issueText(problem_);
+    if (voltageIssue_.kind != Problem::None) return issueText(voltageIssue_);
+    if (sweep_ && junction::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_).kind ==
+                      SolutionKind::BeyondDiffusion)
+        return text(TextId::ChartBeyondVd);
+    return {};
+}
+
+OperatingTexts CharacteristicsModel::operatingTexts() const
+{
+    const std::string& sep = inputs_.decimalSeparator;
+    const std::string none = text(TextId::NoValue);
+    OperatingTexts out{junction::numberText(voltage_, sep), none, none, none, none};
+    if (!sweep_) return out;
+    const junction::Solution s =
+        junction::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_);
+    if (s.kind != SolutionKind::Depleted) return out;
+    out.dn = scaledText(s.dn, kNanometresPerMetre, sep);
+    out.da = scaledText(s.da, kNanometresPerMetre, sep);
+    out.d = scaledText(s.d, kNanometresPerMetre, sep);
+    out.C = scaledText(s.C, kPicofaradsPerFarad, sep);
+    return out;
+}
+
+std::vector<std::string> CharacteristicsModel::mottSchottkyTexts() const
+{
+    if (!sweep_ || !sweep_->fit) return {};
+    const std::string& sep = inputs_.decimalSeparator;
+    const MottSchottkyFit& f = *sweep_->fit;
+    const auto digits = [&](double v) { return significantText(v, kReadBackDigits, sep); };
+    const auto input = [&](const std::string& v) { return texts::substitute(text(TextId::FitInput), v); };
+    const double density = f.density * kPerCubicCentimetrePerCubicMetre;
+    const double given =
+        effectiveDensity(sweep_->device, sweep_->parameters) * kPerCubicCentimetrePerCubicMetre;
+    const TextId densityText = sweep_->device == Device::Pn ? TextId::FitDensityPn : TextId::FitDensity;
+    return {
+        texts::substitute(text(TextId::FitSlope),
+                          digits(f.slope * kInversePicofaradsSquaredPerInverseFaradSquared)),
+        texts::substitute(text(TextId::FitIntercept), digits(f.intercept)),
+        texts::substitute(text(densityText), digits(density)) + input(digits(given)),
+        texts::substitute(text(TextId::FitPotential), digits(f.intercept)) +
+            input(digits(sweep_->parameters.Vd)),
+        text(TextId::FitNote),
+    };
+}
+
+const std::vector<SweepRow>& CharacteristicsModel::rows() const
+{
+    static const std::vector<SweepRow> kNone;
+    return sweep_ ? sweep_->rows : kNone;
+}
+
+std::optional<MottSchottkyFit> CharacteristicsModel::fit() const
+{
+    return sweep_ ? sweep_->fit : std::nullopt;
+}
+
+std::string CharacteristicsModel::csv() const
+{
+    if (!hasSweep()) return {};
+    constexpr std::string_view dot = ".";
+    std::string out = "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2\n";
+    for (const SweepRow& row : sweep_->rows) {
+        const double picofarads = static_cast<double>(static_cast<long double>(row.C) *
+                                                      static_cast<long double>(kPicofaradsPerFarad));
+        const std::string fields[] = {junction::numberText(row.V, dot),
+                                      scaledText(row.dn, kNanometresPerMetre, dot),
+                                      scaledText(row.da, kNanometresPerMetre, dot),
+                                      scaledText(row.d, kNanometresPerMetre, dot),
+                                      junction::numberText(picofarads, dot),
+                                      junction::numberText(1 / (picofarads * picofarads), dot)};
+        for (const std::string& field : fields) {
+            if (&field != fields) out += ',';
+            out += field;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// --- Drawing ---------------------------------------------------------------------------------
+
+void CharacteristicsModel::draw(diagram::PlotCanvas& canvas, PictureSize size) const
+{
+    if (!sweep_) {
+        drawPlots(canvas, size, nullptr, *catalogue_);
+        return;
+    }
+    PlotData data;
+    data.device = sweep_->device;
+    data.relation = sweep_->relation;
+    data.parameters = sweep_->parameters;
+    data.rows = &sweep_->rows;
+    data.fit = sweep_->fit;
+    data.lower = sweep_->lower;
+    data.upper = sweep_->upper;
+    data.operatingVoltage = voltage_;
+    data.logCapacitance = logCapacitance_;
+    data.greyed = greyed();
+    data.decimalSeparator = inputs_.decimalSeparator;
+    drawPlots(canvas, size, &data, *catalogue_);
+}
+
+}  // namespace characteristics

@@ -1,0 +1,172 @@
+#pragma once
+// The characteristics window without a toolkit: C–V, 1/C²–V (Mott–Schottky),
+// the depletion widths against V, and ρ, E and ψ across the junction at the
+// operating voltage, for the device, relation and parameter boxes of the main
+// window. A view (the Qt window, the browser page) hands it the main window's
+// state and the user's events, then mirrors its texts and draws its picture.
+//
+// The parameter boxes are read as the main window reads them (text to number
+// with the user's decimal separator, mm² and cm⁻³ to SI); a box that is not a
+// number, too large, or a value the physics model cannot take is one line of
+// status naming the box, and the previous plots stay, greyed. The window shows
+// no message box of its own.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "characteristics/plots.h"
+#include "characteristics/sweep.h"
+#include "physics/device.h"
+#include "numbers/failure.h"
+#include "physics/physics_model.h"
+#include "physics/prelude.h"
+#include "texts/catalogue.h"
+
+namespace window {
+class MainWindowModel;
+}
+
+namespace characteristics {
+
+// What the characteristics window takes from the main window.
+struct Inputs {
+    std::optional<junction::Device> device;
+    std::optional<junction::Relation> relation;
+    junction::ParameterTexts parameterTexts;  // Edit1..Edit6: S, εr, Vd, Nd, Na, V
+    std::optional<junction::Bias> bias;
+    std::string decimalSeparator = ".";
+    friend bool operator==(const Inputs&, const Inputs&) = default;
+};
+
+Inputs inputsOf(const window::MainWindowModel& mainWindow);
+
+enum class RangeEnd { Lower, Upper };
+
+// The operating point in the program's number text: V (V), dn, da, d (nm), C (pF);
+// the catalogue's NoValue where there is no depletion layer.
+struct OperatingTexts {
+    std::string V, dn, da, d, C;
+    friend bool operator==(const OperatingTexts&, const OperatingTexts&) = default;
+};
+
+class CharacteristicsModel {
+public:
+    static constexpr int kDefaultSweepPoints = 600;
+    // The slider's positions run from 0 to at most this.
+    static constexpr int kMostSliderSteps = 1000;
+
+    explicit CharacteristicsModel(const texts::Catalogue& catalogue = texts::japaneseCatalogue());
+
+    // --- From the main window -------------------------------------------------
+    // The window opens: the operating voltage becomes the main window's voltage
+    // box, negated under reverse bias (kept if that box is not a number).
+    void open(const Inputs& inputs);
+    // The main window changed: recompute. Its voltage is taken only when its
+    // voltage box or bias changed; otherwise the window's own stays.
+    void follow(const Inputs& inputs);
+
+    // --- Events of the user ----------------------------------------------------
+    void setVoltageText(std::string text);  // the window's voltage box
+    void setSliderPosition(int position);   // sets the voltage box too
+    // From then on the range is the user's; choosing another device kind in the
+    // main window brings back the default, -(10 Vd) rounded to 1-2-5 .. Vd.
+    void setRangeText(RangeEnd end, std::string text);
+    void setLogCapacitance(bool on);
+    void setSweepPoints(int points);  // about that many, at least 400 by default
+
+    // --- State for the view ------------------------------------------------------
+    const Inputs& inputs() const { return inputs_; }
+    const std::string& voltageText() const { return voltageText_; }
+    const std::string& rangeText(RangeEnd end) const { return rangeTexts_[end == RangeEnd::Lower ? 0 : 1]; }
+    bool logCapacitance() const { return logCapacitance_; }
+    // Slider positions 0..sliderMaximum(), evenly spaced 1-2-5 steps of voltage,
+    // all below Vd; disabled (maximum 0) without a sweep.
+    // Over grey plots the slider stays where it was, disabled.
+    bool sliderEnabled() const { return hasSweep() && slider_.maximum > 0; }
+    int sliderMaximum() const { return slider_.maximum; }
+    int sliderPosition() const;
+    double sliderVoltage(int position) const { return slider_.base + position * slider_.step; }
+
+    // One line: what keeps the window from showing the plots of the inputs, or
+    // a note on the operating point; empty when there is nothing to say.
+    std::string statusText() const;
+    // The plots are those of earlier inputs, drawn grey.
+    bool greyed() const { return sweep_.has_value() && problem_.kind != Problem::None; }
+    bool hasSweep() const { return sweep_.has_value() && !greyed(); }
+
+    double operatingVoltage() const { return voltage_; }
+    OperatingTexts operatingTexts() const;
+    // The slope, the intercept on the voltage axis, the density and diffusion
+    // potential they give with the inputs beside them, and the note that this
+    // is the point of the plot; empty without a sweep.
+    std::vector<std::string> mottSchottkyTexts() const;
+
+    const std::vector<SweepRow>& rows() const;
+    std::optional<MottSchottkyFit> fit() const;
+
+    // The sweep as CSV, UTF-8, "." as decimal separator, one row per voltage:
+    // V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2. Empty without a sweep.
+    std::string csv() const;
+
+    // Every plot into a picture of that size (the picture's coordinates).
+    void draw(diagram::PlotCanvas& canvas, PictureSize size) const;
+
+    const texts::Catalogue& catalogue() const { return *catalogue_; }
+    void setCatalogue(const texts::Catalogue& catalogue) { catalogue_ = &catalogue; }
+
+private:
+    enum class Problem {
+        None,
+        NoDevice,
+        NotANumber,
+        TooLarge,
+        NotPositive,
+        Ohmic,
+        RangeOrder,
+        RangeBeyondVd
+    };
+    struct Issue {
+        Problem kind = Problem::None;
+        texts::TextId box = texts::TextId::AreaLabel;  // the caption of the box at fault
+    };
+    // The last sweep that the inputs gave.
+    struct Sweep {
+        junction::Device device;
+        junction::Relation relation;
+        junction::Parameters parameters;
+        double lower, upper;
+        std::vector<SweepRow> rows;
+        std::optional<MottSchottkyFit> fit;
+    };
+    struct Slider {
+        double base = 0;
+        double step = 1;
+        int maximum = 0;
+    };
+
+    static Problem problemOf(const junction::Failure& failure);
+    void takeMainVoltage();
+    void recompute();
+    Issue computeSweep();
+    void placeSlider();
+    std::string text(texts::TextId id) const;
+    std::string issueText(const Issue& issue) const;
+
+    const texts::Catalogue* catalogue_;
+    Inputs inputs_;
+    std::array<std::string, 2> rangeTexts_;
+    bool defaultRange_ = true;
+    std::string voltageText_ = "0";
+    double voltage_ = 0;
+    Issue voltageIssue_;
+    bool logCapacitance_ = false;
+    int sweepPoints_ = kDefaultSweepPoints;
+
+    Issue problem_;
+    std::optional<Sweep> sweep_;
+    Slider slider_;
+};
+
+}  // namespace characteristics

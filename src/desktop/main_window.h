@@ -1,0 +1,159 @@
+#pragma once
+// MainWindow, the main window: the parameter and result boxes, the command buttons,
+// the bias and work-function buttons, the menu and the diagram panel. It is a
+// view of window::MainWindowModel: each event is forwarded to the model's
+// handler, and then every control mirrors the model's state.
+
+#include <QRect>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/toolkit/fixed_window.h"
+#include "texts/catalogue.h"
+#include "texts/language.h"
+#include "main_window/main_window_model.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class PanelCanvas;
+class PanelPicture;
+class CharacteristicsWindow;
+
+class MainWindow : public FixedWindow, private window::MainWindowRequests {
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The components, public so that tests reach them.
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QLabel* Label8 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLabel* Label24 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QFrame* Bevel6 = nullptr;
+    QFrame* Bevel7 = nullptr;
+    QAction* N1 = nullptr;  // "種類選択", opens its submenu
+    // "特性グラフ", opens the characteristics window
+    QAction* Characteristics1 = nullptr;
+    QAction* N2 = nullptr;  // "ショットキー障壁ダイオード", checked while a Schottky diode is chosen
+    QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* Help1 = nullptr;  // "ヘルプ", opens its submenu
+    QAction* Tutorial1 = nullptr;
+    QAction* Language1 = nullptr;  // "Language / 言語", opens its submenu
+    QAction* Japanese1 = nullptr;  // "日本語", checked while the windows speak it
+    QAction* English1 = nullptr;   // "English"
+    QAction* About1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+
+    // The diagram panel over Bevel2 and the canvas that draws into it in client
+    // coordinates, with the window's font.
+    PanelPicture* Panel = nullptr;
+    std::unique_ptr<PanelCanvas> Canvas;
+
+    // The window's state and handlers; the controls mirror it.
+    window::MainWindowModel& model() { return *model_; }
+    const window::MainWindowModel& model() const { return *model_; }
+
+    // Sets every control from the model's state. Each event ends with it.
+    void mirrorModel();
+
+    // The characteristics window, made when first opened (null until then).
+    CharacteristicsWindow* characteristicsWindow() const { return characteristics_.get(); }
+    // Has the characteristics window, if shown, follow the model. Each event
+    // ends with it, and so does every edit of a parameter box.
+    void followCharacteristics();
+
+    // The user's decimal separator, which each event hands to the model.
+    std::string decimalSeparator() const;
+
+    // Every text of the three windows in the language, at once: the controls,
+    // the menu, the help and version windows and the captions of the diagram
+    // (redrawn, not computed again); the boxes keep what they hold.
+    void setLanguage(texts::Language language);
+    // The user's choice in the menu: setLanguage, remembered for the next start.
+    void chooseLanguage(texts::Language language);
+
+private:
+    // A control or menu item whose text is the catalogue's, with the place the
+    // layout gives a label or radio button (which grow to fit their text).
+    struct ControlText {
+        QWidget* widget;
+        QAction* action;
+        texts::TextId id;
+        QRect place;
+    };
+
+    void createControls();
+    void createMenu();
+    void connectEvents();
+    // Sets every text from the model's catalogue, then showLanguage().
+    void applyTexts();
+    // The names for screen readers from the captions, and the language's check mark.
+    void showLanguage();
+    const texts::Catalogue& catalogue() const { return model_->catalogue(); }
+
+    // What the model's handlers ask of the window.
+    void showDomainError(std::string_view functionName) override;
+    void showFailureReport(const junction::Failure& failure) override;
+    void showHelpWindow() override;
+    void showVersionWindow() override;
+    void showCharacteristicsWindow() override;
+
+    std::unique_ptr<window::MainWindowModel> model_;
+    std::unique_ptr<CharacteristicsWindow> characteristics_;
+    bool mirroring_ = false;  // the mirror writes the boxes: their edits are not the user's
+    std::vector<ControlText> texts_;
+};
+
+extern MainWindow* Form1;

@@ -1,0 +1,187 @@
+#include "desktop/toolkit/plot_picture_canvas.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "diagram/line_clip.h"
+#include "diagram/pen_pattern.h"
+#include "desktop/toolkit/qt_colors.h"
+
+PlotPictureCanvas::PlotPictureCanvas(const QFont& font, const QPalette& palette)
+    : font_(font), metrics_(font), palette_(palette)
+{
+}
+
+void PlotPictureCanvas::begin(QImage& image)
+{
+    image_ = &image;
+    if (image.devicePixelRatio() != captionsRatio_) {
+        captions_.clear();  // laid out for another ratio
+        captionsRatio_ = image.devicePixelRatio();
+    }
+    painter_.begin(&image);
+    painter_.setFont(font_);
+}
+
+void PlotPictureCanvas::clear()
+{
+    brush_ = clWhite;
+    pen_ = clBlack;
+    penStyle_ = psSolid;
+    fontColor_ = clBlack;
+    penWidth_ = 1;
+    penPos_ = {};
+    if (image_ == nullptr) return;
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(QRectF(QPointF(0, 0), image_->deviceIndependentSize()), Qt::transparent);
+    painter_.restore();
+}
+
+void PlotPictureCanvas::end()
+{
+    painter_.end();
+    image_ = nullptr;
+}
+
+QColor PlotPictureCanvas::colour(TColor color) const
+{
+    return toQColor(color, palette_);
+}
+
+void PlotPictureCanvas::fill(int left, int top, int right, int bottom, const QColor& colour)
+{
+    if (left >= right || top >= bottom) return;
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), colour);
+}
+
+void PlotPictureCanvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (left == right || top == bottom) return;
+    fill(left, top, right, bottom, colour(brush_));
+    const QColor pen = colour(pen_);
+    fill(left, top, right, top + 1, pen);
+    fill(left, bottom - 1, right, bottom, pen);
+    fill(left, top, left + 1, bottom, pen);
+    fill(right - 1, top, right, bottom, pen);
+}
+
+void PlotPictureCanvas::lineTo(int x, int y)
+{
+    const auto from = penPos_;
+    penPos_ = {x, y};
+    if (image_ == nullptr) return;
+    const QColor pen = colour(pen_);
+    const qreal ratio = image_->devicePixelRatio();
+    const lineclip::Box picture{0, 0, static_cast<std::int64_t>(image_->width() / ratio),
+                                static_cast<std::int64_t>(image_->height() / ratio)};
+    // The common case, a solid line along a row or column: one fill. The end
+    // pixel is left out; the picture clips the rest.
+    const auto span = [](int a, int b, int& low, int& high) {
+        low = b > a ? a : b + 1;
+        high = b > a ? b : a + 1;
+    };
+    if (penStyle_ == psSolid && (from.y == y || from.x == x)) {
+        int low = 0, high = 0;
+        if (from.y == y) {
+            span(from.x, x, low, high);
+            fill(std::max(low, -1), y, std::min<int>(high, static_cast<int>(picture.width) + 1), y + 1, pen);
+        } else {
+            span(from.y, y, low, high);
+            fill(x, std::max(low, -1), x + 1, std::min<int>(high, static_cast<int>(picture.height) + 1), pen);
+        }
+        return;
+    }
+    // Pixel by pixel, the pen style counted from the line's first pixel.
+    const bool xMajor = std::llabs(std::int64_t{x} - from.x) >= std::llabs(std::int64_t{y} - from.y);
+    for (lineclip::LineWalk walk = lineclip::clipLine(from.x, from.y, x, y, picture); walk.count > 0;
+         walk.advance()) {
+        const long long index = xMajor ? std::llabs(walk.x - from.x) : std::llabs(walk.y - from.y);
+        if (diagram::penInks(penStyle_, index)) {
+            const int px = static_cast<int>(walk.x), py = static_cast<int>(walk.y);
+            fill(px, py, px + 1, py + 1, pen);
+        }
+    }
+}
+
+void PlotPictureCanvas::polyline(const std::vector<diagram::PointF>& points)
+{
+    if (points.size() < 2) return;
+    // A point (x, y) is the centre of pixel (x, y), as on the one-pixel lines.
+    std::vector<QPointF> centres;
+    centres.reserve(points.size());
+    for (const diagram::PointF& p : points) centres.emplace_back(p.x + 0.5, p.y + 0.5);
+
+    QPen pen(colour(pen_), std::max(penWidth_, 1));
+    pen.setJoinStyle(Qt::RoundJoin);
+    switch (penStyle_) {
+        case psSolid:
+            pen.setCapStyle(Qt::RoundCap);
+            break;
+        case psDash:  // in units of the pen's width
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({3.5, 2.5});
+            break;
+        case psDot:
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({1, 1.5});
+            break;
+    }
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolyline(centres.data(), static_cast<int>(centres.size()));
+}
+
+void PlotPictureCanvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (right - left < 2 || bottom - top < 2) return;
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setPen(QPen(colour(pen_), 1));
+    painter_.setBrush(colour(brush_));
+    painter_.drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1));
+    painter_.setBrush(Qt::NoBrush);
+}
+
+const PlotPictureCanvas::Caption& PlotPictureCanvas::caption(const std::string& text)
+{
+    if (const auto found = captions_.find(text); found != captions_.end()) return found->second;
+    // Tick labels change with the ranges; keep the cache bounded all the same.
+    constexpr std::size_t kMostCaptions = 512;
+    if (captions_.size() >= kMostCaptions) captions_.clear();
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QStaticText layout(qtext);
+    layout.setTextFormat(Qt::PlainText);
+    const qreal ratio = captionsRatio_ > 0 ? captionsRatio_ : 1;
+    layout.prepare(QTransform::fromScale(ratio, ratio), font_);
+    // The laid-out text's width is its advance: no second shaping to measure it.
+    const int width = static_cast<int>(std::ceil(layout.size().width()));
+    return captions_.emplace(text, Caption{width, std::move(layout)}).first->second;
+}
+
+int PlotPictureCanvas::textWidth(const std::string& text)
+{
+    return caption(text).width;
+}
+
+void PlotPictureCanvas::textOut(int x, int y, const std::string& text)
+{
+    const Caption& drawn = caption(text);
+    penPos_ = {x + drawn.width, y};
+    if (image_ == nullptr) return;
+    fill(x, y, x + drawn.width, y + metrics_.height(), colour(brush_));
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(colour(fontColor_));
+    painter_.drawStaticText(QPoint(x, y), drawn.layout);
+}

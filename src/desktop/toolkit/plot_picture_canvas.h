@@ -1,0 +1,72 @@
+#pragma once
+// The plot canvas over a QImage, for the characteristics window: coordinates are
+// the image's logical pixels (its device pixel ratio applied), one-pixel lines
+// and fills are whole logical pixels as on the panel, and the curves and
+// markers are smoothed. Drawing happens between begin() and end().
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QStaticText>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "diagram/plot_canvas.h"
+
+class QImage;
+
+class PlotPictureCanvas : public diagram::PlotCanvas {
+public:
+    // font: the labels' font; palette: where the system colours come from.
+    PlotPictureCanvas(const QFont& font, const QPalette& palette);
+
+    void begin(QImage& image);
+    void end();
+
+    void setBrushColor(TColor color) override { brush_ = color; }
+    void setPenColor(TColor color) override { pen_ = color; }
+    void setPenStyle(TPenStyle style) override { penStyle_ = style; }
+    void setFontColor(TColor color) override { fontColor_ = color; }
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void moveTo(int x, int y) override { penPos_ = {x, y}; }
+    void lineTo(int x, int y) override;
+    void textOut(int x, int y, const std::string& text) override;
+    // The image transparent (while drawing) and the settings as at the start.
+    void clear() override;
+
+    void setPenWidth(int width) override { penWidth_ = width; }
+    void polyline(const std::vector<diagram::PointF>& points) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    int textWidth(const std::string& text) override;
+    int textHeight() override { return metrics_.height(); }
+
+private:
+    struct Caption {
+        int width;
+        QStaticText layout;
+    };
+    const Caption& caption(const std::string& text);
+    QColor colour(TColor color) const;
+    // Fills whole logical pixels, right and bottom exclusive.
+    void fill(int left, int top, int right, int bottom, const QColor& colour);
+
+    QFont font_;
+    QFontMetrics metrics_;
+    QPalette palette_;
+    QPainter painter_;
+    QImage* image_ = nullptr;
+    std::unordered_map<std::string, Caption> captions_;
+    qreal captionsRatio_ = 0;  // the ratio the captions were laid out for
+
+    TColor brush_ = clWhite;
+    TColor pen_ = clBlack;
+    TPenStyle penStyle_ = psSolid;
+    TColor fontColor_ = clBlack;
+    int penWidth_ = 1;
+    struct {
+        int x = 0;
+        int y = 0;
+    } penPos_;  // where moveTo, lineTo and textOut leave the pen
+};

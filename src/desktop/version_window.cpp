@@ -1,0 +1,50 @@
+#include "desktop/version_window.h"
+
+#include <QLabel>
+
+#include "desktop/toolkit/fonts.h"
+#include "desktop/toolkit/language.h"
+#include "desktop/toolkit/texts.h"
+
+VersionWindow* Form3 = nullptr;
+
+namespace {
+
+// The places of the three labels.
+const QRect kMakerPlace(16, 16, 231, 27);
+const QRect kDatePlace(16, 64, 263, 27);
+const QRect kVersionPlace(16, 112, 231, 33);
+
+}  // namespace
+
+VersionWindow::VersionWindow(QWidget* parent)
+    : AuxiliaryWindow(textOf(currentCatalogue(), texts::TextId::Form3Caption), QPoint(398, 244),
+                     QSize(293, 197), parent),
+      catalogue_(&currentCatalogue())
+{
+}
+
+VersionWindow::~VersionWindow()
+{
+    if (Form3 == this) Form3 = nullptr;
+}
+
+void VersionWindow::setCatalogue(const texts::Catalogue& catalogue)
+{
+    catalogue_ = &catalogue;
+    setWindowTitle(textOf(catalogue, texts::TextId::Form3Caption));
+    if (Label1 == nullptr) return;
+    setLabelText(Label1, kMakerPlace, textOf(catalogue, texts::TextId::VersionMaker));
+    setLabelText(Label2, kDatePlace, textOf(catalogue, texts::TextId::VersionDate));
+    setLabelText(Label3, kVersionPlace, textOf(catalogue, texts::TextId::VersionNumber));
+}
+
+void VersionWindow::buildControls()
+{
+    using texts::TextId;
+    const auto t = [this](TextId id) { return textOf(*catalogue_, id); };
+    QWidget* client = clientArea();
+    Label1 = addLabel(client, kMakerPlace, t(TextId::VersionMaker), gothicFont(27, true), clRed);
+    Label2 = addLabel(client, kDatePlace, t(TextId::VersionDate), gothicFont(27, true), clNavy);
+    Label3 = addLabel(client, kVersionPlace, t(TextId::VersionNumber), gothicFont(32, true), clOlive);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// VersionWindow, the version window: the maker, the date of the last update and the
+// version number. Closing it only hides it.
+
+#include "desktop/toolkit/fixed_window.h"
+#include "texts/catalogue.h"
+
+class QLabel;
+
+class VersionWindow : public AuxiliaryWindow {
+public:
+    explicit VersionWindow(QWidget* parent = nullptr);
+    ~VersionWindow() override;
+
+    // Null until built (ensureBuilt).
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+
+    // The language of the window's texts.
+    void setCatalogue(const texts::Catalogue& catalogue);
+
+protected:
+    void buildControls() override;
+
+private:
+    const texts::Catalogue* catalogue_;
+};
+
+extern VersionWindow* Form3;

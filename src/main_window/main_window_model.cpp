@@ -1,0 +1,329 @@
+#include "main_window/main_window_model.h"
+
+#include <utility>
+
+#include "diagram/drawings.h"
+#include "physics/computations.h"
+#include "physics/junction_io.h"
+#include "numbers/number_text.h"
+#include "physics/prelude.h"
+#include "physics/presets.h"
+
+namespace window {
+
+// The result boxes and the domain-error box as the computations see them.
+class MainWindowModel::Io : public junction::JunctionIo {
+public:
+    explicit Io(MainWindowModel& model) : model_(model) {}
+
+    void setResultText(junction::ResultBox box, const std::string& text) override
+    {
+        model_.boxes_[index(Box::Edit7) + static_cast<std::size_t>(box)] = text;
+    }
+    std::string decimalSeparator() const override { return model_.decimalSeparator_; }
+    void reportDomainError(std::string_view functionName) override
+    {
+        model_.view_.showDomainError(functionName);
+    }
+
+private:
+    MainWindowModel& model_;
+};
+
+namespace {
+
+bool isSchottky(std::optional<Device> device)
+{
+    return device && *device != Device::Pn;
+}
+
+}  // namespace
+
+MainWindowModel::MainWindowModel(MainWindowRequests& view, diagram::Canvas& canvas,
+                                 std::string decimalSeparator)
+    : view_(view), canvas_(canvas), decimalSeparator_(std::move(decimalSeparator))
+{
+    boxes_.fill(junction::integerText(0));
+}
+
+void MainWindowModel::setCatalogue(const texts::Catalogue& catalogue)
+{
+    if (captions_.texts == &catalogue) return;
+    captions_.texts = &catalogue;
+    canvas_.redraw(captions_);
+}
+
+bool MainWindowModel::isChecked(MenuItem item) const
+{
+    switch (item) {
+        case MenuItem::N2:
+            return isSchottky(device_);
+        case MenuItem::N3:
+            return device_ == Device::Pn;
+        case MenuItem::N4:
+            return device_ == Device::SchottkyP;
+        case MenuItem::N5:
+            return device_ == Device::SchottkyN;
+    }
+    return false;
+}
+
+RadioButtonState MainWindowModel::radioButton(RadioButton button) const
+{
+    // The work-function buttons are enabled only while a Schottky diode is chosen;
+    // the one that was checked stays checked while they are disabled.
+    switch (button) {
+        case RadioButton::RadioButton3:
+            return {bias_ == Bias::Forward, true};
+        case RadioButton::RadioButton4:
+            return {bias_ == Bias::Reverse, true};
+        case RadioButton::RadioButton5:
+            return {relation_ == Relation::MetalAbove, isSchottky(device_)};
+        case RadioButton::RadioButton6:
+            return {relation_ == Relation::MetalBelow, isSchottky(device_)};
+    }
+    return {};
+}
+
+// A failure ends the handler where it happens; what it wrote and drew stays.
+template <class Body>
+void MainWindowModel::run(Body&& body)
+{
+    try {
+        std::forward<Body>(body)();
+    } catch (const junction::Failure& failure) {
+        view_.showFailureReport(failure);
+    }
+}
+
+void MainWindowModel::checkRadioButton(RadioButton button)
+{
+    const RadioButtonState state = radioButton(button);
+    if (!state.enabled || state.checked) return;
+    run([&] { setRadioChecked(button); });
+}
+
+void MainWindowModel::setRadioChecked(RadioButton button)
+{
+    if (radioButton(button).checked) return;
+    switch (button) {
+        case RadioButton::RadioButton3:
+            bias_ = Bias::Forward;
+            break;
+        case RadioButton::RadioButton4:
+            bias_ = Bias::Reverse;
+            break;
+        case RadioButton::RadioButton5:
+            relation_ = Relation::MetalAbove;
+            break;
+        case RadioButton::RadioButton6:
+            relation_ = Relation::MetalBelow;
+            break;
+    }
+    runRadioHandler(button);
+}
+
+void MainWindowModel::runRadioHandler(RadioButton button)
+{
+    switch (button) {
+        case RadioButton::RadioButton3:
+            forwardBiasLabels();
+            break;
+        case RadioButton::RadioButton4:
+            reverseBiasLabels();
+            break;
+        case RadioButton::RadioButton5:
+            workFunctionSchematic(Relation::MetalAbove);
+            break;
+        case RadioButton::RadioButton6:
+            workFunctionSchematic(Relation::MetalBelow);
+            break;
+    }
+}
+
+// --- Handlers -----------------------------------------------------------------
+
+void MainWindowModel::FormCreate()
+{
+    run([&] { setRadioChecked(RadioButton::RadioButton3); });  // draws nothing yet: no device kind
+}
+
+void MainWindowModel::N3Click()
+{
+    run([&] {
+        writeParameterTexts(junction::pnPresets(decimalSeparator_));
+        // The relation that was checked stays checked, out of reach until a Schottky diode.
+        device_ = Device::Pn;
+        drawDeviceSchematic(Device::Pn);
+    });
+}
+
+void MainWindowModel::N4Click()
+{
+    run([&] {
+        writeParameterTexts(junction::schottkyPPresets(decimalSeparator_));
+        chooseSchottky(Device::SchottkyP);
+        drawDeviceSchematic(Device::SchottkyP);
+    });
+}
+
+void MainWindowModel::N5Click()
+{
+    run([&] {
+        writeParameterTexts(junction::schottkyNPresets(decimalSeparator_));
+        chooseSchottky(Device::SchottkyN);
+        drawDeviceSchematic(Device::SchottkyN);
+    });
+}
+
+void MainWindowModel::RadioButton3Click()
+{
+    run([&] { forwardBiasLabels(); });
+}
+
+void MainWindowModel::RadioButton4Click()
+{
+    run([&] { reverseBiasLabels(); });
+}
+
+void MainWindowModel::RadioButton5Click()
+{
+    run([&] { workFunctionSchematic(Relation::MetalAbove); });
+}
+
+void MainWindowModel::RadioButton6Click()
+{
+    run([&] { workFunctionSchematic(Relation::MetalBelow); });
+}
+
+void MainWindowModel::Button3Click()
+{
+    run([&] { command(false); });
+}
+
+void MainWindowModel::Button1Click()
+{
+    run([&] { command(true); });
+}
+
+void MainWindowModel::Button2Click()
+{
+    run([&] {
+        diagram::blankPanel(canvas_);
+        diagram::drawLegend(canvas_, captions_);
+        boxes_.fill(junction::integerText(0));
+    });
+}
+
+void MainWindowModel::Tutorial1Click()
+{
+    view_.showHelpWindow();
+}
+
+void MainWindowModel::About1Click()
+{
+    view_.showVersionWindow();
+}
+
+void MainWindowModel::Characteristics1Click()
+{
+    view_.showCharacteristicsWindow();
+}
+
+// --- Steps ----------------------------------------------------------------------
+
+// The menu and work-function steps of choosing a Schottky diode: its check marks
+// (the submenu's included), then φm>φs checked, which runs RadioButton5Click if it
+// was not checked (the schematic drawn next covers what it draws), and both
+// relations enabled.
+void MainWindowModel::chooseSchottky(Device device)
+{
+    device_ = device;
+    setRadioChecked(RadioButton::RadioButton5);
+}
+
+void MainWindowModel::writeParameterTexts(const std::array<std::string, kParameterBoxCount>& texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) boxes_[i] = texts[i];
+}
+
+// Step 4 of choosing a device kind: its schematic (φm>φs for a Schottky diode),
+// then the legend.
+void MainWindowModel::drawDeviceSchematic(Device device)
+{
+    const Bias bias = bias_.value_or(Bias::Forward);
+    switch (device) {
+        case Device::Pn:
+            diagram::drawPnSchematic(canvas_, captions_, bias);
+            break;
+        case Device::SchottkyP:
+        case Device::SchottkyN:
+            diagram::drawSchottkySchematic(canvas_, captions_, device, bias, Relation::MetalAbove);
+            break;
+    }
+    diagram::drawLegend(canvas_, captions_);
+}
+
+// The labels of the new bias in black over what the panel shows; nothing
+// without a device kind.
+void MainWindowModel::forwardBiasLabels()
+{
+    if (!device_) return;
+    canvas_.setFontColor(clBlack);
+    diagram::drawPolarityLabels(canvas_, captions_, device_, Bias::Forward);
+}
+
+void MainWindowModel::reverseBiasLabels()
+{
+    if (!device_) return;
+    canvas_.setFontColor(clBlack);
+    diagram::drawPolarityLabels(canvas_, captions_, device_, Bias::Reverse);
+}
+
+// The Schottky schematic of the relation for the checked device kind, then the
+// legend (drawn whatever the device kind).
+void MainWindowModel::workFunctionSchematic(Relation relation)
+{
+    const Bias bias = bias_.value_or(Bias::Forward);
+    if (isSchottky(device_)) diagram::drawSchottkySchematic(canvas_, captions_, *device_, bias, relation);
+    diagram::drawLegend(canvas_, captions_);
+}
+
+// The skeleton of both commands: the prelude, then the computation and diagram of
+// the checked device kind and relation, then the legend. Without a device kind
+// the prelude still runs (and reports a box that is not a number).
+void MainWindowModel::command(bool applied)
+{
+    junction::ParameterTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i];
+    junction::runPrelude(junction_, texts, bias_ == Bias::Reverse, decimalSeparator_);
+
+    Io io(*this);
+    auto& s = junction_;
+    const Bias bias = bias_.value_or(Bias::Forward);
+    if (device_ == Device::Pn) {
+        if (applied) {
+            junction::pnApplied(s, io);
+            diagram::drawPnApplied(canvas_, captions_, bias, s);
+        } else {
+            junction::pnEquilibrium(s, io);
+            diagram::drawPnEquilibrium(canvas_, captions_, bias, s);
+        }
+    } else if (isSchottky(device_) && relation_) {
+        // The diagram computes the pixel fields once it has blanked the panel.
+        const Device device = *device_;
+        const Relation relation = *relation_;
+        if (applied) {
+            junction::schottkyApplied(s, io, device, relation);
+            diagram::drawSchottkyApplied(canvas_, captions_, device, bias, relation, s,
+                                         [&] { junction::schottkyAppliedPixels(s, device, relation); });
+        } else {
+            junction::schottkyEquilibrium(s, io, device);
+            diagram::drawSchottkyEquilibrium(canvas_, captions_, device, bias, relation, s,
+                                             [&] { junction::schottkyEquilibriumPixels(s, device); });
+        }
+    }
+    diagram::drawLegend(canvas_, captions_);
+}
+
+}  // namespace window

@@ -1,0 +1,31 @@
+#include "numbers/square_root.h"
+
+#include <cmath>
+#include <limits>
+
+namespace junction {
+namespace {
+
+double rootOrDomainError(Real x, DomainErrorReporter& reporter, std::string_view name)
+{
+    const double argument = toDouble(x);
+    if (argument < 0) {
+        reporter.reportDomainError(name);
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return std::sqrt(argument);
+}
+
+}  // namespace
+
+double sqrtOf(Real x, DomainErrorReporter& reporter)
+{
+    return rootOrDomainError(x, reporter, "sqrt");
+}
+
+double powHalfOf(Real x, DomainErrorReporter& reporter)
+{
+    return rootOrDomainError(x, reporter, "pow");
+}
+
+}  // namespace junction

@@ -1,0 +1,14 @@
+#include "physics/junction_io.h"
+
+#include "numbers/number_text.h"
+#include "numbers/real.h"
+
+namespace junction {
+
+void writeResult(JunctionIo& io, ResultBox box, double value, double scale)
+{
+    const double shown = toDouble(Real(value) * scale);
+    io.setResultText(box, numberText(shown, io.decimalSeparator()));
+}
+
+}  // namespace junction

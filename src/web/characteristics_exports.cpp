@@ -1,0 +1,99 @@
+// The exports of the characteristics window: the user's events by control name,
+// the window's state, its plots drawn onto the page's plot canvas (the module's
+// "chart", set by depletion-chart.js) and its CSV. The window's logic is the
+// session's; the page only paints and mirrors.
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <vector>
+
+#include "web/web_exports.h"
+#include "web/web_plot_canvas.h"
+
+namespace {
+
+EM_JS(void, jsChartFill, (int left, int top, int right, int bottom, unsigned color),
+      { Module["chart"].fill(left, top, right, bottom, color >>> 0); });
+EM_JS(void, jsChartPolyline, (const double* xy, int count, unsigned color, int width, int style), {
+    Module["chart"].polyline(HEAPF64.subarray(xy >> 3, (xy >> 3) + 2 * count), color >>> 0, width, style);
+});
+EM_JS(void, jsChartEllipse, (int left, int top, int right, int bottom, unsigned pen, unsigned brush),
+      { Module["chart"].ellipse(left, top, right, bottom, pen >>> 0, brush >>> 0); });
+EM_JS(void, jsChartText, (int x, int y, const char* text, unsigned color),
+      { Module["chart"].drawText(x, y, UTF8ToString(text), color >>> 0); });
+EM_JS(int, jsChartTextWidth, (const char* text), { return Module["chart"].textWidth(UTF8ToString(text)); });
+EM_JS(int, jsChartTextHeight, (), { return Module["chart"].textHeight(); });
+EM_JS(void, jsChartClear, (), { Module["chart"].clear(); });
+
+class PagePlot : public web::PlotSurface {
+public:
+    void fill(int left, int top, int right, int bottom, TColor color) override
+    {
+        jsChartFill(left, top, right, bottom, color);
+    }
+    void polyline(const std::vector<diagram::PointF>& points, TColor color, int width,
+                  TPenStyle style) override
+    {
+        // PointF is two doubles: the page reads them from the heap as they are.
+        static_assert(sizeof(diagram::PointF) == 2 * sizeof(double));
+        jsChartPolyline(&points.front().x, static_cast<int>(points.size()), color, width,
+                        static_cast<int>(style));
+    }
+    void ellipse(int left, int top, int right, int bottom, TColor pen, TColor brush) override
+    {
+        jsChartEllipse(left, top, right, bottom, pen, brush);
+    }
+    void drawText(int x, int y, const std::string& text, TColor color) override
+    {
+        jsChartText(x, y, text.c_str(), color);
+    }
+    int textWidth(const std::string& text) override { return jsChartTextWidth(text.c_str()); }
+    int textHeight() override { return jsChartTextHeight(); }
+    void clear() override { jsChartClear(); }
+};
+
+}  // namespace
+
+extern "C" {
+
+// The user's event in the characteristics window (see web::CharacteristicsSession::handle);
+// 0 for an unknown control or a value it cannot give.
+EMSCRIPTEN_KEEPALIVE int depletion_chart_event(const char* control, const char* value)
+{
+    web::Session* session = web::pageSession();
+    return session && session->chart().handle(control, value) ? 1 : 0;
+}
+
+// The user closed the window.
+EMSCRIPTEN_KEEPALIVE void depletion_chart_close()
+{
+    if (web::Session* session = web::pageSession()) session->chart().close();
+}
+
+// The window's state as JSON, and its sweep as CSV (empty without one).
+EMSCRIPTEN_KEEPALIVE const char* depletion_chart_state()
+{
+    const web::Session* session = web::pageSession();
+    return web::give(session ? session->chart().stateJson() : "{}");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* depletion_chart_csv()
+{
+    const web::Session* session = web::pageSession();
+    return web::give(session ? session->chart().csv() : "");
+}
+
+// The plots drawn onto the page's plot canvas, a picture of width x height
+// logical pixels.
+EMSCRIPTEN_KEEPALIVE void depletion_chart_draw(int width, int height)
+{
+    const web::Session* session = web::pageSession();
+    if (!session) return;
+    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
+    PagePlot surface;
+    web::WebPlotCanvas canvas(surface, size.width, size.height);
+    session->chart().draw(canvas, size);
+}
+
+}  // extern "C"

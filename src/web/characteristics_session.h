@@ -1,0 +1,66 @@
+#pragma once
+// The browser edition's view of the characteristics window, free of any toolkit
+// and of JavaScript: the chart model that the window shows, opened from the main
+// window and following it as the desktop's window does, the user's events of the
+// window by name, and its state as JSON for the page to mirror.
+
+#include <string>
+#include <string_view>
+
+#include "characteristics/characteristics_model.h"
+#include "diagram/plot_canvas.h"
+
+namespace window {
+class MainWindowModel;
+}
+
+namespace web {
+
+class CharacteristicsSession {
+public:
+    explicit CharacteristicsSession(const texts::Catalogue& catalogue) : model_(catalogue) {}
+
+    // The window opens at the main window's state and voltage; if it is shown
+    // already it stays as it is (the page only brings it to the front).
+    void open(const window::MainWindowModel& mainWindow);
+    // The user closed the window: it follows nothing until it is opened again.
+    void close() { shown_ = false; }
+    bool shown() const { return shown_; }
+    // The main window changed: if the window is shown and what it takes from the
+    // main window changed, it recomputes. True if it did.
+    bool follow(const window::MainWindowModel& mainWindow);
+
+    // The user's event in the window, by the control's name:
+    //   "VoltageBox" text, "LowerBox" text, "UpperBox" text,
+    //   "VoltageSlider" a position (decimal digits), "LogCheck" "true" or "false".
+    // False for an unknown name or a value the control cannot give.
+    bool handle(std::string_view control, std::string value);
+
+    // {"revision":..,"shown":..,"status":..,"greyed":..,"hasSweep":..,"voltage":..,"lower":..,"upper":..,
+    //  "log":..,"slider":{"enabled":..,"maximum":..,"position":..},
+    //  "operating":{"V":..,"dn":..,"da":..,"d":..,"C":..},"fit":[lines]}
+    // The revision counts the changes of what the window shows: the page draws
+    // the plots again only when it changed.
+    std::string stateJson() const;
+    std::string csv() const { return model_.csv(); }
+    // The plots into a picture of that size, one that pictureSize() gave (the
+    // canvas is made at that size too).
+    void draw(diagram::PlotCanvas& canvas, characteristics::PictureSize size) const { model_.draw(canvas, size); }
+    // The size a picture asked for is drawn at: at least one pixel each way, and
+    // no more than a screen could show.
+    static characteristics::PictureSize pictureSize(int width, int height);
+
+    void setCatalogue(const texts::Catalogue& catalogue)
+    {
+        model_.setCatalogue(catalogue);
+        ++revision_;
+    }
+    const characteristics::CharacteristicsModel& model() const { return model_; }
+
+private:
+    characteristics::CharacteristicsModel model_;
+    bool shown_ = false;
+    unsigned long revision_ = 0;
+};
+
+}  // namespace web

@@ -1,0 +1,260 @@
+// The plots through a recording canvas: nothing outside the four plot boxes,
+// the operating point's marker on its curve, the straight line of 1/C² on the
+// voltage axis at Vd, grey data where the inputs went wrong.
+
+#include "characteristics/plots.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "characteristics/characteristics_model.h"
+#include "preset_inputs.h"
+#include "support/recording_canvas.h"
+
+namespace characteristics {
+namespace {
+
+using diagram::PointF;
+using diagram::testing::Call;
+using diagram::testing::Op;
+using diagram::testing::RecordingCanvas;
+using junction::Device;
+using junction::Relation;
+
+// The example values of a device kind under the relation that gives it a barrier.
+Inputs presetInputs(Device device)
+{
+    return fixtures::presetInputs(device, fixtures::rectifying(device));
+}
+
+// The calls with the pen colour and style in force at each.
+struct Drawn {
+    Call call;
+    TColor pen;
+    TPenStyle style;
+};
+std::vector<Drawn> drawn(const RecordingCanvas& canvas)
+{
+    std::vector<Drawn> out;
+    TColor pen = clBlack;
+    TPenStyle style = psSolid;
+    for (const Call& c : canvas.calls) {
+        if (c.op == Op::PenColor) pen = c.color;
+        if (c.op == Op::PenStyle) style = c.style;
+        out.push_back({c, pen, style});
+    }
+    return out;
+}
+
+bool inside(const Box& box, double x, double y)
+{
+    return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+}
+
+// Where a call puts ink, as the corners of what it covers (a recording canvas's
+// text is 12 pixels a character, 12 high).
+std::vector<PointF> reach(const Call& c)
+{
+    switch (c.op) {
+        case Op::Rectangle:
+        case Op::Ellipse:
+            return {{double(c.x1), double(c.y1)}, {double(c.x2), double(c.y2)}};
+        case Op::MoveTo:
+        case Op::LineTo:
+            return {{double(c.x1), double(c.y1)}};
+        case Op::TextOut: {
+            int characters = 0;
+            for (const unsigned char ch : c.text) characters += (ch & 0xC0) != 0x80 ? 1 : 0;
+            return {{double(c.x1), double(c.y1)}, {double(c.x1 + 12 * characters), double(c.y1 + 12)}};
+        }
+        case Op::Polyline:
+            return c.points;
+        default:
+            return {};
+    }
+}
+
+double distanceToPolyline(PointF p, const std::vector<PointF>& line)
+{
+    double best = INFINITY;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const PointF a = line[i - 1], b = line[i];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        const double t =
+            length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
+        best = std::min(best, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
+    }
+    return best;
+}
+
+TEST(Plots, NothingIsDrawnOutsideThePlotBoxes)
+{
+    for (const PictureSize size : {PictureSize{760, 480}, PictureSize{964, 590}, PictureSize{1500, 1000}})
+        for (const Device device : {Device::Pn, Device::SchottkyP, Device::SchottkyN})
+            for (const char* V : {"-5", "0.3", "0.7", "-40"})
+                for (const bool log : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << size.width << "x" << size.height << " device " << static_cast<int>(device)
+                                 << " V " << V << " log " << log);
+                    CharacteristicsModel model;
+                    model.open(presetInputs(device));
+                    model.setVoltageText(V);
+                    model.setLogCapacitance(log);
+                    RecordingCanvas canvas;
+                    model.draw(canvas, size);
+                    const auto boxes = plotBoxes(size);
+                    bool background = true;  // the first rectangle is the whole picture's
+                    for (const Call& c : canvas.calls) {
+                        if (c.op == Op::Rectangle && background) {
+                            EXPECT_EQ(c, diagram::testing::rec::rect(0, 0, size.width, size.height));
+                            background = false;
+                            continue;
+                        }
+                        for (const PointF p : reach(c)) {
+                            const bool anywhere = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
+                                return inside(b, p.x, p.y);
+                            });
+                            EXPECT_TRUE(anywhere) << c << " reaches " << p.x << "," << p.y;
+                        }
+                    }
+                }
+}
+
+// Parameters at the ends of the double range: whatever the model gives, every
+// coordinate handed to the canvas is a finite point of the picture.
+TEST(Plots, ExtremeParametersDrawOnlyFinitePointsInsideThePicture)
+{
+    const struct {
+        const char* S;
+        const char* er;
+        const char* Vd;
+        const char* N;
+        const char* lower;
+        const char* upper;
+        const char* V;
+    } cases[] = {
+        {"1E-300", "1E-300", "1E-300", "1E300", "-1E-299", "1E-300", "0"},
+        {"1E300", "1E300", "1E300", "1E-300", "-1E300", "1E300", "-1E299"},
+        {"1E-6", "11.8", "0.6", "1E10", "-1E300", "0.6", "1E300"},
+        {"1E3", "11.8", "0.6", "1E22", "0.5999999999", "0.6", "0.59999999995"},
+        {"0.1", "11.8", "1E20", "1E16", "99999999999999999999.99", "1E21", "-1E20"},
+        {"1E302", "1E5", "1E5", "1E-302", "-1", "1", "0"},
+    };
+    for (const auto& c : cases)
+        for (const Device device : {Device::Pn, Device::SchottkyN}) {
+            SCOPED_TRACE(testing::Message() << c.S << " " << c.er << " " << c.Vd << " " << c.N << " range "
+                                            << c.lower << " .. " << c.upper << " V " << c.V);
+            Inputs in = presetInputs(device);
+            in.parameterTexts = {c.S, c.er, c.Vd, c.N, c.N, "0"};
+            CharacteristicsModel model;
+            model.open(in);
+            model.setRangeText(RangeEnd::Lower, c.lower);
+            model.setRangeText(RangeEnd::Upper, c.upper);
+            model.setVoltageText(c.V);
+            for (const bool log : {false, true}) {
+                model.setLogCapacitance(log);
+                RecordingCanvas canvas;
+                const PictureSize size{964, 590};
+                model.draw(canvas, size);
+                for (const Call& call : canvas.calls)
+                    for (const PointF p : reach(call)) {
+                        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << call;
+                        ASSERT_TRUE(inside({0, 0, size.width, size.height}, p.x, p.y)) << call;
+                    }
+            }
+            (void)model.operatingTexts();
+            (void)model.mottSchottkyTexts();
+            (void)model.csv();
+        }
+}
+
+TEST(Plots, TheMarkerOfTheOperatingPointLiesOnTheCapacitanceCurve)
+{
+    for (const Device device : {Device::Pn, Device::SchottkyP, Device::SchottkyN})
+        for (const char* V : {"-4.37", "0", "0.5"})
+            for (const bool log : {false, true}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(device) << " V " << V << " log " << log);
+                CharacteristicsModel model;
+                model.open(presetInputs(device));
+                model.setVoltageText(V);
+                model.setLogCapacitance(log);
+                RecordingCanvas canvas;
+                const PictureSize size{964, 590};
+                model.draw(canvas, size);
+                const Box cv = plotBoxes(size)[static_cast<std::size_t>(Plot::CapacitanceVoltage)];
+                std::vector<std::vector<PointF>> curves;
+                std::vector<PointF> markers;
+                for (const Drawn& d : drawn(canvas)) {
+                    if (!inside(cv, d.call.x1, d.call.y1) && d.call.op != Op::Polyline) continue;
+                    if (d.call.op == Op::Polyline && d.pen == kBlue &&
+                        inside(cv, d.call.points[0].x, d.call.points[0].y))
+                        curves.push_back(d.call.points);
+                    if (d.call.op == Op::Ellipse)
+                        markers.push_back(
+                            {(d.call.x1 + d.call.x2 - 1) / 2.0, (d.call.y1 + d.call.y2 - 1) / 2.0});
+                }
+                ASSERT_EQ(markers.size(), 1u);
+                ASSERT_FALSE(curves.empty());
+                double nearest = INFINITY;
+                for (const auto& curve : curves)
+                    nearest = std::min(nearest, distanceToPolyline(markers[0], curve));
+                EXPECT_LE(nearest, 0.75) << "the marker's centre is a whole pixel";
+            }
+}
+
+TEST(Plots, TheStraightLineOf1OverC2MeetsTheVoltageAxisAtTheLineOfVd)
+{
+    for (const Device device : {Device::Pn, Device::SchottkyP, Device::SchottkyN}) {
+        CharacteristicsModel model;
+        model.open(presetInputs(device));
+        model.setRangeText(RangeEnd::Upper, "0.2");  // the line runs on beyond the sweep
+        RecordingCanvas canvas;
+        const PictureSize size{964, 590};
+        model.draw(canvas, size);
+        const Box ms = plotBoxes(size)[static_cast<std::size_t>(Plot::MottSchottky)];
+        std::vector<Drawn> vdLines, fitLines;
+        const std::vector<Drawn> all = drawn(canvas);
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            const Drawn& d = all[i];
+            if (d.style != psDash || d.pen != clBlack) continue;
+            if (d.call.op == Op::LineTo && all[i - 1].call.x1 == d.call.x1 &&
+                inside(ms, d.call.x1, d.call.y1))
+                vdLines.push_back(d);
+            // The line falls; the legend's sample of it is level.
+            if (d.call.op == Op::Polyline && inside(ms, d.call.points[0].x, d.call.points[0].y) &&
+                d.call.points.front().y != d.call.points.back().y)
+                fitLines.push_back(d);
+        }
+        ASSERT_EQ(vdLines.size(), 1u) << static_cast<int>(device);
+        ASSERT_EQ(fitLines.size(), 1u);
+        const PointF end = fitLines[0].call.points.back();
+        EXPECT_NEAR(end.x, vdLines[0].call.x1, 0.5);
+        EXPECT_NEAR(end.y, vdLines[0].call.y1, 0.5) << "on the frame's bottom row, 1/C² = 0";
+    }
+}
+
+TEST(Plots, TheDataOfEarlierInputsIsGrey)
+{
+    Inputs in = presetInputs(Device::Pn);
+    CharacteristicsModel model;
+    model.open(in);
+    in.parameterTexts[3] = "x";
+    model.follow(in);
+    ASSERT_TRUE(model.greyed());
+    RecordingCanvas canvas;
+    model.draw(canvas, {964, 590});
+    int data = 0;
+    for (const Drawn& d : drawn(canvas)) {
+        if (d.call.op != Op::Polyline && d.call.op != Op::Ellipse) continue;
+        ++data;
+        EXPECT_EQ(d.pen, kGrey) << d.call;
+    }
+    EXPECT_GT(data, 6);
+}
+
+}  // namespace
+}  // namespace characteristics

@@ -1,0 +1,223 @@
+// The main window from the keyboard and through a screen reader: where Tab goes,
+// what each reachable control is called, and the menu bar opened without a mouse.
+// Keys go through QTest, which also hands them to the window's shortcuts.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "recording_message_boxes.h"
+#include "desktop/main_window.h"
+
+namespace {
+
+std::string describe(const QWidget* widget)
+{
+    if (widget == nullptr) return "(no focus)";
+    const QString name =
+        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget))->text(QAccessible::Name);
+    return (QString::fromLatin1(widget->metaObject()->className()) + QStringLiteral(" \"") + name +
+            QStringLiteral("\""))
+        .toStdString();
+}
+
+// A control the keyboard reaches, with what a screen reader calls it, says after
+// its name, and finds as its label (a radio button's is its group box).
+struct Reachable {
+    QWidget* control;
+    QString name;
+    QString description;
+    QString label;  // the text of the label linked to the control, if any
+};
+
+// In layout order. Tab stops once in each group box, at its checked button.
+std::vector<Reachable> reachableControls(const MainWindow& form)
+{
+    return {
+        {form.RadioButton3, "順バイアス", "", "バイアス"},
+        {form.RadioButton4, "逆バイアス", "", "バイアス"},
+        {form.RadioButton5, "φm>φs", "", "仕事関数"},
+        {form.RadioButton6, "φm<φs", "", "仕事関数"},
+        {form.Edit1, "接合面積Ｓ＝", "(mm^2)", "接合面積Ｓ＝"},
+        {form.Edit2, "比誘電率εr＝", "", "比誘電率εr＝"},
+        {form.Edit3, "拡散電位Ｖｄ＝", "(V)", "拡散電位Ｖｄ＝"},
+        {form.Edit4, "ドナー密度Ｎｄ＝", "(cm^-3)", "ドナー密度Ｎｄ＝"},
+        {form.Edit5, "アクセプタ密度Ｎａ＝", "(cm^-3)", "アクセプタ密度Ｎａ＝"},
+        {form.Edit6, "印加電圧Ｖ＝", "(V)", "印加電圧Ｖ＝"},
+        {form.Button3, "熱平衡状態", "", ""},
+        {form.Button1, "電圧印加", "", ""},
+        {form.Button2, "消去", "", ""},
+        {form.Edit7, "ｎ型半導体の空乏層幅ｄｎ＝", "（ｎｍ）", "空乏層幅ｄｎ＝"},
+        {form.Edit8, "ｐ型半導体の空乏層幅ｄa＝", "（ｎｍ）", "空乏層幅ｄa＝"},
+        {form.Edit9, "全空乏層幅ｄ＝", "（ｎｍ）", "全空乏層幅ｄ＝　"},
+        {form.Edit10, "静電容量Ｃ＝", "（ｐＦ）", "静電容量Ｃ＝"},
+    };
+}
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form1 = new MainWindow();
+        Form1->show();
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void TearDown() override { delete Form1; }
+
+    // The Schottky diode enables the two work-function buttons, so that every
+    // control can take the focus.
+    static void enableEveryControl() { Form1->N4->trigger(); }
+
+    // The controls that Tab visits from `start`, `steps` times in that direction.
+    static std::vector<QWidget*> tabFrom(QWidget* start, int steps, Qt::Key key)
+    {
+        start->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> visited{QApplication::focusWidget()};
+        for (int i = 0; i < steps; ++i) {
+            const Qt::KeyboardModifiers modifiers =
+                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            visited.push_back(QApplication::focusWidget());
+        }
+        return visited;
+    }
+
+    static std::vector<std::string> described(const std::vector<QWidget*>& widgets)
+    {
+        std::vector<std::string> texts;
+        for (const QWidget* widget : widgets) texts.push_back(describe(widget));
+        return texts;
+    }
+
+    ScopedMessageBoxRecorder messages;
+};
+
+// --- Tab order ---------------------------------------------------------------
+
+TEST_F(AccessibilityTest, TabGoesThroughTheControlsInLayoutOrderAndAroundBothWays)
+{
+    enableEveryControl();  // checks "φm>φs"
+    const std::vector<QWidget*> stops{Form1->RadioButton3, Form1->RadioButton5, Form1->Edit1,   Form1->Edit2,
+                                      Form1->Edit3,        Form1->Edit4,        Form1->Edit5,   Form1->Edit6,
+                                      Form1->Button3,      Form1->Button1,      Form1->Button2, Form1->Edit7,
+                                      Form1->Edit8,        Form1->Edit9,        Form1->Edit10};
+    const int count = static_cast<int>(stops.size());
+
+    std::vector<QWidget*> forward = stops;
+    forward.push_back(stops.front());
+    EXPECT_EQ(described(tabFrom(stops.front(), count, Qt::Key_Tab)), described(forward));
+
+    std::vector<QWidget*> backward(stops.rbegin(), stops.rend());
+    backward.push_back(stops.back());
+    EXPECT_EQ(described(tabFrom(stops.back(), count, Qt::Key_Backtab)), described(backward));
+}
+
+TEST_F(AccessibilityTest, ArrowsMoveWithinAGroupAndTabLeavesItFromTheCheckedButton)
+{
+    enableEveryControl();
+    Form1->RadioButton3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form1->RadioButton3, Qt::Key_Down);
+    EXPECT_EQ(describe(QApplication::focusWidget()), describe(Form1->RadioButton4));
+    EXPECT_TRUE(Form1->RadioButton4->isChecked());  // reverse bias, chosen from the keyboard
+
+    QTest::keyClick(Form1->RadioButton4, Qt::Key_Tab);
+    EXPECT_EQ(describe(QApplication::focusWidget()), describe(Form1->RadioButton5));
+    QTest::keyClick(Form1->RadioButton5, Qt::Key_Down);
+    QTest::keyClick(Form1->RadioButton6, Qt::Key_Backtab);
+    EXPECT_EQ(describe(QApplication::focusWidget()), describe(Form1->RadioButton4));
+    EXPECT_TRUE(Form1->RadioButton6->isChecked());
+}
+
+TEST_F(AccessibilityTest, TabSkipsTheDisabledWorkFunctionButtons)
+{
+    // At start no device kind is chosen and both work-function buttons are off.
+    const std::vector<QWidget*> visited = tabFrom(Form1->RadioButton3, 1, Qt::Key_Tab);
+    EXPECT_EQ(describe(visited.back()), describe(Form1->Edit1));
+}
+
+// --- Names for a screen reader -------------------------------------------------
+
+TEST_F(AccessibilityTest, EveryReachableControlIsNamedAfterItsCaption)
+{
+    enableEveryControl();
+    for (const Reachable& expected : reachableControls(*Form1)) {
+        SCOPED_TRACE(describe(expected.control));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(expected.control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), expected.name);
+        EXPECT_EQ(accessible->text(QAccessible::Description), expected.description);
+
+        QStringList labels;
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        if (expected.label.isEmpty())
+            EXPECT_TRUE(labels.isEmpty()) << labels.join(u',').toStdString();
+        else
+            EXPECT_EQ(labels, QStringList{expected.label});
+    }
+}
+
+TEST_F(AccessibilityTest, NoControlOutsideTheListTakesTheFocus)
+{
+    // A control added later without a name or a place in the tab order shows here.
+    enableEveryControl();
+    std::vector<QWidget*> listed;
+    for (const Reachable& control : reachableControls(*Form1)) listed.push_back(control.control);
+    std::vector<QWidget*> focusable;
+    for (QWidget* widget : Form1->findChildren<QWidget*>())
+        if (widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(Form1) && widget->isEnabled() &&
+            widget->window() == Form1)
+            focusable.push_back(widget);
+    std::sort(listed.begin(), listed.end());
+    std::sort(focusable.begin(), focusable.end());
+    EXPECT_EQ(described(focusable), described(listed));
+}
+
+// --- The menu from the keyboard -----------------------------------------------
+
+TEST_F(AccessibilityTest, F10OpensTheFirstMenuFromAnyControlAndArrowsAndEnterChooseAnItem)
+{
+    Form1->Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form1->Edit1, Qt::Key_F10);
+    EXPECT_EQ(Form1->MainMenu1->activeAction(), Form1->N1);
+    QMenu* kinds = Form1->N1->menu();
+    ASSERT_TRUE(kinds->isVisible());
+    EXPECT_EQ(Form1->Edit1->text(), "0");  // the key went to the menu, not into the box
+
+    // Down to "ショットキー障壁ダイオード", down to "ｐｎ接合ダイオード", Enter.
+    QTest::keyClick(kinds, Qt::Key_Down);
+    QTest::keyClick(kinds, Qt::Key_Down);
+    EXPECT_EQ(kinds->activeAction(), Form1->N3);
+    QTest::keyClick(kinds, Qt::Key_Return);
+    EXPECT_FALSE(kinds->isVisible());
+    EXPECT_TRUE(Form1->N3->isChecked());
+    EXPECT_EQ(Form1->Edit2->text(), "11.8");  // the pn junction's example values
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(AccessibilityTest, AltAloneSelectsTheMenuBarAndDownOpensTheFirstMenu)
+{
+    // Styles that navigate the menu bar with Alt (Fusion, Windows, Breeze) do it on
+    // release of an Alt pressed alone; F10 above is for the others.
+    Form1->Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form1->Edit1, Qt::Key_Alt);
+    EXPECT_EQ(Form1->MainMenu1->activeAction(), Form1->N1);
+    QTest::keyClick(Form1->MainMenu1, Qt::Key_Down);
+    EXPECT_TRUE(Form1->N1->menu()->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,451 @@
+// The desktop in each language: the texts of the windows and messages, the
+// legend, that every text fits its place, and changing the language while the
+// program runs.
+
+#include "desktop/toolkit/language.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextCursor>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "desktop/toolkit/plot_picture_canvas.h"
+#include "desktop/toolkit/fonts.h"
+#include "desktop/toolkit/message_box.h"
+#include "desktop/toolkit/texts.h"
+#include "texts/table_catalogue.h"
+#include "desktop/characteristics_window.h"
+
+namespace {
+
+using texts::Language;
+using texts::TextId;
+
+const char* nameOf(Language language)
+{
+    return language == Language::Japanese ? "Japanese" : "English";
+}
+
+// The windows made in a language, as the program makes them after choosing it.
+class LanguageTest : public MainWindowTest {
+protected:
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        useLanguage(Language::Japanese);
+    }
+
+    // New windows in the language.
+    void startIn(Language language)
+    {
+        MainWindowTest::TearDown();
+        useLanguage(language);
+        MainWindowTest::SetUp();
+        Form2->ensureBuilt();
+        Form3->ensureBuilt();
+    }
+};
+
+TEST_F(LanguageTest, WindowsAndMessagesSpeakTheChosenLanguage)
+{
+    const struct {
+        Language language;
+        const char* equilibrium;
+        const char* kinds;
+        const char* forward;
+        const char* bias;
+        const char* donor;
+        const char* version;
+        const char* helpHeading;
+        const char* conversion;
+    } cases[] = {
+        {Language::Japanese, "熱平衡状態", "種類選択", "順バイアス", "バイアス", "ドナー密度Ｎｄ＝",
+         "バージョン：１．１", "☆このアプリケーションの使い方☆", "'abc' は浮動小数点数ではありません."},
+        {Language::English, "Equilibrium", "Device", "Forward bias", "Bias", "Nd (donors) =", "Version: 1.1",
+         "☆ How to use this application ☆", "'abc' is not a valid floating point value."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(nameOf(c.language));
+        startIn(c.language);
+        EXPECT_EQ(Form1->Button3->text(), QString::fromUtf8(c.equilibrium));
+        EXPECT_EQ(Form1->N1->text(), QString::fromUtf8(c.kinds));
+        EXPECT_EQ(Form1->RadioButton3->text(), QString::fromUtf8(c.forward));
+        EXPECT_EQ(Form1->GroupBox2->title(), QString::fromUtf8(c.bias));
+        EXPECT_EQ(Form1->Label6->text(), QString::fromUtf8(c.donor));
+        EXPECT_EQ(Form1->Edit4->accessibleName(), QString::fromUtf8(c.donor));
+        EXPECT_EQ(Form3->Label3->text(), QString::fromUtf8(c.version));
+        EXPECT_TRUE(Form2->Memo1->toPlainText().startsWith(QString::fromUtf8(c.helpHeading)));
+        // The captions and the boxes' titles are the same in both languages.
+        EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Form1"));
+        EXPECT_EQ(Form2->windowTitle(), QStringLiteral("Form2"));
+        EXPECT_EQ(Form3->windowTitle(), QStringLiteral("Form3"));
+        EXPECT_EQ(Form1->English1->isChecked(), c.language == Language::English);
+
+        Form1->N3->trigger();
+        Form1->Edit1->setText(QStringLiteral("abc"));
+        Form1->Button3->click();
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        EXPECT_EQ(messages.boxes()[0].title, applicationTitle());
+        EXPECT_EQ(messages.boxes()[0].text, QString::fromUtf8(c.conversion));
+        messages.boxes().clear();
+    }
+}
+
+#ifdef DEPLETION_EN_TABLE
+// The desktop reads the .qm that lrelease made from the .ts; the browser
+// edition the JSON table that scripts/translation-table.py made from it.
+TEST_F(LanguageTest, TheDesktopAndTheBrowserTableGiveTheSameEnglish)
+{
+    QFile file(QStringLiteral(DEPLETION_EN_TABLE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::string error;
+    const std::optional<texts::TableCatalogue> table =
+        texts::readTextTable(file.readAll().toStdString(), &error);
+    ASSERT_TRUE(table) << error;
+    const texts::Catalogue& desktop = useLanguage(Language::English);
+    for (int i = 0; i < texts::kTextCount; ++i) {
+        const auto id = static_cast<TextId>(i);
+        EXPECT_EQ(desktop.text(id), table->text(id)) << texts::nameOf(id);
+    }
+    EXPECT_EQ(desktop.text(TextId::EraseButton), "Clear");
+}
+#endif
+
+// The legend in red, black and blue, one line each, in either language, and
+// not the same picture in both.
+TEST_F(LanguageTest, TheLegendIsDrawnInItsColoursInEitherLanguage)
+{
+    const QRect legend(320, 110, 420, 45);
+    QImage japanese;
+    for (const Language language : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(nameOf(language));
+        startIn(language);
+        Form1->Button2->click();
+        // Text on white: its colour, and at the glyphs' edges that colour
+        // mixed with white (red (255, g, g), grey, blue (r, r, 255)), no other hue.
+        // The glyphs' strokes are thin: "inked" is a pixel near the colour.
+        const struct {
+            int top;
+            bool (*inked)(QRgb);
+            bool (*mixedWithWhite)(QRgb);
+        } lines[] = {
+            {110, [](QRgb p) { return qRed(p) == 255 && qGreen(p) < 100; },
+             [](QRgb p) { return qRed(p) == 255 && qGreen(p) == qBlue(p); }},
+            {125, [](QRgb p) { return qRed(p) < 100; },
+             [](QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p); }},
+            {140, [](QRgb p) { return qBlue(p) == 255 && qRed(p) < 100; },
+             [](QRgb p) { return qBlue(p) == 255 && qRed(p) == qGreen(p); }},
+        };
+        for (const auto& line : lines) {
+            const QImage pixels = panelRegion(QRect(legend.left(), line.top, legend.width(), 12));
+            int inked = 0;
+            int otherHue = 0;
+            for (int y = 0; y < pixels.height(); ++y)
+                for (int x = 0; x < pixels.width(); ++x) {
+                    const QRgb pixel = pixels.pixel(x, y);
+                    if (line.inked(pixel)) ++inked;
+                    if (!line.mixedWithWhite(pixel)) ++otherHue;
+                }
+            EXPECT_GT(inked, 20) << line.top;
+            EXPECT_EQ(otherHue, 0) << line.top;
+        }
+        if (language == Language::Japanese)
+            japanese = panelRegion(legend);
+        else
+            EXPECT_NE(panelRegion(legend), japanese);
+    }
+}
+
+// Every label shows its whole text, every button's text fits inside it, and no
+// two controls overlap, in either language. Labels and radio buttons grow from
+// their places to fit their texts; growing must not run them into a neighbour
+// or out of the bevel they sit in.
+TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
+{
+    for (const Language language : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(nameOf(language));
+        startIn(language);
+        Form1->show();
+        Form3->show();
+
+        for (QLabel* label : Form1->findChildren<QLabel*>() + Form3->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;  // the version window's maker
+            const QSize text =
+                label->fontMetrics()
+                    .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, label->text())
+                    .size();
+            EXPECT_LE(text.width(), label->width()) << label->text().toStdString();
+            EXPECT_LE(text.height(), label->height()) << label->text().toStdString();
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+                << label->text().toStdString();
+        }
+        for (QPushButton* button : Form1->findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect inside =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), inside.width())
+                << button->text().toStdString();
+        }
+        for (QGroupBox* box : {Form1->GroupBox2, Form1->GroupBox3}) {
+            // The title begins 8 px in, with 2 px of gap after it before the frame goes on.
+            EXPECT_LE(8 + box->fontMetrics().horizontalAdvance(box->title()) + 2, box->width() - 2)
+                << box->title().toStdString();
+            const QList<QRadioButton*> buttons = box->findChildren<QRadioButton*>();
+            ASSERT_EQ(buttons.size(), 2);
+            for (QRadioButton* button : buttons) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+                EXPECT_TRUE(box->rect().adjusted(1, 1, -1, -1).contains(button->geometry()))
+                    << button->text().toStdString();
+            }
+            // The layout stacks them 16 px apart, 17 px high: one shared row, no more.
+            EXPECT_LE(buttons[0]->geometry().intersected(buttons[1]->geometry()).height(), 1);
+        }
+
+        // The controls of the client area; the bevels lie beneath them and
+        // frame some (a control that starts inside a bevel stays inside it). A
+        // label takes the room of its text: "全空乏層幅ｄ＝　" ends in a space that
+        // its box lies under.
+        const QList<QFrame*> bevels{Form1->Bevel1, Form1->Bevel2, Form1->Bevel6, Form1->Bevel7};
+        std::vector<std::pair<QWidget*, QRect>> controls;
+        for (QWidget* child : Form1->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (bevels.contains(qobject_cast<QFrame*>(child)) || child == Form1->Bevel3 ||
+                child == Form1->Panel)
+                continue;
+            QRect room = child->geometry();
+            if (auto* label = qobject_cast<QLabel*>(child))
+                room.setSize(label->fontMetrics()
+                                 .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop,
+                                               label->text().trimmed())
+                                 .size());
+            controls.emplace_back(child, room);
+        }
+        ASSERT_EQ(controls.size(), 39u);  // 24 labels, 10 boxes, 3 buttons, 2 group boxes
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const auto& [control, room] = controls[i];
+            const auto name = [](const QWidget* w, const QRect& r) {
+                return std::string(w->metaObject()->className()) + " at " + std::to_string(r.x()) + ',' +
+                       std::to_string(r.y());
+            };
+            EXPECT_TRUE(Form1->clientArea()->rect().contains(room)) << name(control, room);
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(room.intersects(controls[j].second))
+                    << name(control, room) << " and " << name(controls[j].first, controls[j].second);
+            for (QFrame* bevel : bevels) {
+                if (bevel->geometry().contains(room.topLeft())) {
+                    EXPECT_TRUE(bevel->geometry().adjusted(1, 1, -1, -1).contains(room))
+                        << name(control, room);
+                }
+            }
+        }
+
+        // The menu bar shows all its items (none pushed into an overflow button).
+        for (QAction* item : Form1->MainMenu1->actions()) {
+            const QRect shown = Form1->MainMenu1->actionGeometry(item);
+            EXPECT_FALSE(shown.isEmpty()) << item->text().toStdString();
+            EXPECT_LE(shown.right(), Form1->MainMenu1->width()) << item->text().toStdString();
+        }
+
+        // The help memo has no scroll bars: its whole text must show.
+        Form2->show();
+        QTextCursor end(Form2->Memo1->document());
+        end.movePosition(QTextCursor::End);
+        EXPECT_LT(Form2->Memo1->cursorRect(end).bottom(), Form2->Memo1->viewport()->height());
+    }
+}
+
+// Texts that the two languages write differently, in the language given.
+std::vector<QString> textsOnlyIn(Language language)
+{
+    const texts::Catalogue& english = useLanguage(Language::English);
+    useLanguage(Language::Japanese);
+    std::vector<QString> only;
+    for (int i = 0; i < texts::kTextCount; ++i) {
+        const auto id = static_cast<TextId>(i);
+        if (english.text(id) == texts::japanese(id)) continue;
+        only.push_back(textOf(language == Language::English ? english : texts::japaneseCatalogue(), id));
+    }
+    return only;
+}
+
+// Every text the three windows show, or say to a screen reader.
+std::vector<QString> shownTexts()
+{
+    std::vector<QString> shown;
+    for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3}) {
+        shown.push_back(window->windowTitle());
+        for (QLabel* label : window->findChildren<QLabel*>()) shown.push_back(label->text());
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            shown.push_back(button->text());
+        for (QGroupBox* box : window->findChildren<QGroupBox*>()) shown.push_back(box->title());
+        for (QAction* action : window->findChildren<QAction*>()) shown.push_back(action->text());
+        for (QWidget* widget : window->findChildren<QWidget*>()) shown.push_back(widget->accessibleName());
+    }
+    for (const QString& line : Form2->Memo1->toPlainText().split(u'\n')) shown.push_back(line);
+    return shown;
+}
+
+// How many shown texts contain one of the given texts.
+int countShowing(const std::vector<QString>& shown, const std::vector<QString>& texts)
+{
+    int count = 0;
+    for (const QString& text : shown)
+        for (const QString& part : texts)
+            if (!part.isEmpty() && text.contains(part)) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+// The events of a session before the language changes.
+using Session = std::function<void()>;
+
+void pnApplied()
+{
+    Form1->N3->trigger();
+    Form1->Edit6->setText(QStringLiteral("0.3"));
+    Form1->Button1->click();
+}
+
+TEST_F(LanguageTest, ChangingTheLanguageChangesEveryTextAndKeepsTheBoxesAndTheDiagram)
+{
+    startIn(Language::Japanese);
+    pnApplied();
+    Form1->Edit1->setText(QStringLiteral("abc"));    // typed, no command since
+    Form1->Edit7->setText(QStringLiteral("typed"));  // a command run again would write it
+    const std::vector<QString> boxes = boxTexts();
+    const QImage japanesePicture = Form1->Panel->image();
+    const std::vector<QString> japaneseOnly = textsOnlyIn(Language::Japanese);
+    const std::vector<QString> englishOnly = textsOnlyIn(Language::English);
+    const int japaneseShown = countShowing(shownTexts(), japaneseOnly);
+    EXPECT_GE(japaneseShown, 50);
+    EXPECT_EQ(countShowing(shownTexts(), englishOnly), 0);
+
+    Form1->English1->trigger();
+    EXPECT_EQ(countShowing(shownTexts(), japaneseOnly), 0);
+    EXPECT_GE(countShowing(shownTexts(), englishOnly), japaneseShown);
+    EXPECT_EQ(boxTexts(), boxes);
+    EXPECT_EQ(Form1->model().boxText(window::Box::Edit1), "abc");
+    EXPECT_TRUE(messages.boxes().empty());
+    EXPECT_EQ(rememberedLanguage(), Language::English);
+    EXPECT_TRUE(Form1->English1->isChecked());
+    const QImage englishPicture = Form1->Panel->image();
+    EXPECT_NE(englishPicture, japanesePicture);
+
+    // The same picture as a window that was English from the start.
+    startIn(Language::English);
+    pnApplied();
+    EXPECT_EQ(Form1->Panel->image(), englishPicture);
+
+    // And back: Japanese again, to the pixel.
+    startIn(Language::Japanese);
+    pnApplied();
+    Form1->English1->trigger();
+    Form1->Japanese1->trigger();
+    EXPECT_EQ(Form1->Panel->image(), japanesePicture);
+    EXPECT_EQ(countShowing(shownTexts(), englishOnly), 0);
+    EXPECT_EQ(rememberedLanguage(), Language::Japanese);
+}
+
+// The panel after a change of language is what the same events draw in that
+// language from the start, whatever was drawn since the panel was blanked.
+TEST_F(LanguageTest, TheRedrawnPanelIsWhatTheNewLanguageWouldHaveDrawn)
+{
+    const std::vector<std::pair<const char*, Session>> sessions = {
+        {"labels drawn again and again over a Schottky diagram",
+         [] {
+             Form1->N5->trigger();
+             Form1->RadioButton6->click();
+             Form1->Button3->click();
+             for (int i = 0; i < 3; ++i) {
+                 Form1->RadioButton4->click();
+                 Form1->RadioButton3->click();
+             }
+             Form1->RadioButton4->click();
+         }},
+        {"a legend on the panel never blanked", [] { Form1->Button3->click(); }},
+        {"a diagram that a failure ended",
+         [] {
+             Form1->N3->trigger();
+             Form1->Edit6->setText(QStringLiteral("5"));  // beyond Vd under forward bias
+             Form1->Button1->click();
+         }},
+        {"erased",
+         [] {
+             pnApplied();
+             Form1->Button2->click();
+         }},
+    };
+    for (const auto& [name, session] : sessions) {
+        SCOPED_TRACE(name);
+        for (const Language to : {Language::English, Language::Japanese}) {
+            const Language from = to == Language::English ? Language::Japanese : Language::English;
+            startIn(to);
+            session();
+            const QImage drawnIn = Form1->Panel->image();
+            startIn(from);
+            session();
+            Form1->setLanguage(to);
+            EXPECT_EQ(Form1->Panel->image(), drawnIn) << nameOf(from) << " to " << nameOf(to);
+        }
+    }
+}
+
+// The characteristics window makes its texts when made: a new language makes it
+// anew, shown where it was.
+TEST_F(LanguageTest, TheCharacteristicsWindowComesBackInTheNewLanguage)
+{
+    startIn(Language::Japanese);
+    Form1->N3->trigger();
+    Form1->Characteristics1->trigger();
+    ASSERT_NE(Form1->characteristicsWindow(), nullptr);
+    EXPECT_EQ(Form1->characteristicsWindow()->LogCheck->text(), QStringLiteral("Ｃを対数目盛で表示"));
+    const QRect place = Form1->characteristicsWindow()->geometry();
+
+    Form1->English1->trigger();
+    CharacteristicsWindow* english = Form1->characteristicsWindow();
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(english->isVisible());
+    EXPECT_EQ(english->geometry(), place);
+    EXPECT_EQ(english->windowTitle(), QStringLiteral("Characteristics"));
+    EXPECT_EQ(english->LogCheck->text(), QStringLiteral("Logarithmic C scale"));
+    EXPECT_EQ(english->model().catalogue().text(TextId::PlotCapacitance), "Capacitance–voltage (C–V)");
+}
+
+// Clearing the plot canvas: a transparent picture and the starting colours.
+TEST_F(LanguageTest, ClearingThePlotCanvasEmptiesThePictureAndRestartsTheSettings)
+{
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    PlotPictureCanvas canvas(gothicFont(12), QPalette());
+    canvas.begin(image);
+    canvas.setBrushColor(clRed);
+    canvas.setPenColor(clBlue);
+    canvas.rectangle(0, 0, 40, 40);
+    canvas.clear();
+    canvas.rectangle(10, 10, 20, 20);
+    canvas.end();
+    EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::black));
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The browser edition's characteristics window without a browser: the plot
+// canvas that makes the one-pixel lines and rectangles the page paints, and the
+// chart session that opens with the main window, follows it and takes the
+// window's events by name.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "diagram/line_clip.h"
+#include "web/characteristics_session.h"
+#include "web/web_canvas.h"
+#include "web/web_plot_canvas.h"
+#include "web/web_session.h"
+
+namespace web {
+namespace {
+
+constexpr int kWidth = 300, kHeight = 200;
+
+struct Fill {
+    int left, top, right, bottom;
+    TColor color;
+};
+
+class RecordingPlot : public PlotSurface {
+public:
+    std::vector<Fill> fills;
+    std::vector<std::pair<int, int>> texts;
+    int polylines = 0;
+    int ellipses = 0;
+    void fill(int left, int top, int right, int bottom, TColor color) override
+    {
+        fills.push_back({left, top, right, bottom, color});
+    }
+    void polyline(const std::vector<diagram::PointF>&, TColor, int, TPenStyle) override { ++polylines; }
+    void ellipse(int, int, int, int, TColor, TColor) override { ++ellipses; }
+    void drawText(int x, int y, const std::string&, TColor) override { texts.emplace_back(x, y); }
+    int textWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
+    int textHeight() override { return 14; }
+    void clear() override {}
+};
+
+using Pixel = std::pair<std::int64_t, std::int64_t>;
+
+// The pixels a line of that style has, as the desktop's plot canvas inks them:
+// the exact clipped line, the style counted from the line's first pixel along
+// its major axis.
+std::set<Pixel> inkedPixels(int x0, int y0, int x1, int y1, TPenStyle style)
+{
+    const bool xMajor = std::llabs(std::int64_t{x1} - x0) >= std::llabs(std::int64_t{y1} - y0);
+    std::set<Pixel> pixels;
+    for (lineclip::LineWalk walk = lineclip::clipLine(x0, y0, x1, y1, {0, 0, kWidth, kHeight});
+         walk.count > 0; walk.advance()) {
+        const long long index = xMajor ? std::llabs(walk.x - x0) : std::llabs(walk.y - y0);
+        const bool inked = style == psSolid ? true : style == psDash ? index % 7 < 4 : index % 3 < 1;
+        if (inked) pixels.insert({walk.x, walk.y});
+    }
+    return pixels;
+}
+
+// Lines of every style, from near the picture and from anywhere in the 32-bit
+// range, reach the page as runs of whole pixels: together exactly the inked
+// pixels inside the picture, each once.
+TEST(WebPlotCanvas, LinesOfEveryStyleAreTheRunsOfExactlyTheirInkedPixels)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::int32_t> anywhere(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<std::int32_t> near(-50, 350);
+    const TPenStyle styles[] = {psSolid, psDash, psDot};
+    for (int i = 0; i < 3000; ++i) {
+        const bool far = i % 4 == 0;
+        const std::int32_t x0 = far ? anywhere(random) : near(random);
+        const std::int32_t y0 = far ? anywhere(random) : near(random) - 50;
+        // A quarter along a row or a column, the common case of the plots.
+        const std::int32_t x1 = i % 4 == 1 ? x0 : near(random);
+        const std::int32_t y1 = i % 4 == 2 ? y0 : near(random) - 50;
+        const TPenStyle style = styles[i % 3];
+
+        RecordingPlot surface;
+        WebPlotCanvas canvas(surface, kWidth, kHeight);
+        canvas.setPenColor(clRed);
+        canvas.setPenStyle(style);
+        canvas.moveTo(x0, y0);
+        canvas.lineTo(x1, y1);
+
+        std::set<Pixel> drawn;
+        for (const Fill& f : surface.fills) {
+            ASSERT_EQ(f.color, clRed);
+            ASSERT_TRUE(f.right - f.left == 1 || f.bottom - f.top == 1) << "a run is one row or one column";
+            ASSERT_TRUE(f.left >= 0 && f.top >= 0 && f.right <= kWidth && f.bottom <= kHeight);
+            for (int y = f.top; y < f.bottom; ++y)
+                for (int x = f.left; x < f.right; ++x)
+                    ASSERT_TRUE(drawn.insert({x, y}).second) << "a pixel filled twice";
+        }
+        ASSERT_EQ(drawn, inkedPixels(x0, y0, x1, y1, style))
+            << x0 << "," << y0 << " to " << x1 << "," << y1 << " style " << style;
+    }
+}
+
+TEST(WebPlotCanvas, RectanglesAndTextsStayInsideThePicture)
+{
+    RecordingPlot surface;
+    WebPlotCanvas canvas(surface, kWidth, kHeight);
+    canvas.setBrushColor(clWhite);
+    canvas.setPenColor(clBlack);
+    canvas.rectangle(-10, 190, 20, 260);  // brush, then the four sides, each clipped
+    ASSERT_EQ(surface.fills.size(), 3u);  // the left and bottom sides lie outside
+    for (const Fill& f : surface.fills)
+        EXPECT_TRUE(f.left >= 0 && f.top >= 190 && f.right <= 20 && f.bottom <= kHeight);
+
+    surface.fills.clear();
+    canvas.textOut(kWidth - 7, 10, "ab");  // partly inside: its box clipped, the text drawn
+    ASSERT_EQ(surface.fills.size(), 1u);
+    EXPECT_EQ(surface.fills[0].right, kWidth);
+    EXPECT_EQ(surface.texts, (std::vector<std::pair<int, int>>{{kWidth - 7, 10}}));
+    canvas.textOut(-100, 10, "ab");  // wholly outside: nothing
+    canvas.textOut(10, kHeight, "ab");
+    EXPECT_EQ(surface.texts.size(), 1u);
+
+    canvas.ellipse(5, 5, 6, 20);  // too narrow to draw
+    canvas.polyline({{1, 1}});    // one point is no line
+    EXPECT_EQ(surface.ellipses + surface.polylines, 0);
+}
+
+// A catalogue whose status without a device kind is marked, to see which
+// catalogue a text comes from.
+class MarkedCatalogue : public texts::Catalogue {
+public:
+    std::string_view text(texts::TextId id) const override
+    {
+        return id == texts::TextId::ChartChooseDevice ? "marked" : texts::Catalogue::text(id);
+    }
+};
+
+struct ChartFixture {
+    ChartFixture() { session.handle("FormCreate"); }
+    std::string state() const { return session.chart().stateJson(); }
+    bool has(const std::string& part) const { return state().find(part) != std::string::npos; }
+    class NoPanel : public PanelSurface {
+        void fill(int, int, int, int, TColor) override {}
+        void drawText(double, double, const std::string&, TColor) override {}
+        int textWidth(const std::string&) override { return 0; }
+        int fontHeight() override { return 12; }
+        void clear() override {}
+    } panel;
+    WebCanvas canvas{panel};
+    Session session{canvas, "."};
+};
+
+TEST(CharacteristicsSession, OpensFromTheMenuAndFollowsTheMainWindowOnlyWhileShown)
+{
+    ChartFixture f;
+    f.session.handle("N3Click");
+    f.session.handle("checkRadioButton4");
+    f.session.setBoxText(5, "2");
+    EXPECT_FALSE(f.session.chart().shown());
+    f.session.handle("Characteristics1Click");
+    ASSERT_TRUE(f.session.chart().shown());
+    EXPECT_TRUE(f.has(R"("voltage":"-2")")) << f.state();  // the main window's, negated in reverse
+
+    f.session.setBoxText(5, "3");  // an edit of the voltage box is followed as typed
+    EXPECT_TRUE(f.has(R"("voltage":"-3")")) << f.state();
+    ASSERT_TRUE(f.session.chart().handle("VoltageBox", "-1.5"));
+    f.session.handle("Button1Click");  // leaves the inputs as they are: the window's own voltage stays
+    EXPECT_TRUE(f.has(R"("voltage":"-1.5")")) << f.state();
+
+    f.session.chart().close();
+    f.session.setBoxText(5, "4");
+    f.session.setBoxText(0, "x");
+    EXPECT_TRUE(f.has(R"("voltage":"-1.5")")) << "closed, it follows nothing";
+    EXPECT_TRUE(f.has(R"("status":"")"));
+    f.session.setBoxText(0, "0.1");
+    f.session.handle("Characteristics1Click");
+    EXPECT_TRUE(f.has(R"("voltage":"-4")")) << "opened again at the main window's voltage";
+}
+
+TEST(CharacteristicsSession, EventsByControlNameRejectWhatNoControlGives)
+{
+    ChartFixture f;
+    f.session.handle("N5Click");
+    f.session.handle("Characteristics1Click");
+    CharacteristicsSession& chart = f.session.chart();
+    for (const auto& [control, value] :
+         std::vector<std::pair<std::string, std::string>>{{"VoltageSlider", ""},
+                                                          {"VoltageSlider", "-1"},
+                                                          {"VoltageSlider", "1e3"},
+                                                          {"VoltageSlider", "9999999999"},
+                                                          {"LogCheck", "yes"},
+                                                          {"LogCheck", ""},
+                                                          {"Edit1", "1"},
+                                                          {"", ""}}) {
+        const std::string before = f.state();
+        EXPECT_FALSE(chart.handle(control, value)) << control << " " << value;
+        EXPECT_EQ(f.state(), before) << control << " " << value;
+    }
+    ASSERT_TRUE(chart.handle("LogCheck", "true"));
+    EXPECT_TRUE(f.has(R"("log":true)"));
+    ASSERT_TRUE(chart.handle("VoltageSlider", "3"));
+    EXPECT_TRUE(f.has(R"("position":3})")) << f.state();
+    ASSERT_TRUE(chart.handle("VoltageSlider", "999999999"));  // beyond the end: the end
+    EXPECT_TRUE(f.has(",\"position\":" + std::to_string(chart.model().sliderMaximum()) + "}")) << f.state();
+    ASSERT_TRUE(chart.handle("UpperBox", "x"));
+    EXPECT_TRUE(f.has(R"("greyed":true)")) << f.state();
+}
+
+TEST(CharacteristicsSession, TakesTheMainWindowsCatalogue)
+{
+    ChartFixture f;
+    f.session.handle("Characteristics1Click");  // no device kind chosen: the status says so
+    const std::string japanese =
+        jsonString(texts::japaneseCatalogue().text(texts::TextId::ChartChooseDevice));
+    EXPECT_TRUE(f.has("\"status\":" + japanese)) << f.state();
+    MarkedCatalogue marked;
+    f.session.setCatalogue(marked);
+    EXPECT_EQ(&f.session.chart().model().catalogue(), &f.session.model().catalogue());
+    EXPECT_TRUE(f.has(R"("status":"marked")")) << f.state();
+}
+
+// Any size the page asks for is drawn, within bounds.
+TEST(CharacteristicsSession, PicturesOfAnySizeAreDrawnWithinBounds)
+{
+    EXPECT_EQ(CharacteristicsSession::pictureSize(-5, 0).width, 1);
+    EXPECT_EQ(CharacteristicsSession::pictureSize(-5, 0).height, 1);
+    EXPECT_EQ(CharacteristicsSession::pictureSize(INT32_MAX, 300).width, 8192);
+    ChartFixture f;
+    f.session.handle("N3Click");
+    f.session.handle("Characteristics1Click");
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {20, 10}, {760, 384}, {3000, 40}}) {
+        RecordingPlot surface;
+        const characteristics::PictureSize size = CharacteristicsSession::pictureSize(w, h);
+        WebPlotCanvas canvas(surface, size.width, size.height);
+        f.session.chart().draw(canvas, size);
+        ASSERT_FALSE(surface.fills.empty());
+        for (const Fill& fill : surface.fills)
+            ASSERT_TRUE(fill.left >= 0 && fill.top >= 0 && fill.right <= w && fill.bottom <= h)
+                << w << "x" << h;
+    }
+}
+
+}  // namespace
+}  // namespace web
