@@ -14,10 +14,10 @@
 #include <QSlider>
 #include <cstdio>
 
+#include "desktop/characteristics_window.h"
+#include "desktop/main_window.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/plot_picture.h"
-#include "desktop/main_window.h"
-#include "desktop/characteristics_window.h"
 
 namespace {
 

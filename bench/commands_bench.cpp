@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/toolkit/message_box.h"
 #include "desktop/main_window.h"
+#include "desktop/toolkit/message_box.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/toolkit/fonts.h"
+#include "desktop/toolkit/panel_canvas.h"
+#include "desktop/toolkit/panel_picture.h"
 #include "diagram/drawings.h"
 #include "physics/computations.h"
 #include "physics/prelude.h"
 #include "physics/presets.h"
-#include "desktop/toolkit/fonts.h"
-#include "desktop/toolkit/panel_canvas.h"
-#include "desktop/toolkit/panel_picture.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <QRadioButton>
 #include <cstdio>
 
+#include "desktop/help_window.h"
+#include "desktop/main_window.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/language.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/panel_picture.h"
-#include "desktop/main_window.h"
-#include "desktop/help_window.h"
 #include "desktop/version_window.h"
 
 namespace {

@@ -53,7 +53,7 @@ void perValue(benchmark::State& state, const Convert& convert)
 
 void BM_numberText(benchmark::State& state)
 {
-    perValue(state, [](std::size_t i) { benchmark::DoNotOptimize(junction::numberText(kValues[i])); });
+    perValue(state, [](std::size_t i) { benchmark::DoNotOptimize(numbers::numberText(kValues[i])); });
 }
 
 void BM_snprintf15g(benchmark::State& state)
@@ -72,7 +72,7 @@ void BM_textToNumber(benchmark::State& state)
         for (std::size_t i = 0; i < kTexts.size(); ++i) copies[i] = kTexts[i];
         return copies;
     }();
-    perValue(state, [&](std::size_t i) { benchmark::DoNotOptimize(junction::textToNumber(texts[i])); });
+    perValue(state, [&](std::size_t i) { benchmark::DoNotOptimize(numbers::textToNumber(texts[i])); });
 }
 
 void BM_strtod(benchmark::State& state)

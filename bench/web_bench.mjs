@@ -55,7 +55,7 @@ const floorUrl = pathToFileURL(join(scratch, "floor.html")).href;
 const chromium = await launchBrowser();
 try {
     // Navigation start to first contentful paint; for the page also to the first
-    // frame after its core has run FormCreate and the page mirrors it.
+    // frame after its core has run start and the page mirrors it.
     async function load(url, isPage) {
         const page = await chromium.browser.newPage();
         await page.goto(url, { waitUntil: "load" });

@@ -194,13 +194,13 @@ size_t significantDigitsIn(const std::string& text)
 
 void checkOne(double x, std::string_view separator)
 {
-    const std::string text = junction::numberText(x, separator);
+    const std::string text = numbers::numberText(x, separator);
     const std::string expected = referenceText(x, separator);
     FUZZ_CHECK(text == expected, "%a (%.17g): numberText gives [%s], the reference [%s]", x, x, text.c_str(),
                expected.c_str());
     if (!std::isfinite(x)) return;
     if (x == 0) {
-        FUZZ_CHECK(junction::textToNumber(text, separator) == 0, "[%s] does not read back as zero",
+        FUZZ_CHECK(numbers::textToNumber(text, separator) == 0, "[%s] does not read back as zero",
                    text.c_str());
         return;
     }
@@ -215,14 +215,14 @@ void checkOne(double x, std::string_view separator)
                                 std::to_string(shown.pointPosition);
     const double nearest = std::strtod(rounded.c_str(), nullptr);
     try {
-        const double back = junction::textToNumber(text, separator);
+        const double back = numbers::textToNumber(text, separator);
         FUZZ_CHECK(!std::isinf(nearest), "[%s] read back as %a, but %s overflows", text.c_str(), back,
                    rounded.c_str());
         FUZZ_CHECK(std::memcmp(&back, &nearest, sizeof back) == 0 || (back == 0 && nearest == 0),
                    "[%s] reads back as %a, the nearest double to %s is %a", text.c_str(), back,
                    rounded.c_str(), nearest);
-    } catch (const junction::Failure& f) {
-        FUZZ_CHECK(f.kind() == junction::FailureKind::Overflow && std::isinf(nearest),
+    } catch (const numbers::Failure& f) {
+        FUZZ_CHECK(f.kind() == numbers::FailureKind::Overflow && std::isinf(nearest),
                    "[%s] does not read back: %s", text.c_str(), f.what());
     }
 }

@@ -13,12 +13,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "numbers/number_text.h"
-#include "desktop/toolkit/panel_picture.h"
-#include "program_texts.h"
-#include "desktop/main_window.h"
 #include "desktop/help_window.h"
+#include "desktop/main_window.h"
+#include "desktop/toolkit/panel_picture.h"
 #include "desktop/version_window.h"
+#include "numbers/number_text.h"
+#include "program_texts.h"
 
 namespace session {
 
@@ -89,7 +89,7 @@ bool StepReader::next(Step& step)
             for (auto& b : bits) b = byte();
             double value = 0;
             std::memcpy(&value, bits.data(), sizeof value);
-            step.text = QString::fromStdString(junction::numberText(value));
+            step.text = QString::fromStdString(numbers::numberText(value));
             break;
         }
         default:

@@ -106,20 +106,20 @@ void checkOne(const std::string& text, std::string_view separator)
 
     double value = 0;
     bool accepted = false;
-    junction::FailureKind failure{};
+    numbers::FailureKind failure{};
     try {
-        value = junction::textToNumber(text, separator);
+        value = numbers::textToNumber(text, separator);
         accepted = true;
-    } catch (const junction::Failure& f) {
+    } catch (const numbers::Failure& f) {
         failure = f.kind();
-        if (f.kind() == junction::FailureKind::Conversion) {
+        if (f.kind() == numbers::FailureKind::Conversion) {
             // The failure carries the whole text, NUL characters included.
             FUZZ_CHECK(f.boxText() == text, "conversion text of [%s]", printable(text).c_str());
         }
     }
 
     if (!reference.matches) {
-        FUZZ_CHECK(!accepted && failure == junction::FailureKind::Conversion,
+        FUZZ_CHECK(!accepted && failure == numbers::FailureKind::Conversion,
                    "[%s] (separator [%s]) is outside the grammar but was not refused (value %.17g)",
                    printable(text).c_str(), std::string(separator).c_str(), value);
         return;
@@ -129,7 +129,7 @@ void checkOne(const std::string& text, std::string_view separator)
     errno = 0;
     const long double extended = std::strtold(reference.canonical.c_str(), nullptr);
     if (std::isinf(extended)) {
-        FUZZ_CHECK(!accepted && failure == junction::FailureKind::Conversion,
+        FUZZ_CHECK(!accepted && failure == numbers::FailureKind::Conversion,
                    "[%s] lies beyond the extended range but gave no conversion failure",
                    printable(text).c_str());
         return;
@@ -137,7 +137,7 @@ void checkOne(const std::string& text, std::string_view separator)
     errno = 0;
     const double expected = std::strtod(reference.canonical.c_str(), nullptr);
     if (std::isinf(expected)) {
-        FUZZ_CHECK(!accepted && failure == junction::FailureKind::Overflow,
+        FUZZ_CHECK(!accepted && failure == numbers::FailureKind::Overflow,
                    "[%s] overflows a double but gave no overflow failure", printable(text).c_str());
         return;
     }

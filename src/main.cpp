@@ -8,12 +8,12 @@
 #include <exception>
 #include <memory>
 
+#include "desktop/help_window.h"
+#include "desktop/main_window.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/language.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/startup_marker.h"
-#include "desktop/main_window.h"
-#include "desktop/help_window.h"
 #include "desktop/version_window.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "characteristics/ticks.h"
-#include "numbers/failure.h"
-#include "physics/junction_io.h"
-#include "numbers/number_text.h"
-#include "physics/prelude.h"
-#include "numbers/text_to_number.h"
 #include "main_window/main_window_model.h"
+#include "numbers/failure.h"
+#include "numbers/number_text.h"
+#include "numbers/text_to_number.h"
+#include "physics/junction_io.h"
+#include "physics/prelude.h"
 
 namespace characteristics {
 namespace {
@@ -35,30 +35,30 @@ constexpr int kReadBackDigits = 9;
 // number text: what a result box of the main window shows.
 std::string scaledText(double value, double scale, std::string_view separator)
 {
-    return junction::numberText(
+    return numbers::numberText(
         static_cast<double>(static_cast<long double>(value) * static_cast<long double>(scale)), separator);
 }
 
 // The number text of x rounded to `digits` significant digits.
 std::string significantText(double x, int digits, std::string_view separator)
 {
-    if (x == 0 || !std::isfinite(x)) return junction::numberText(x, separator);
+    if (x == 0 || !std::isfinite(x)) return numbers::numberText(x, separator);
     const int e = static_cast<int>(std::floor(std::log10(std::fabs(x))));
     const int shift = digits - 1 - e;
-    if (std::abs(shift) > 290) return junction::numberText(x, separator);
+    if (std::abs(shift) > 290) return numbers::numberText(x, separator);
     const double scale = std::pow(10.0, shift);
-    return junction::numberText(std::round(x * scale) / scale, separator);
+    return numbers::numberText(std::round(x * scale) / scale, separator);
 }
 
 }  // namespace
 
-Inputs inputsOf(const window::MainWindowModel& mainWindow)
+Inputs inputsOf(const main_window::MainWindowModel& mainWindow)
 {
     Inputs in;
     in.device = mainWindow.device();
     in.relation = mainWindow.relation();
     for (std::size_t i = 0; i < in.parameterTexts.size(); ++i)
-        in.parameterTexts[i] = mainWindow.boxText(static_cast<window::Box>(i));
+        in.parameterTexts[i] = mainWindow.boxText(static_cast<main_window::Box>(i));
     in.bias = mainWindow.bias();
     in.decimalSeparator = mainWindow.decimalSeparator();
     return in;
@@ -92,22 +92,22 @@ void CharacteristicsModel::follow(const Inputs& inputs)
 void CharacteristicsModel::takeMainVoltage()
 {
     try {
-        const double typed = junction::textToNumber(inputs_.parameterTexts[5], inputs_.decimalSeparator);
+        const double typed = numbers::textToNumber(inputs_.parameterTexts[5], inputs_.decimalSeparator);
         // The main window negates the typed voltage under reverse bias, whatever its sign.
         const bool reverse = inputs_.bias && *inputs_.bias == junction::Bias::Reverse;
         voltage_ = reverse ? -typed : typed;
         if (voltage_ == 0) voltage_ = 0;  // no "-0"
-        voltageText_ = junction::numberText(voltage_, inputs_.decimalSeparator);
+        voltageText_ = numbers::numberText(voltage_, inputs_.decimalSeparator);
         voltageIssue_ = {};
-    } catch (const junction::Failure&) {
+    } catch (const numbers::Failure&) {
         // Not a number there: the window keeps its own voltage.
     }
 }
 
 // A box that the main window could not read: too large, or no number at all.
-CharacteristicsModel::Problem CharacteristicsModel::problemOf(const junction::Failure& failure)
+CharacteristicsModel::Problem CharacteristicsModel::problemOf(const numbers::Failure& failure)
 {
-    return failure.kind() == junction::FailureKind::Overflow ? Problem::TooLarge : Problem::NotANumber;
+    return failure.kind() == numbers::FailureKind::Overflow ? Problem::TooLarge : Problem::NotANumber;
 }
 
 // --- Events of the user ---------------------------------------------------------------
@@ -116,9 +116,9 @@ void CharacteristicsModel::setVoltageText(std::string text)
 {
     voltageText_ = std::move(text);
     try {
-        voltage_ = junction::textToNumber(voltageText_, inputs_.decimalSeparator);
+        voltage_ = numbers::textToNumber(voltageText_, inputs_.decimalSeparator);
         voltageIssue_ = {};
-    } catch (const junction::Failure& failure) {
+    } catch (const numbers::Failure& failure) {
         voltageIssue_ = {problemOf(failure), TextId::VoltageLabel};
     }
 }
@@ -127,7 +127,7 @@ void CharacteristicsModel::setSliderPosition(int position)
 {
     if (!sliderEnabled()) return;
     voltage_ = sliderVoltage(std::clamp(position, 0, slider_.maximum));
-    voltageText_ = junction::numberText(voltage_, inputs_.decimalSeparator);
+    voltageText_ = numbers::numberText(voltage_, inputs_.decimalSeparator);
     voltageIssue_ = {};
 }
 
@@ -180,10 +180,10 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
     double values[5] = {};
     for (std::size_t i = 0; i < 5; ++i) {
         try {
-            const double typed = junction::textToNumber(in.parameterTexts[i], sep);
+            const double typed = numbers::textToNumber(in.parameterTexts[i], sep);
             values[i] = static_cast<double>(static_cast<long double>(boxes[i].scale) * typed);
             if (std::isinf(values[i])) return {Problem::TooLarge, boxes[i].caption};
-        } catch (const junction::Failure& failure) {
+        } catch (const numbers::Failure& failure) {
             return {problemOf(failure), boxes[i].caption};
         }
     }
@@ -202,14 +202,14 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
     if (defaultRange_) {
         double lower = -roundTo125(10 * p.Vd);
         if (lower == 0) lower = 0;
-        rangeTexts_ = {junction::numberText(lower, sep), junction::numberText(p.Vd, sep)};
+        rangeTexts_ = {numbers::numberText(lower, sep), numbers::numberText(p.Vd, sep)};
     }
     double range[2] = {};
     const TextId rangeCaptions[2] = {TextId::RangeLowerLabel, TextId::RangeUpperLabel};
     for (std::size_t i = 0; i < 2; ++i) {
         try {
-            range[i] = junction::textToNumber(rangeTexts_[i], sep);
-        } catch (const junction::Failure& failure) {
+            range[i] = numbers::textToNumber(rangeTexts_[i], sep);
+        } catch (const numbers::Failure& failure) {
             return {problemOf(failure), rangeCaptions[i]};
         }
     }
@@ -295,7 +295,7 @@ OperatingTexts CharacteristicsModel::operatingTexts() const
 {
     const std::string& sep = inputs_.decimalSeparator;
     const std::string none = text(TextId::NoValue);
-    OperatingTexts out{junction::numberText(voltage_, sep), none, none, none, none};
+    OperatingTexts out{numbers::numberText(voltage_, sep), none, none, none, none};
     if (!sweep_) return out;
     const junction::Solution s =
         junction::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_);
@@ -348,12 +348,12 @@ std::string CharacteristicsModel::csv() const
     for (const SweepRow& row : sweep_->rows) {
         const double picofarads = static_cast<double>(static_cast<long double>(row.C) *
                                                       static_cast<long double>(kPicofaradsPerFarad));
-        const std::string fields[] = {junction::numberText(row.V, dot),
+        const std::string fields[] = {numbers::numberText(row.V, dot),
                                       scaledText(row.dn, kNanometresPerMetre, dot),
                                       scaledText(row.da, kNanometresPerMetre, dot),
                                       scaledText(row.d, kNanometresPerMetre, dot),
-                                      junction::numberText(picofarads, dot),
-                                      junction::numberText(1 / (picofarads * picofarads), dot)};
+                                      numbers::numberText(picofarads, dot),
+                                      numbers::numberText(1 / (picofarads * picofarads), dot)};
         for (const std::string& field : fields) {
             if (&field != fields) out += ',';
             out += field;

@@ -18,13 +18,13 @@
 
 #include "characteristics/plots.h"
 #include "characteristics/sweep.h"
-#include "physics/device.h"
 #include "numbers/failure.h"
+#include "physics/device.h"
 #include "physics/physics_model.h"
 #include "physics/prelude.h"
 #include "texts/catalogue.h"
 
-namespace window {
+namespace main_window {
 class MainWindowModel;
 }
 
@@ -40,7 +40,7 @@ struct Inputs {
     friend bool operator==(const Inputs&, const Inputs&) = default;
 };
 
-Inputs inputsOf(const window::MainWindowModel& mainWindow);
+Inputs inputsOf(const main_window::MainWindowModel& mainWindow);
 
 enum class RangeEnd { Lower, Upper };
 
@@ -146,7 +146,7 @@ private:
         int maximum = 0;
     };
 
-    static Problem problemOf(const junction::Failure& failure);
+    static Problem problemOf(const numbers::Failure& failure);
     void takeMainVoltage();
     void recompute();
     Issue computeSweep();

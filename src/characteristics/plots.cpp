@@ -28,7 +28,7 @@ constexpr int kFrameRightRoom = 16;
 constexpr int kEmptyLabelRoom = 32;
 // The thin lines that mark a voltage or a position inside a frame (the
 // operating voltage, x = 0).
-constexpr TColor kMarkLine = 0x808080;
+constexpr diagram::Colour kMarkLine = 0x808080;
 // The right share of the width of the plots over V: the V axis reaches beyond Vd
 // by this share of the sweep, so the line at Vd stands inside the frame.
 constexpr double kBeyondVd = 0.06;
@@ -117,23 +117,24 @@ int countFor(int pixels, int spacing)
 
 struct Palette {
     bool greyed = false;
-    TColor of(TColor colour) const { return greyed ? kGrey : colour; }
+    diagram::Colour of(diagram::Colour colour) const { return greyed ? kGrey : colour; }
 };
 
-void text(PlotCanvas& c, int x, int y, const std::string& s, TColor colour = clBlack)
+void text(PlotCanvas& c, int x, int y, const std::string& s, diagram::Colour colour = diagram::colour::black)
 {
-    c.setBrushColor(clWhite);
+    c.setBrushColor(diagram::colour::white);
     c.setFontColor(colour);
     c.textOut(x, y, s);
 }
 
-void line(PlotCanvas& c, int x1, int y1, int x2, int y2, TColor colour, TPenStyle style = psSolid)
+void line(PlotCanvas& c, int x1, int y1, int x2, int y2, diagram::Colour colour,
+          diagram::PenStyle style = diagram::PenStyle::Solid)
 {
     c.setPenColor(colour);
     c.setPenStyle(style);
     c.moveTo(x1, y1);
     c.lineTo(x2, y2);
-    c.setPenStyle(psSolid);
+    c.setPenStyle(diagram::PenStyle::Solid);
 }
 
 // The visible parts of a polyline inside the box (pixel centres from left to
@@ -226,18 +227,19 @@ std::vector<PointF> simplified(const std::vector<PointF>& points, double toleran
     return out;
 }
 
-void curve(PlotCanvas& c, const std::vector<PointF>& points, const Box& frame, TColor colour, TPenStyle style,
-           int width = kCurveWidth)
+void curve(PlotCanvas& c, const std::vector<PointF>& points, const Box& frame, diagram::Colour colour,
+           diagram::PenStyle style, int width = kCurveWidth)
 {
     c.setPenColor(colour);
     c.setPenStyle(style);
     c.setPenWidth(width);
     for (const auto& run : clipped(points, frame)) c.polyline(simplified(run, kCurveTolerance));
     c.setPenWidth(1);
-    c.setPenStyle(psSolid);
+    c.setPenStyle(diagram::PenStyle::Solid);
 }
 
-void marker(PlotCanvas& c, double x, double y, const Box& frame, TColor fill, TColor outline)
+void marker(PlotCanvas& c, double x, double y, const Box& frame, diagram::Colour fill,
+            diagram::Colour outline)
 {
     if (!std::isfinite(x) || !std::isfinite(y) || !frame.contains(x, y)) return;
     const int cx = static_cast<int>(std::lround(x));
@@ -255,8 +257,8 @@ int pixelOf(double v)
 
 struct LegendEntry {
     std::string label;
-    TColor colour;
-    TPenStyle style;
+    diagram::Colour colour;
+    diagram::PenStyle style;
     int width;
 };
 
@@ -277,7 +279,7 @@ void legend(PlotCanvas& c, const Box& frame, int right, const std::vector<Legend
         c.setPenWidth(e.width);
         c.polyline({{static_cast<double>(left), mid}, {static_cast<double>(left + kLegendSample), mid}});
         c.setPenWidth(1);
-        c.setPenStyle(psSolid);
+        c.setPenStyle(diagram::PenStyle::Solid);
         text(c, left + kLegendSample + 4, y, e.label);
         y += h + 2;
     }
@@ -348,8 +350,8 @@ void drawAxes(PlotCanvas& c, const Box& frame, const Axis& x, const Axis& y, con
               const std::string* xTitle, int minLabelX, const std::string& separator)
 {
     const int h = c.textHeight();
-    c.setBrushColor(clWhite);
-    c.setPenColor(clBlack);
+    c.setBrushColor(diagram::colour::white);
+    c.setPenColor(diagram::colour::black);
     c.rectangle(frame.left, frame.top, frame.right, frame.bottom);
     const int everyY = labelEvery(y, h + 2);
     for (std::size_t i = 0; i < y.ticks.size(); ++i) {
@@ -357,7 +359,7 @@ void drawAxes(PlotCanvas& c, const Box& frame, const Axis& x, const Axis& y, con
         const int py = pixelOf(y.pixel(t));
         if (py < frame.top || py >= frame.bottom) continue;
         if (py > frame.top && py < frame.bottom - 1) line(c, frame.left + 1, py, frame.right - 1, py, kGrid);
-        line(c, frame.left - kTickLength, py, frame.left, py, clBlack);
+        line(c, frame.left - kTickLength, py, frame.left, py, diagram::colour::black);
         if (!labelled(y, i, everyY)) continue;
         const std::string label = y.label(t, separator);
         const int x0 = frame.left - kTickLength - 2 - c.textWidth(label);
@@ -369,7 +371,7 @@ void drawAxes(PlotCanvas& c, const Box& frame, const Axis& x, const Axis& y, con
         const int px = pixelOf(x.pixel(t));
         if (px < frame.left || px >= frame.right) continue;
         if (px > frame.left && px < frame.right - 1) line(c, px, frame.top + 1, px, frame.bottom - 1, kGrid);
-        line(c, px, frame.bottom, px, frame.bottom + kTickLength, clBlack);
+        line(c, px, frame.bottom, px, frame.bottom + kTickLength, diagram::colour::black);
         if (xTitle != nullptr && labelled(x, i, everyX)) {
             const std::string label = x.label(t, separator);
             // A label at either end may reach past the frame, never past the plot's box.
@@ -464,7 +466,7 @@ private:
     const std::string& sep() const { return d_.decimalSeparator; }
     const Box& box(Plot plot) const { return boxes_[static_cast<std::size_t>(plot)]; }
     bool depleted() const { return operating_.kind == junction::SolutionKind::Depleted; }
-    TColor ink() const { return palette_.of(clBlack); }
+    diagram::Colour ink() const { return palette_.of(diagram::colour::black); }
 
     static double inPicofarads(double inverseC2)
     {
@@ -528,7 +530,7 @@ private:
         const double Vd = d_.parameters.Vd;
         if (!(Vd >= p.x.lo && Vd <= p.x.hi)) return;
         const int px = pixelOf(p.x.pixel(Vd));
-        line(c_, px, p.frame.top + 1, px, p.frame.bottom - 1, ink(), psDash);
+        line(c_, px, p.frame.top + 1, px, p.frame.bottom - 1, ink(), diagram::PenStyle::Dash);
         const int h = c_.textHeight();
         const std::string name = t(TextId::VdMark);
         text(c_, std::min(px - c_.textWidth(name) / 2, p.frame.right - c_.textWidth(name)),
@@ -548,7 +550,7 @@ private:
         const double px = p.x.pixel(d_.operatingVoltage);
         if (!depleted() || !(px >= p.frame.left + 1 && px <= p.frame.right - 2)) return;
         line(c_, pixelOf(px), p.frame.top + 1, pixelOf(px), p.frame.bottom - 1, palette_.of(kMarkLine),
-             psDot);
+             diagram::PenStyle::Dot);
     }
 
     int legendRight(const VoltagePlot& p) const
@@ -573,7 +575,8 @@ private:
             voltagePlot(Plot::CapacitanceVoltage, y, vHi_, labelRoom, TextId::AxisCapacitance, true);
         operatingLine(p);
         diffusionLine(p, true);
-        curve(c_, points(p, [](const SweepRow& r) { return r.C; }), p.frame, palette_.of(kBlue), psSolid);
+        curve(c_, points(p, [](const SweepRow& r) { return r.C; }), p.frame, palette_.of(kBlue),
+              diagram::PenStyle::Solid);
         if (depleted())
             marker(c_, p.x.pixel(d_.operatingVoltage), p.y.pixel(operating_.C), p.frame, palette_.of(kBlue),
                    ink());
@@ -586,22 +589,23 @@ private:
         operatingLine(p);
         diffusionLine(p, false);
         curve(c_, points(p, [](const SweepRow& r) { return inPicofarads(r.inverseC2); }), p.frame,
-              palette_.of(kVermillion), psSolid);
+              palette_.of(kVermillion), diagram::PenStyle::Solid);
         if (d_.fit) {
             const MottSchottkyFit& f = *d_.fit;
             const double start = p.x.lo;
             const std::vector<PointF> fitted{
                 {p.x.pixel(start), p.y.pixel(inPicofarads(f.offset + f.slope * start))},
                 {p.x.pixel(f.intercept), p.y.pixel(0)}};
-            curve(c_, fitted, p.frame, ink(), psDash, 1);
+            curve(c_, fitted, p.frame, ink(), diagram::PenStyle::Dash, 1);
         }
         if (depleted())
             marker(c_, p.x.pixel(d_.operatingVoltage),
                    p.y.pixel(inPicofarads(1 / (operating_.C * operating_.C))), p.frame,
                    palette_.of(kVermillion), ink());
         legend(c_, p.frame, legendRight(p),
-               {{t(TextId::LegendInverseSquare), palette_.of(kVermillion), psSolid, kCurveWidth},
-                {t(TextId::LegendFit), ink(), psDash, 1}});
+               {{t(TextId::LegendInverseSquare), palette_.of(kVermillion), diagram::PenStyle::Solid,
+                 kCurveWidth},
+                {t(TextId::LegendFit), ink(), diagram::PenStyle::Dash, 1}});
     }
 
     void widths(int labelRoom, const Axis& y)
@@ -612,11 +616,13 @@ private:
         const bool pn = d_.device == junction::Device::Pn;
         // d first: where dn comes close to it (a junction doped on one side),
         // dn's dashes show on top.
-        curve(c_, points(p, [](const SweepRow& r) { return r.d; }), p.frame, palette_.of(kBlue), psSolid);
+        curve(c_, points(p, [](const SweepRow& r) { return r.d; }), p.frame, palette_.of(kBlue),
+              diagram::PenStyle::Solid);
         if (pn) {
             curve(c_, points(p, [](const SweepRow& r) { return r.dn; }), p.frame, palette_.of(kVermillion),
-                  psDash);
-            curve(c_, points(p, [](const SweepRow& r) { return r.da; }), p.frame, palette_.of(kGreen), psDot);
+                  diagram::PenStyle::Dash);
+            curve(c_, points(p, [](const SweepRow& r) { return r.da; }), p.frame, palette_.of(kGreen),
+                  diagram::PenStyle::Dot);
         }
         if (depleted()) {
             const double x = p.x.pixel(d_.operatingVoltage);
@@ -628,9 +634,9 @@ private:
         }
         if (pn)
             legend(c_, p.frame, legendRight(p),
-                   {{t(TextId::LegendTotalWidth), palette_.of(kBlue), psSolid, kCurveWidth},
-                    {t(TextId::LegendNWidth), palette_.of(kVermillion), psDash, kCurveWidth},
-                    {t(TextId::LegendPWidth), palette_.of(kGreen), psDot, kCurveWidth}});
+                   {{t(TextId::LegendTotalWidth), palette_.of(kBlue), diagram::PenStyle::Solid, kCurveWidth},
+                    {t(TextId::LegendNWidth), palette_.of(kVermillion), diagram::PenStyle::Dash, kCurveWidth},
+                    {t(TextId::LegendPWidth), palette_.of(kGreen), diagram::PenStyle::Dot, kCurveWidth}});
     }
 
     // ρ, E and ψ across the junction at the operating voltage. The axes hold the
@@ -640,11 +646,11 @@ private:
     {
         const Box& cell = box(Plot::Profiles);
         const int h = c_.textHeight();
-        const std::string vText = junction::numberText(d_.operatingVoltage, sep());
+        const std::string vText = numbers::numberText(d_.operatingVoltage, sep());
         text(c_, cell.left, cell.top, texts::substitute(t(TextId::PlotProfiles), vText));
 
         const TextId titles[3] = {TextId::AxisCharge, TextId::AxisField, TextId::AxisPotential};
-        const TColor colours[3] = {kVermillion, kBlue, kGreen};
+        const diagram::Colour colours[3] = {kVermillion, kBlue, kGreen};
 
         std::vector<junction::Profiles> shown;
         if (widest_.kind == junction::SolutionKind::Depleted)
@@ -715,11 +721,11 @@ private:
             for (const double edge : {now.left(), now.right()}) {
                 const int px = pixelOf(x.pixel(edge));
                 if (px > frame.left && px < frame.right - 1 && edge != 0)
-                    line(c_, px, frame.top + 1, px, frame.bottom - 1, ink(), psDash);
+                    line(c_, px, frame.top + 1, px, frame.bottom - 1, ink(), diagram::PenStyle::Dash);
             }
             std::vector<PointF> pts;
             for (const double xv : samples(now)) pts.push_back({x.pixel(xv), y.pixel(quantity(now, q, xv))});
-            curve(c_, pts, frame, palette_.of(colours[q]), psSolid);
+            curve(c_, pts, frame, palette_.of(colours[q]), diagram::PenStyle::Solid);
         }
         regionLabels(frames[0]);  // over the curves, which may run along the frame's top
         edgeLabels(frames[0], x, now);
@@ -794,10 +800,10 @@ std::array<Box, kPlotCount> plotBoxes(PictureSize size)
 
 void drawPlots(PlotCanvas& canvas, PictureSize size, const PlotData* data, const texts::Catalogue& catalogue)
 {
-    canvas.setPenStyle(psSolid);
+    canvas.setPenStyle(diagram::PenStyle::Solid);
     canvas.setPenWidth(1);
-    canvas.setBrushColor(clWhite);
-    canvas.setPenColor(clWhite);
+    canvas.setBrushColor(diagram::colour::white);
+    canvas.setPenColor(diagram::colour::white);
     canvas.rectangle(0, 0, size.width, size.height);
     if (data != nullptr && data->rows != nullptr && !data->rows->empty()) {
         Plotter(canvas, size, *data, catalogue).draw();
@@ -808,7 +814,7 @@ void drawPlots(PlotCanvas& canvas, PictureSize size, const PlotData* data, const
     for (int i = 0; i < kPlotCount; ++i) {
         const Box& cell = boxes[static_cast<std::size_t>(i)];
         text(canvas, cell.left, cell.top, std::string(catalogue.text(emptyTitleOf(static_cast<Plot>(i)))));
-        canvas.setBrushColor(clWhite);
+        canvas.setBrushColor(diagram::colour::white);
         canvas.setPenColor(kGrey);
         const Box frame = stackedFrames(canvas, cell, 1, kEmptyLabelRoom).front();
         canvas.rectangle(frame.left, frame.top, frame.right, frame.bottom);

@@ -57,11 +57,11 @@ struct PlotData {
 };
 
 // Colours of the curves (0x00BBGGRR).
-inline constexpr TColor kBlue = 0xB27200;        // #0072B2
-inline constexpr TColor kVermillion = 0x005ED5;  // #D55E00
-inline constexpr TColor kGreen = 0x739E00;       // #009E73
-inline constexpr TColor kGrey = 0xA0A0A0;        // everything of greyed data
-inline constexpr TColor kGrid = 0xE4E4E4;
+inline constexpr diagram::Colour kBlue = 0xB27200;        // #0072B2
+inline constexpr diagram::Colour kVermillion = 0x005ED5;  // #D55E00
+inline constexpr diagram::Colour kGreen = 0x739E00;       // #009E73
+inline constexpr diagram::Colour kGrey = 0xA0A0A0;        // everything of greyed data
+inline constexpr diagram::Colour kGrid = 0xE4E4E4;
 
 // The white picture with the four plots; without data, their titles and empty
 // frames only.

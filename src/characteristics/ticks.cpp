@@ -175,9 +175,9 @@ std::string tickLabel(double value, double step, int exponent, std::string_view 
     }
     // Beyond the prefixes: the number text, to the digits a tick needs.
     const double scaled = value / pow10(exponent);
-    if (!std::isfinite(scaled)) return junction::numberText(scaled, decimalSeparator);
+    if (!std::isfinite(scaled)) return numbers::numberText(scaled, decimalSeparator);
     const double unit = pow10(floorLog10(std::fabs(scaled)) - (kLabelDigits - 1));
-    return junction::numberText(unit > 0 ? std::round(scaled / unit) * unit : scaled, decimalSeparator);
+    return numbers::numberText(unit > 0 ? std::round(scaled / unit) * unit : scaled, decimalSeparator);
 }
 
 }  // namespace characteristics

@@ -56,12 +56,13 @@ void setTextIfChanged(QLineEdit* box, const std::string& text)
 }  // namespace
 
 CharacteristicsWindow::CharacteristicsWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(std::make_unique<characteristics::CharacteristicsModel>(currentCatalogue()))
+    : QWidget(parent, Qt::Window),
+      model_(std::make_unique<characteristics::CharacteristicsModel>(currentCatalogue()))
 {
     setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     setWindowTitle(textOf(model_->catalogue(), TextId::CharacteristicsCaption));
     QPalette background = palette();
-    background.setColor(QPalette::Window, toQColor(clBtnFace, background));
+    background.setColor(QPalette::Window, toQColor(diagram::colour::buttonFace, background));
     setPalette(background);
     setFont(gothicFont(12));
     createControls();
@@ -190,7 +191,8 @@ void CharacteristicsWindow::connectEvents()
     const auto routeRange = [this, forward](QLineEdit* box, characteristics::RangeEnd end) {
         connect(box, &QLineEdit::textChanged, this, [this, forward, end](const QString& text) {
             if (qt(model_->rangeText(end)) == text) return;
-            forward([&](characteristics::CharacteristicsModel& m) { m.setRangeText(end, text.toStdString()); });
+            forward(
+                [&](characteristics::CharacteristicsModel& m) { m.setRangeText(end, text.toStdString()); });
         });
     };
     routeRange(LowerBox, characteristics::RangeEnd::Lower);
@@ -206,7 +208,7 @@ void CharacteristicsWindow::connectEvents()
     connect(copy, &QShortcut::activated, this, [this] { dispatch(this, [this] { copyImage(); }); });
 }
 
-void CharacteristicsWindow::openFrom(const window::MainWindowModel& mainWindow)
+void CharacteristicsWindow::openFrom(const main_window::MainWindowModel& mainWindow)
 {
     if (!isVisible()) {
         dispatch(this, [&] { model_->open(characteristics::inputsOf(mainWindow)); });
@@ -218,7 +220,7 @@ void CharacteristicsWindow::openFrom(const window::MainWindowModel& mainWindow)
     activateWindow();
 }
 
-void CharacteristicsWindow::follow(const window::MainWindowModel& mainWindow)
+void CharacteristicsWindow::follow(const main_window::MainWindowModel& mainWindow)
 {
     if (!isVisible()) return;
     bool changed = false;

@@ -18,7 +18,7 @@ class QPushButton;
 class QSlider;
 class PlotPicture;
 
-namespace window {
+namespace main_window {
 class MainWindowModel;
 }
 
@@ -29,9 +29,9 @@ public:
 
     // Shows the window for the main window's state, at its voltage and bias; if
     // it is shown already, only brings it to the front.
-    void openFrom(const window::MainWindowModel& mainWindow);
+    void openFrom(const main_window::MainWindowModel& mainWindow);
     // Recomputes for the main window's state, if the window is shown.
-    void follow(const window::MainWindowModel& mainWindow);
+    void follow(const main_window::MainWindowModel& mainWindow);
 
     // Without a dialog: the sweep as CSV, the plots as PNG; false if the file
     // could not be written (the window then says so in a message box).

@@ -9,7 +9,7 @@ HelpWindow* Form2 = nullptr;
 
 HelpWindow::HelpWindow(QWidget* parent)
     : AuxiliaryWindow(textOf(currentCatalogue(), texts::TextId::Form2Caption), QPoint(286, 164),
-                     QSize(696, 480), parent),
+                      QSize(696, 480), parent),
       catalogue_(&currentCatalogue())
 {
 }

@@ -17,6 +17,8 @@
 #include <array>
 #include <iterator>
 
+#include "desktop/characteristics_window.h"
+#include "desktop/help_window.h"
 #include "desktop/toolkit/dispatch.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/group_box.h"
@@ -25,8 +27,6 @@
 #include "desktop/toolkit/panel_canvas.h"
 #include "desktop/toolkit/panel_picture.h"
 #include "desktop/toolkit/texts.h"
-#include "desktop/characteristics_window.h"
-#include "desktop/help_window.h"
 #include "desktop/version_window.h"
 
 MainWindow* Form1 = nullptr;
@@ -112,30 +112,32 @@ void forward(MainWindow* form, Event&& event)
 
 // Qt checks or unchecks a checkable item when it is chosen; the model decides
 // the check marks, which the mirror puts back after the handler.
-void routeMenuItem(MainWindow* form, QAction* item, void (window::MainWindowModel::*handler)())
+void routeMenuItem(MainWindow* form, QAction* item, void (main_window::MainWindowModel::*handler)())
 {
-    QObject::connect(item, &QAction::triggered, form,
-                     [form, handler] { forward(form, [&](window::MainWindowModel& m) { (m.*handler)(); }); });
+    QObject::connect(item, &QAction::triggered, form, [form, handler] {
+        forward(form, [&](main_window::MainWindowModel& m) { (m.*handler)(); });
+    });
 }
 
 // A radio button that the user checks (by click or key): Qt has checked it and
 // unchecked the other of its group; the model runs its handler.
-void routeRadioButton(MainWindow* form, QRadioButton* button, window::RadioButton id)
+void routeRadioButton(MainWindow* form, QRadioButton* button, main_window::RadioButton id)
 {
     QObject::connect(button, &QRadioButton::toggled, form, [form, id](bool checked) {
-        if (checked) forward(form, [&](window::MainWindowModel& m) { m.checkRadioButton(id); });
+        if (checked) forward(form, [&](main_window::MainWindowModel& m) { m.checkRadioButton(id); });
     });
 }
 
-void routeButton(MainWindow* form, QPushButton* button, void (window::MainWindowModel::*handler)())
+void routeButton(MainWindow* form, QPushButton* button, void (main_window::MainWindowModel::*handler)())
 {
-    QObject::connect(button, &QPushButton::clicked, form,
-                     [form, handler] { forward(form, [&](window::MainWindowModel& m) { (m.*handler)(); }); });
+    QObject::connect(button, &QPushButton::clicked, form, [form, handler] {
+        forward(form, [&](main_window::MainWindowModel& m) { (m.*handler)(); });
+    });
 }
 
 // What the user types goes into the model as it is typed, and the
 // characteristics window follows a parameter box as it changes.
-void routeBox(MainWindow* form, QLineEdit* edit, window::Box box, bool followed)
+void routeBox(MainWindow* form, QLineEdit* edit, main_window::Box box, bool followed)
 {
     QObject::connect(edit, &QLineEdit::textChanged, form, [form, box, followed](const QString& text) {
         form->model().setBoxText(box, text.toStdString());
@@ -162,7 +164,7 @@ struct BoxCaptions {
     QLabel* unit;       // or none
 };
 
-std::array<BoxCaptions, window::kBoxCount> boxCaptions(const MainWindow& form)
+std::array<BoxCaptions, main_window::kBoxCount> boxCaptions(const MainWindow& form)
 {
     return {{
         {form.Edit1, nullptr, form.Label3, form.Label11},
@@ -226,18 +228,18 @@ void setUpKeyboardAccess(MainWindow& form)
 
 MainWindow::MainWindow(QWidget* parent)
     : FixedWindow(textOf(currentCatalogue(), texts::TextId::Form1Caption), QPoint(225, 125), QSize(773, 600),
-            parent)
+                  parent)
 {
     createControls();
-    window::MainWindowRequests& requests = *this;
-    model_ =
-        std::make_unique<window::MainWindowModel>(requests, *Canvas, QLocale().decimalPoint().toStdString());
+    main_window::MainWindowRequests& requests = *this;
+    model_ = std::make_unique<main_window::MainWindowModel>(requests, *Canvas,
+                                                            QLocale().decimalPoint().toStdString());
     model_->setCatalogue(currentCatalogue());
     createMenu();
     connectEvents();
     setUpKeyboardAccess(*this);
     showLanguage();
-    forward(this, [](window::MainWindowModel& m) { m.FormCreate(); });
+    forward(this, [](main_window::MainWindowModel& m) { m.start(); });
 }
 
 MainWindow::~MainWindow()
@@ -252,7 +254,8 @@ void MainWindow::createControls()
     // Each control keeps its text's identifier and its place, so that
     // applyTexts() can set the text anew in another language.
     const auto t = [](TextId id) { return textOf(currentCatalogue(), id); };
-    const auto label = [&](const QRect& place, TextId id, const QFont& font, TColor color = clWindowText) {
+    const auto label = [&](const QRect& place, TextId id, const QFont& font,
+                           diagram::Colour color = diagram::colour::windowText) {
         QLabel* made = addLabel(client, place, t(id), font, color);
         texts_.push_back({made, nullptr, id, place});
         return made;
@@ -280,8 +283,8 @@ void MainWindow::createControls()
     // In the order of the layout, top to bottom, which is also the tab order.
     Bevel3 = addBevel(client, QRect(0, 0, 729, 1), kLoweredBox);
     Bevel1 = addBevel(client, QRect(32, 8, 681, 57), kRaisedBox);
-    Label1 = label(QRect(40, 16, 668, 16), TextId::Title1, bold16, clRed);
-    Label2 = label(QRect(40, 40, 513, 16), TextId::Title2, bold16, clRed);
+    Label1 = label(QRect(40, 16, 668, 16), TextId::Title1, bold16, diagram::colour::red);
+    Label2 = label(QRect(40, 40, 513, 16), TextId::Title2, bold16, diagram::colour::red);
     Label9 = label(QRect(368, 72, 97, 13), TextId::PanelCaption, bold13);
 
     GroupBox2 = groupBox(QRect(0, 96, 201, 57), TextId::BiasGroup);
@@ -388,26 +391,26 @@ void MainWindow::createMenu()
 
 void MainWindow::connectEvents()
 {
-    using M = window::MainWindowModel;
-    using window::RadioButton;
-    routeButton(this, Button3, &M::Button3Click);
-    routeButton(this, Button1, &M::Button1Click);
-    routeButton(this, Button2, &M::Button2Click);
-    routeRadioButton(this, RadioButton3, RadioButton::RadioButton3);
-    routeRadioButton(this, RadioButton4, RadioButton::RadioButton4);
-    routeRadioButton(this, RadioButton5, RadioButton::RadioButton5);
-    routeRadioButton(this, RadioButton6, RadioButton::RadioButton6);
-    routeMenuItem(this, N3, &M::N3Click);
-    routeMenuItem(this, N4, &M::N4Click);
-    routeMenuItem(this, N5, &M::N5Click);
-    routeMenuItem(this, Tutorial1, &M::Tutorial1Click);
-    routeMenuItem(this, About1, &M::About1Click);
-    routeMenuItem(this, Characteristics1, &M::Characteristics1Click);
+    using M = main_window::MainWindowModel;
+    using main_window::RadioButton;
+    routeButton(this, Button3, &M::showEquilibrium);
+    routeButton(this, Button1, &M::applyVoltage);
+    routeButton(this, Button2, &M::erase);
+    routeRadioButton(this, RadioButton3, RadioButton::ForwardBias);
+    routeRadioButton(this, RadioButton4, RadioButton::ReverseBias);
+    routeRadioButton(this, RadioButton5, RadioButton::MetalAbove);
+    routeRadioButton(this, RadioButton6, RadioButton::MetalBelow);
+    routeMenuItem(this, N3, &M::choosePn);
+    routeMenuItem(this, N4, &M::chooseSchottkyP);
+    routeMenuItem(this, N5, &M::chooseSchottkyN);
+    routeMenuItem(this, Tutorial1, &M::showHelp);
+    routeMenuItem(this, About1, &M::showVersion);
+    routeMenuItem(this, Characteristics1, &M::showCharacteristics);
     connect(Japanese1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::Japanese); });
     connect(English1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::English); });
     QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
-    for (int i = 0; i < window::kBoxCount; ++i)
-        routeBox(this, edits[i], static_cast<window::Box>(i), i < window::kParameterBoxCount);
+    for (int i = 0; i < main_window::kBoxCount; ++i)
+        routeBox(this, edits[i], static_cast<main_window::Box>(i), i < main_window::kParameterBoxCount);
 }
 
 // --- Language ---------------------------------------------------------------------
@@ -470,32 +473,32 @@ void MainWindow::chooseLanguage(texts::Language language)
 
 void MainWindow::mirrorModel()
 {
-    const window::MainWindowModel& m = *model_;
+    const main_window::MainWindowModel& m = *model_;
     QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
     mirroring_ = true;
-    for (int i = 0; i < window::kBoxCount; ++i) {
-        const QString text = QString::fromStdString(m.boxText(static_cast<window::Box>(i)));
+    for (int i = 0; i < main_window::kBoxCount; ++i) {
+        const QString text = QString::fromStdString(m.boxText(static_cast<main_window::Box>(i)));
         if (edits[i]->text() != text) edits[i]->setText(text);
     }
     mirroring_ = false;
 
-    using window::MenuItem;
-    N2->setChecked(m.isChecked(MenuItem::N2));
-    N3->setChecked(m.isChecked(MenuItem::N3));
-    N4->setChecked(m.isChecked(MenuItem::N4));
-    N5->setChecked(m.isChecked(MenuItem::N5));
+    using main_window::MenuItem;
+    N2->setChecked(m.isChecked(MenuItem::SchottkyMenu));
+    N3->setChecked(m.isChecked(MenuItem::Pn));
+    N4->setChecked(m.isChecked(MenuItem::SchottkyP));
+    N5->setChecked(m.isChecked(MenuItem::SchottkyN));
 
     // The model has run the handlers: checking a button here must not run them
     // again. An exclusive button cannot be unchecked, only its partner checked.
     const struct {
         QRadioButton* widget;
-        window::RadioButton id;
-    } radios[] = {{RadioButton3, window::RadioButton::RadioButton3},
-                  {RadioButton4, window::RadioButton::RadioButton4},
-                  {RadioButton5, window::RadioButton::RadioButton5},
-                  {RadioButton6, window::RadioButton::RadioButton6}};
+        main_window::RadioButton id;
+    } radios[] = {{RadioButton3, main_window::RadioButton::ForwardBias},
+                  {RadioButton4, main_window::RadioButton::ReverseBias},
+                  {RadioButton5, main_window::RadioButton::MetalAbove},
+                  {RadioButton6, main_window::RadioButton::MetalBelow}};
     for (const auto& radio : radios) {
-        const window::RadioButtonState state = m.radioButton(radio.id);
+        const main_window::RadioButtonState state = m.radioButton(radio.id);
         const QSignalBlocker blocker(radio.widget);
         if (state.checked && !radio.widget->isChecked()) radio.widget->setChecked(true);
         radio.widget->setEnabled(state.enabled);
@@ -525,7 +528,7 @@ void MainWindow::showDomainError(std::string_view functionName)
                              MessageIcon::Error);
 }
 
-void MainWindow::showFailureReport(const junction::Failure& failure)
+void MainWindow::showFailureReport(const numbers::Failure& failure)
 {
     mirrorModel();
     ::showFailureReport(this, QString::fromStdString(texts::failureMessage(catalogue(), failure)));

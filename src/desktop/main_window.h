@@ -1,7 +1,7 @@
 #pragma once
 // MainWindow, the main window: the parameter and result boxes, the command buttons,
 // the bias and work-function buttons, the menu and the diagram panel. It is a
-// view of window::MainWindowModel: each event is forwarded to the model's
+// view of main_window::MainWindowModel: each event is forwarded to the model's
 // handler, and then every control mirrors the model's state.
 
 #include <QRect>
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "desktop/toolkit/fixed_window.h"
+#include "main_window/main_window_model.h"
 #include "texts/catalogue.h"
 #include "texts/language.h"
-#include "main_window/main_window_model.h"
 
 class QAction;
 class QFrame;
@@ -27,7 +27,7 @@ class PanelCanvas;
 class PanelPicture;
 class CharacteristicsWindow;
 
-class MainWindow : public FixedWindow, private window::MainWindowRequests {
+class MainWindow : public FixedWindow, private main_window::MainWindowRequests {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -102,8 +102,8 @@ public:
     std::unique_ptr<PanelCanvas> Canvas;
 
     // The window's state and handlers; the controls mirror it.
-    window::MainWindowModel& model() { return *model_; }
-    const window::MainWindowModel& model() const { return *model_; }
+    main_window::MainWindowModel& model() { return *model_; }
+    const main_window::MainWindowModel& model() const { return *model_; }
 
     // Sets every control from the model's state. Each event ends with it.
     void mirrorModel();
@@ -145,12 +145,12 @@ private:
 
     // What the model's handlers ask of the window.
     void showDomainError(std::string_view functionName) override;
-    void showFailureReport(const junction::Failure& failure) override;
+    void showFailureReport(const numbers::Failure& failure) override;
     void showHelpWindow() override;
     void showVersionWindow() override;
     void showCharacteristicsWindow() override;
 
-    std::unique_ptr<window::MainWindowModel> model_;
+    std::unique_ptr<main_window::MainWindowModel> model_;
     std::unique_ptr<CharacteristicsWindow> characteristics_;
     bool mirroring_ = false;  // the mirror writes the boxes: their edits are not the user's
     std::vector<ControlText> texts_;

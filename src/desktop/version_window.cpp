@@ -19,7 +19,7 @@ const QRect kVersionPlace(16, 112, 231, 33);
 
 VersionWindow::VersionWindow(QWidget* parent)
     : AuxiliaryWindow(textOf(currentCatalogue(), texts::TextId::Form3Caption), QPoint(398, 244),
-                     QSize(293, 197), parent),
+                      QSize(293, 197), parent),
       catalogue_(&currentCatalogue())
 {
 }
@@ -44,7 +44,10 @@ void VersionWindow::buildControls()
     using texts::TextId;
     const auto t = [this](TextId id) { return textOf(*catalogue_, id); };
     QWidget* client = clientArea();
-    Label1 = addLabel(client, kMakerPlace, t(TextId::VersionMaker), gothicFont(27, true), clRed);
-    Label2 = addLabel(client, kDatePlace, t(TextId::VersionDate), gothicFont(27, true), clNavy);
-    Label3 = addLabel(client, kVersionPlace, t(TextId::VersionNumber), gothicFont(32, true), clOlive);
+    Label1 =
+        addLabel(client, kMakerPlace, t(TextId::VersionMaker), gothicFont(27, true), diagram::colour::red);
+    Label2 =
+        addLabel(client, kDatePlace, t(TextId::VersionDate), gothicFont(27, true), diagram::colour::navy);
+    Label3 = addLabel(client, kVersionPlace, t(TextId::VersionNumber), gothicFont(32, true),
+                      diagram::colour::olive);
 }

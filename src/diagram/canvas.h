@@ -29,10 +29,10 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    virtual void setBrushColor(TColor color) = 0;  // fills rectangles and text boxes
-    virtual void setPenColor(TColor color) = 0;    // lines and rectangle outlines
-    virtual void setPenStyle(TPenStyle style) = 0;
-    virtual void setFontColor(TColor color) = 0;
+    virtual void setBrushColor(diagram::Colour color) = 0;  // fills rectangles and text boxes
+    virtual void setPenColor(diagram::Colour color) = 0;    // lines and rectangle outlines
+    virtual void setPenStyle(diagram::PenStyle style) = 0;
+    virtual void setFontColor(diagram::Colour color) = 0;
 
     // Fills with the brush and outlines with the pen; right and bottom exclusive.
     virtual void rectangle(int x1, int y1, int x2, int y2) = 0;

@@ -8,34 +8,40 @@
 
 #include <cstdint>
 
-using TColor = std::uint32_t;
+namespace diagram {
 
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clNavy = 0x800000;
-inline constexpr TColor clOlive = 0x008080;
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clWindowText = 0x80000008;  // system colour: window text
-inline constexpr TColor clBtnFace = 0x8000000F;     // system colour: button face
+using Colour = std::uint32_t;
 
-inline constexpr bool isSystemColor(TColor c)
+namespace colour {
+inline constexpr Colour black = 0x000000;
+inline constexpr Colour navy = 0x800000;
+inline constexpr Colour olive = 0x008080;
+inline constexpr Colour red = 0x0000FF;
+inline constexpr Colour blue = 0xFF0000;
+inline constexpr Colour white = 0xFFFFFF;
+inline constexpr Colour windowText = 0x80000008;  // system colour: window text
+inline constexpr Colour buttonFace = 0x8000000F;  // system colour: button face
+}  // namespace colour
+
+inline constexpr bool isSystemColour(Colour c)
 {
     return (c & 0x80000000u) != 0;
 }
-inline constexpr int redOf(TColor c)
+inline constexpr int redOf(Colour c)
 {
     return static_cast<int>(c & 0xFF);
 }
-inline constexpr int greenOf(TColor c)
+inline constexpr int greenOf(Colour c)
 {
     return static_cast<int>((c >> 8) & 0xFF);
 }
-inline constexpr int blueOf(TColor c)
+inline constexpr int blueOf(Colour c)
 {
     return static_cast<int>((c >> 16) & 0xFF);
 }
 
-// The panel's drawings use psSolid only; a plot canvas (plot_canvas.h) also draws
+// The panel's drawings use Solid only; a plot canvas (plot_canvas.h) also draws
 // its lines dashed or dotted.
-enum TPenStyle { psSolid, psDash, psDot };
+enum class PenStyle { Solid, Dash, Dot };
+
+}  // namespace diagram

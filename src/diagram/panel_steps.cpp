@@ -35,20 +35,20 @@ void drawSchottkyLabels(Canvas& canvas, CaptionSlots& slots, TextId left, TextId
 
 void blankPanel(Canvas& canvas)
 {
-    canvas.setBrushColor(clWhite);
-    canvas.setPenColor(clBlack);
-    canvas.setFontColor(clBlack);
-    canvas.setPenStyle(psSolid);
+    canvas.setBrushColor(diagram::colour::white);
+    canvas.setPenColor(diagram::colour::black);
+    canvas.setFontColor(diagram::colour::black);
+    canvas.setPenStyle(diagram::PenStyle::Solid);
     canvas.rectangle(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom);
 }
 
 void drawLegend(Canvas& canvas, CaptionSlots& slots)
 {
-    canvas.setFontColor(clRed);
+    canvas.setFontColor(diagram::colour::red);
     drawCaption(canvas, kLegendX, kLegendRedY, slots, CaptionSlot::LegendRed, TextId::LegendRed);
-    canvas.setFontColor(clBlack);
+    canvas.setFontColor(diagram::colour::black);
     drawCaption(canvas, kLegendX, kLegendBlackY, slots, CaptionSlot::LegendBlack, TextId::LegendBlack);
-    canvas.setFontColor(clBlue);
+    canvas.setFontColor(diagram::colour::blue);
     drawCaption(canvas, kLegendX, kLegendBlueY, slots, CaptionSlot::LegendBlue, TextId::LegendBlue);
 }
 

@@ -12,14 +12,14 @@ inline constexpr int kDashOn = 4, kDashOff = 3;
 inline constexpr int kDotOn = 1, kDotOff = 2;
 
 // Whether the pixel `index` (0 for the line's first) is drawn in that style.
-constexpr bool penInks(TPenStyle style, long long index)
+constexpr bool penInks(diagram::PenStyle style, long long index)
 {
     switch (style) {
-        case psSolid:
+        case diagram::PenStyle::Solid:
             return true;
-        case psDash:
+        case diagram::PenStyle::Dash:
             return index % (kDashOn + kDashOff) < kDashOn;
-        case psDot:
+        case diagram::PenStyle::Dot:
             return index % (kDotOn + kDotOff) < kDotOn;
     }
     return true;

@@ -3,8 +3,8 @@
 // lines of any width and pen style through fractional points, round markers,
 // and the size of a text, so that labels can be centred or aligned right.
 // Coordinates are the picture's own (origin at its top-left corner, x right,
-// y down). The pen style (psSolid, psDash, psDot) applies to lineTo() and
-// polyline() alike.
+// y down). The pen style (diagram::PenStyle::Solid, diagram::PenStyle::Dash, diagram::PenStyle::Dot) applies
+// to lineTo() and polyline() alike.
 
 #include <string>
 #include <vector>

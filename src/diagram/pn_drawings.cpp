@@ -9,8 +9,8 @@
 namespace diagram {
 
 using junction::JunctionState;
-using junction::Real;
-using junction::truncPixel;
+using numbers::Real;
+using numbers::truncPixel;
 
 namespace {
 
@@ -55,8 +55,8 @@ void drawPnSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias)
 {
     blankPanel(canvas);
     drawPolarityLabels(canvas, slots, Device::Pn, bias);
-    canvas.setPenStyle(psSolid);
-    canvas.setPenColor(clRed);
+    canvas.setPenStyle(diagram::PenStyle::Solid);
+    canvas.setPenColor(diagram::colour::red);
 
     for (const int y : {kEcY, kEvY}) {
         canvas.moveTo(kLeftLevelX, y);
@@ -79,7 +79,7 @@ void drawPnApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, const Junctio
     drawEquilibriumBody(canvas, slots, bias, s);
 
     // The applied edges start at the foot of the slope: the left level is shared.
-    canvas.setPenColor(clBlue);
+    canvas.setPenColor(diagram::colour::blue);
     for (const int y : {kEcY, kEvY}) {
         canvas.moveTo(kJunctionX, y);
         canvas.lineTo(truncPixel(Real(kJunctionX) + s.dPx), truncPixel(Real(y) - s.EbPx));

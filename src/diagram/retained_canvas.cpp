@@ -7,7 +7,7 @@
 
 namespace diagram {
 
-RetainedCanvas::Call RetainedCanvas::colour(Op op, TColor color)
+RetainedCanvas::Call RetainedCanvas::colour(Op op, diagram::Colour color)
 {
     Call call;
     call.op = op;
@@ -15,7 +15,7 @@ RetainedCanvas::Call RetainedCanvas::colour(Op op, TColor color)
     return call;
 }
 
-RetainedCanvas::Call RetainedCanvas::penStyle(TPenStyle style)
+RetainedCanvas::Call RetainedCanvas::penStyle(diagram::PenStyle style)
 {
     Call call;
     call.op = Op::Style;
@@ -32,28 +32,28 @@ RetainedCanvas::Call RetainedCanvas::at(Op op, int x, int y)
     return call;
 }
 
-void RetainedCanvas::setBrushColor(TColor color)
+void RetainedCanvas::setBrushColor(diagram::Colour color)
 {
     target_.setBrushColor(color);
     brush_ = color;
     keep(colour(Op::Brush, color));
 }
 
-void RetainedCanvas::setPenColor(TColor color)
+void RetainedCanvas::setPenColor(diagram::Colour color)
 {
     target_.setPenColor(color);
     pen_ = color;
     keep(colour(Op::Pen, color));
 }
 
-void RetainedCanvas::setPenStyle(TPenStyle style)
+void RetainedCanvas::setPenStyle(diagram::PenStyle style)
 {
     target_.setPenStyle(style);
     style_ = style;
     keep(penStyle(style));
 }
 
-void RetainedCanvas::setFontColor(TColor color)
+void RetainedCanvas::setFontColor(diagram::Colour color)
 {
     target_.setFontColor(color);
     font_ = color;

@@ -27,10 +27,10 @@ class RetainedCanvas : public Canvas {
 public:
     explicit RetainedCanvas(Canvas& target) : target_(target) {}
 
-    void setBrushColor(TColor color) override;
-    void setPenColor(TColor color) override;
-    void setPenStyle(TPenStyle style) override;
-    void setFontColor(TColor color) override;
+    void setBrushColor(diagram::Colour color) override;
+    void setPenColor(diagram::Colour color) override;
+    void setPenStyle(diagram::PenStyle style) override;
+    void setFontColor(diagram::Colour color) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
@@ -51,8 +51,8 @@ private:
     enum class Op { Brush, Pen, Style, Font, Rectangle, Move, Line, Text, Caption };
     struct Call {
         Op op = Op::Move;
-        TColor color = 0;
-        TPenStyle style = psSolid;
+        diagram::Colour color = 0;
+        diagram::PenStyle style = diagram::PenStyle::Solid;
         int x1 = 0;
         int y1 = 0;
         int x2 = 0;
@@ -62,8 +62,8 @@ private:
         texts::TextId id = texts::TextId::Count;
     };
 
-    static Call colour(Op op, TColor color);
-    static Call penStyle(TPenStyle style);
+    static Call colour(Op op, diagram::Colour color);
+    static Call penStyle(diagram::PenStyle style);
     static Call at(Op op, int x, int y);
     static bool sameBox(const Call& a, const Call& b);
     void keep(Call call);
@@ -77,10 +77,10 @@ private:
     std::size_t compactAt_ = kCompactAt;
     // The settings made since the start: they carry over to a new record when
     // the panel is blanked. One never made is what clear() restores.
-    std::optional<TColor> brush_;
-    std::optional<TColor> pen_;
-    std::optional<TPenStyle> style_;
-    std::optional<TColor> font_;
+    std::optional<diagram::Colour> brush_;
+    std::optional<diagram::Colour> pen_;
+    std::optional<diagram::PenStyle> style_;
+    std::optional<diagram::Colour> font_;
     // The last call that moved the pen: a move (a line's end is kept as one) or
     // a text, whose end depends on its font and language.
     std::optional<Call> penMove_;

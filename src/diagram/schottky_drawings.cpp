@@ -11,15 +11,15 @@
 
 #include "diagram/drawings.h"
 #include "diagram/panel_geometry.h"
-#include "physics/diagram_scales.h"
 #include "numbers/real.h"
 #include "numbers/trunc.h"
+#include "physics/diagram_scales.h"
 
 namespace diagram {
 
 using junction::JunctionState;
-using junction::Real;
 using junction::Relation;
+using numbers::Real;
 
 namespace {
 
@@ -87,8 +87,8 @@ void beginComputedDiagram(Canvas& canvas, CaptionSlots& slots, const SchottkySid
     blankPanel(canvas);
     drawPolarityLabels(canvas, slots, side.device, bias);
     computePixels();
-    canvas.setPenStyle(psSolid);
-    canvas.setPenColor(clBlack);
+    canvas.setPenStyle(diagram::PenStyle::Solid);
+    canvas.setPenColor(diagram::colour::black);
 }
 
 // One band edge: from its point at the interface a line to the end of the bend,
@@ -98,8 +98,8 @@ void beginComputedDiagram(Canvas& canvas, CaptionSlots& slots, const SchottkySid
 void drawBentEdge(Canvas& canvas, int y, Real bendX, Real bendY, Real endY)
 {
     canvas.moveTo(kJunctionX, y);
-    canvas.lineTo(junction::truncPixel(bendX), junction::truncPixel(bendY));
-    canvas.lineTo(kRightEndX, junction::truncPixel(endY));
+    canvas.lineTo(numbers::truncPixel(bendX), numbers::truncPixel(bendY));
+    canvas.lineTo(kRightEndX, numbers::truncPixel(endY));
 }
 
 void drawFermiLevelLabel(Canvas& canvas, CaptionSlots& slots, const SchottkySide& side)
@@ -147,8 +147,8 @@ void drawSchematic(Canvas& canvas, CaptionSlots& slots, const SchottkySide& side
 {
     blankPanel(canvas);
     drawPolarityLabels(canvas, slots, side.device, bias);
-    canvas.setPenStyle(psSolid);
-    canvas.setPenColor(clRed);
+    canvas.setPenStyle(diagram::PenStyle::Solid);
+    canvas.setPenColor(diagram::colour::red);
 
     drawFermiLevelAndInterface(canvas, side, relation);
     const RelationLayout& at = side.layout(relation);
@@ -175,7 +175,7 @@ void drawApplied(Canvas& canvas, CaptionSlots& slots, const SchottkySide& side, 
 
     drawFermiLevelAndInterface(canvas, side, relation);
     drawEquilibriumEdges(canvas, side, relation, s);
-    canvas.setPenColor(clBlue);
+    canvas.setPenColor(diagram::colour::blue);
     drawAppliedEdges(canvas, side, relation, s);
     drawFermiLevelLabel(canvas, slots, side);
 }

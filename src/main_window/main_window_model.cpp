@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "diagram/drawings.h"
+#include "numbers/number_text.h"
 #include "physics/computations.h"
 #include "physics/junction_io.h"
-#include "numbers/number_text.h"
 #include "physics/prelude.h"
 #include "physics/presets.h"
 
-namespace window {
+namespace main_window {
 
 // The result boxes and the domain-error box as the computations see them.
 class MainWindowModel::Io : public junction::JunctionIo {
@@ -18,7 +18,7 @@ public:
 
     void setResultText(junction::ResultBox box, const std::string& text) override
     {
-        model_.boxes_[index(Box::Edit7) + static_cast<std::size_t>(box)] = text;
+        model_.boxes_[index(Box::NSideWidth) + static_cast<std::size_t>(box)] = text;
     }
     std::string decimalSeparator() const override { return model_.decimalSeparator_; }
     void reportDomainError(std::string_view functionName) override
@@ -43,7 +43,7 @@ MainWindowModel::MainWindowModel(MainWindowRequests& view, diagram::Canvas& canv
                                  std::string decimalSeparator)
     : view_(view), canvas_(canvas), decimalSeparator_(std::move(decimalSeparator))
 {
-    boxes_.fill(junction::integerText(0));
+    boxes_.fill(numbers::integerText(0));
 }
 
 void MainWindowModel::setCatalogue(const texts::Catalogue& catalogue)
@@ -56,13 +56,13 @@ void MainWindowModel::setCatalogue(const texts::Catalogue& catalogue)
 bool MainWindowModel::isChecked(MenuItem item) const
 {
     switch (item) {
-        case MenuItem::N2:
+        case MenuItem::SchottkyMenu:
             return isSchottky(device_);
-        case MenuItem::N3:
+        case MenuItem::Pn:
             return device_ == Device::Pn;
-        case MenuItem::N4:
+        case MenuItem::SchottkyP:
             return device_ == Device::SchottkyP;
-        case MenuItem::N5:
+        case MenuItem::SchottkyN:
             return device_ == Device::SchottkyN;
     }
     return false;
@@ -73,13 +73,13 @@ RadioButtonState MainWindowModel::radioButton(RadioButton button) const
     // The work-function buttons are enabled only while a Schottky diode is chosen;
     // the one that was checked stays checked while they are disabled.
     switch (button) {
-        case RadioButton::RadioButton3:
+        case RadioButton::ForwardBias:
             return {bias_ == Bias::Forward, true};
-        case RadioButton::RadioButton4:
+        case RadioButton::ReverseBias:
             return {bias_ == Bias::Reverse, true};
-        case RadioButton::RadioButton5:
+        case RadioButton::MetalAbove:
             return {relation_ == Relation::MetalAbove, isSchottky(device_)};
-        case RadioButton::RadioButton6:
+        case RadioButton::MetalBelow:
             return {relation_ == Relation::MetalBelow, isSchottky(device_)};
     }
     return {};
@@ -91,7 +91,7 @@ void MainWindowModel::run(Body&& body)
 {
     try {
         std::forward<Body>(body)();
-    } catch (const junction::Failure& failure) {
+    } catch (const numbers::Failure& failure) {
         view_.showFailureReport(failure);
     }
 }
@@ -107,16 +107,16 @@ void MainWindowModel::setRadioChecked(RadioButton button)
 {
     if (radioButton(button).checked) return;
     switch (button) {
-        case RadioButton::RadioButton3:
+        case RadioButton::ForwardBias:
             bias_ = Bias::Forward;
             break;
-        case RadioButton::RadioButton4:
+        case RadioButton::ReverseBias:
             bias_ = Bias::Reverse;
             break;
-        case RadioButton::RadioButton5:
+        case RadioButton::MetalAbove:
             relation_ = Relation::MetalAbove;
             break;
-        case RadioButton::RadioButton6:
+        case RadioButton::MetalBelow:
             relation_ = Relation::MetalBelow;
             break;
     }
@@ -126,16 +126,16 @@ void MainWindowModel::setRadioChecked(RadioButton button)
 void MainWindowModel::runRadioHandler(RadioButton button)
 {
     switch (button) {
-        case RadioButton::RadioButton3:
+        case RadioButton::ForwardBias:
             forwardBiasLabels();
             break;
-        case RadioButton::RadioButton4:
+        case RadioButton::ReverseBias:
             reverseBiasLabels();
             break;
-        case RadioButton::RadioButton5:
+        case RadioButton::MetalAbove:
             workFunctionSchematic(Relation::MetalAbove);
             break;
-        case RadioButton::RadioButton6:
+        case RadioButton::MetalBelow:
             workFunctionSchematic(Relation::MetalBelow);
             break;
     }
@@ -143,12 +143,12 @@ void MainWindowModel::runRadioHandler(RadioButton button)
 
 // --- Handlers -----------------------------------------------------------------
 
-void MainWindowModel::FormCreate()
+void MainWindowModel::start()
 {
-    run([&] { setRadioChecked(RadioButton::RadioButton3); });  // draws nothing yet: no device kind
+    run([&] { setRadioChecked(RadioButton::ForwardBias); });  // draws nothing yet: no device kind
 }
 
-void MainWindowModel::N3Click()
+void MainWindowModel::choosePn()
 {
     run([&] {
         writeParameterTexts(junction::pnPresets(decimalSeparator_));
@@ -158,7 +158,7 @@ void MainWindowModel::N3Click()
     });
 }
 
-void MainWindowModel::N4Click()
+void MainWindowModel::chooseSchottkyP()
 {
     run([&] {
         writeParameterTexts(junction::schottkyPPresets(decimalSeparator_));
@@ -167,7 +167,7 @@ void MainWindowModel::N4Click()
     });
 }
 
-void MainWindowModel::N5Click()
+void MainWindowModel::chooseSchottkyN()
 {
     run([&] {
         writeParameterTexts(junction::schottkyNPresets(decimalSeparator_));
@@ -176,56 +176,56 @@ void MainWindowModel::N5Click()
     });
 }
 
-void MainWindowModel::RadioButton3Click()
+void MainWindowModel::forwardBiasChecked()
 {
     run([&] { forwardBiasLabels(); });
 }
 
-void MainWindowModel::RadioButton4Click()
+void MainWindowModel::reverseBiasChecked()
 {
     run([&] { reverseBiasLabels(); });
 }
 
-void MainWindowModel::RadioButton5Click()
+void MainWindowModel::metalAboveChecked()
 {
     run([&] { workFunctionSchematic(Relation::MetalAbove); });
 }
 
-void MainWindowModel::RadioButton6Click()
+void MainWindowModel::metalBelowChecked()
 {
     run([&] { workFunctionSchematic(Relation::MetalBelow); });
 }
 
-void MainWindowModel::Button3Click()
+void MainWindowModel::showEquilibrium()
 {
     run([&] { command(false); });
 }
 
-void MainWindowModel::Button1Click()
+void MainWindowModel::applyVoltage()
 {
     run([&] { command(true); });
 }
 
-void MainWindowModel::Button2Click()
+void MainWindowModel::erase()
 {
     run([&] {
         diagram::blankPanel(canvas_);
         diagram::drawLegend(canvas_, captions_);
-        boxes_.fill(junction::integerText(0));
+        boxes_.fill(numbers::integerText(0));
     });
 }
 
-void MainWindowModel::Tutorial1Click()
+void MainWindowModel::showHelp()
 {
     view_.showHelpWindow();
 }
 
-void MainWindowModel::About1Click()
+void MainWindowModel::showVersion()
 {
     view_.showVersionWindow();
 }
 
-void MainWindowModel::Characteristics1Click()
+void MainWindowModel::showCharacteristics()
 {
     view_.showCharacteristicsWindow();
 }
@@ -233,13 +233,13 @@ void MainWindowModel::Characteristics1Click()
 // --- Steps ----------------------------------------------------------------------
 
 // The menu and work-function steps of choosing a Schottky diode: its check marks
-// (the submenu's included), then φm>φs checked, which runs RadioButton5Click if it
+// (the submenu's included), then φm>φs checked, which runs metalAboveChecked if it
 // was not checked (the schematic drawn next covers what it draws), and both
 // relations enabled.
 void MainWindowModel::chooseSchottky(Device device)
 {
     device_ = device;
-    setRadioChecked(RadioButton::RadioButton5);
+    setRadioChecked(RadioButton::MetalAbove);
 }
 
 void MainWindowModel::writeParameterTexts(const std::array<std::string, kParameterBoxCount>& texts)
@@ -269,14 +269,14 @@ void MainWindowModel::drawDeviceSchematic(Device device)
 void MainWindowModel::forwardBiasLabels()
 {
     if (!device_) return;
-    canvas_.setFontColor(clBlack);
+    canvas_.setFontColor(diagram::colour::black);
     diagram::drawPolarityLabels(canvas_, captions_, device_, Bias::Forward);
 }
 
 void MainWindowModel::reverseBiasLabels()
 {
     if (!device_) return;
-    canvas_.setFontColor(clBlack);
+    canvas_.setFontColor(diagram::colour::black);
     diagram::drawPolarityLabels(canvas_, captions_, device_, Bias::Reverse);
 }
 
@@ -326,4 +326,4 @@ void MainWindowModel::command(bool applied)
     diagram::drawLegend(canvas_, captions_);
 }
 
-}  // namespace window
+}  // namespace main_window

@@ -18,28 +18,41 @@
 #include "diagram/canvas.h"
 #include "diagram/captions.h"
 #include "diagram/retained_canvas.h"
-#include "physics/device.h"
 #include "numbers/failure.h"
+#include "physics/device.h"
 #include "physics/junction_state.h"
 #include "texts/catalogue.h"
 
-namespace window {
+namespace main_window {
 
 using junction::Bias;
 using junction::Device;
 using junction::Relation;
 
-// Edit1..Edit6: the parameters (area, εr, Vd, Nd, Na, V); Edit7..Edit10: dn, da, d, C.
-enum class Box { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10 };
+// The ten boxes, in the order of the window: the six parameters, then the four
+// results (the widths of the depletion layer's n side, its p side and the whole,
+// and the capacitance).
+enum class Box {
+    Area,
+    RelativePermittivity,
+    DiffusionPotential,
+    DonorDensity,
+    AcceptorDensity,
+    Voltage,
+    NSideWidth,
+    PSideWidth,
+    Width,
+    Capacitance
+};
 inline constexpr int kBoxCount = 10;
 inline constexpr int kParameterBoxCount = 6;
 
-// The menu items with a check mark: N2 "ショットキー障壁ダイオード" (the submenu of
-// both Schottky diodes), N3 pn junction, N4 Schottky on p-type, N5 on n-type.
-enum class MenuItem { N2, N3, N4, N5 };
+// The menu items with a check mark: "ショットキー障壁ダイオード" (the submenu of
+// both Schottky diodes), the pn junction, Schottky on p-type, on n-type.
+enum class MenuItem { SchottkyMenu, Pn, SchottkyP, SchottkyN };
 
-// RadioButton3/4: forward/reverse bias; RadioButton5/6: φm>φs / φm<φs.
-enum class RadioButton { RadioButton3, RadioButton4, RadioButton5, RadioButton6 };
+// Forward / reverse bias; the work-function relations φm>φs / φm<φs.
+enum class RadioButton { ForwardBias, ReverseBias, MetalAbove, MetalBelow };
 
 struct RadioButtonState {
     bool checked = false;
@@ -57,7 +70,7 @@ public:
     // handler, queues it and shows the queue in order after the handler returns.
     virtual void showDomainError(std::string_view functionName) = 0;
     // A failure ended the handler; what it wrote and drew before stays.
-    virtual void showFailureReport(const junction::Failure& failure) = 0;
+    virtual void showFailureReport(const numbers::Failure& failure) = 0;
     virtual void showHelpWindow() = 0;
     virtual void showVersionWindow() = 0;
     // Opens the characteristics window, or brings it to the front if it is open.
@@ -77,7 +90,7 @@ public:
 
     std::optional<Device> device() const { return device_; }
     std::optional<Relation> relation() const { return relation_; }  // none until a Schottky diode is chosen
-    std::optional<Bias> bias() const { return bias_; }              // none until FormCreate
+    std::optional<Bias> bias() const { return bias_; }              // none until start
 
     bool isChecked(MenuItem item) const;
     RadioButtonState radioButton(RadioButton button) const;
@@ -103,21 +116,21 @@ public:
 
     // --- Handlers ---------------------------------------------------------------
     // Each runs to its end or to a failure, which it reports to the view.
-    void FormCreate();         // the window exists: forward bias checked
-    void N3Click();            // "ｐｎ接合ダイオード"
-    void N4Click();            // "ｐ型半導体" (Schottky)
-    void N5Click();            // "ｎ型半導体" (Schottky)
-    void RadioButton3Click();  // forward bias became checked: its polarity labels
-    void RadioButton4Click();  // reverse bias became checked
-    void RadioButton5Click();  // φm>φs became checked: the Schottky schematic
-    void RadioButton6Click();  // φm<φs became checked
-    void Button3Click();       // "熱平衡状態"
-    void Button1Click();       // "電圧印加"
-    void Button2Click();       // "消去"
-    void Tutorial1Click();     // "使い方"
-    void About1Click();        // "バージョン情報"
+    void start();               // the window exists: forward bias checked
+    void choosePn();            // "ｐｎ接合ダイオード"
+    void chooseSchottkyP();     // "ｐ型半導体" (Schottky)
+    void chooseSchottkyN();     // "ｎ型半導体" (Schottky)
+    void forwardBiasChecked();  // forward bias became checked: its polarity labels
+    void reverseBiasChecked();  // reverse bias became checked
+    void metalAboveChecked();   // φm>φs became checked: the Schottky schematic
+    void metalBelowChecked();   // φm<φs became checked
+    void showEquilibrium();     // "熱平衡状態"
+    void applyVoltage();        // "電圧印加"
+    void erase();               // "消去"
+    void showHelp();            // "使い方"
+    void showVersion();         // "バージョン情報"
     // "特性グラフ"
-    void Characteristics1Click();
+    void showCharacteristics();
 
 private:
     class Io;  // the result boxes and domain errors as the computations see them
@@ -138,7 +151,7 @@ private:
     void forwardBiasLabels();
     void reverseBiasLabels();
     void workFunctionSchematic(Relation relation);
-    void command(bool applied);  // Button3Click (false) and Button1Click (true)
+    void command(bool applied);  // showEquilibrium (false) and applyVoltage (true)
 
     MainWindowRequests& view_;
     diagram::RetainedCanvas canvas_;  // over the view's canvas
@@ -152,4 +165,4 @@ private:
     diagram::CaptionSlots captions_;
 };
 
-}  // namespace window
+}  // namespace main_window

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace junction {
+namespace numbers {
 
 template <std::size_t Limbs>
 class DecimalInteger {
@@ -96,4 +96,4 @@ private:
     std::size_t size_ = 0;
 };
 
-}  // namespace junction
+}  // namespace numbers

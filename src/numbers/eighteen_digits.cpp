@@ -7,7 +7,7 @@
 
 #include "numbers/decimal_integer.h"
 
-namespace junction {
+namespace numbers {
 
 namespace {
 
@@ -153,4 +153,4 @@ EighteenDigits eighteenDigits(double x)
     return {digits, exponent};
 }
 
-}  // namespace junction
+}  // namespace numbers

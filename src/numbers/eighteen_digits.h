@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace junction {
+namespace numbers {
 
 // |x| ~ digits x 10^(exponent - 17), digits in [10^17, 10^18): the first
 // eighteen significant digits of |x| (finite, non-zero) rounded from its exact
@@ -18,4 +18,4 @@ struct EighteenDigits {
 };
 EighteenDigits eighteenDigits(double x);
 
-}  // namespace junction
+}  // namespace numbers

@@ -1,6 +1,6 @@
 #include "numbers/failure.h"
 
-namespace junction {
+namespace numbers {
 
 const char* Failure::what() const noexcept
 {
@@ -27,4 +27,4 @@ void raiseConversionError(std::string_view boxText)
     throw Failure(FailureKind::Conversion, std::string(boxText));
 }
 
-}  // namespace junction
+}  // namespace numbers

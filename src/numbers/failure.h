@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace junction {
+namespace numbers {
 
 enum class FailureKind {
     Conversion,        // a parameter box whose text is not a number
@@ -37,4 +37,4 @@ private:
 [[noreturn]] void raise(FailureKind kind);
 [[noreturn]] void raiseConversionError(std::string_view boxText);
 
-}  // namespace junction
+}  // namespace numbers

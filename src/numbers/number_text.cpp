@@ -8,7 +8,7 @@
 
 #include "numbers/eighteen_digits.h"
 
-namespace junction {
+namespace numbers {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::string integerText(long long value)
     return std::string(digits.data(), written.ptr);
 }
 
-}  // namespace junction
+}  // namespace numbers

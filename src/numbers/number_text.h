@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace junction {
+namespace numbers {
 
 // The general number format with 15 significant digits: "NAN", "INF", "-INF",
 // "0" for either zero; otherwise |x| is rounded to 18 significant digits, then
@@ -17,4 +17,4 @@ std::string numberText(double x, std::string_view decimalSeparator = ".");
 // The decimal text of an integer ("0" for 0).
 std::string integerText(long long value);
 
-}  // namespace junction
+}  // namespace numbers

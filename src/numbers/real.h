@@ -22,7 +22,7 @@
 
 #include "numbers/failure.h"
 
-namespace junction {
+namespace numbers {
 
 class Real {
 public:
@@ -69,4 +69,4 @@ inline double toDouble(Real x)
     return d;
 }
 
-}  // namespace junction
+}  // namespace numbers

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace junction {
+namespace numbers {
 namespace {
 
 double rootOrDomainError(Real x, DomainErrorReporter& reporter, std::string_view name)
@@ -28,4 +28,4 @@ double powHalfOf(Real x, DomainErrorReporter& reporter)
     return rootOrDomainError(x, reporter, "pow");
 }
 
-}  // namespace junction
+}  // namespace numbers

@@ -6,7 +6,7 @@
 
 #include "numbers/real.h"
 
-namespace junction {
+namespace numbers {
 
 // Receives the domain error of a square root of a negative number. The window
 // shows "<name>: DOMAIN error" in a modal box and returns when it is closed.
@@ -23,4 +23,4 @@ double sqrtOf(Real x, DomainErrorReporter& reporter);
 // pow(x, 0.5), with the same behaviour, reporting as "pow".
 double powHalfOf(Real x, DomainErrorReporter& reporter);
 
-}  // namespace junction
+}  // namespace numbers

@@ -12,7 +12,7 @@
 #include "numbers/decimal_integer.h"
 #include "numbers/failure.h"
 
-namespace junction {
+namespace numbers {
 
 namespace {
 
@@ -180,4 +180,4 @@ double textToNumber(std::string_view text, std::string_view decimalSeparator)
     return valueOf(number, text);
 }
 
-}  // namespace junction
+}  // namespace numbers

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace junction {
+namespace numbers {
 
 // The whole text must be: spaces (" " only), an optional sign, digits with an
 // optional decimal separator and further digits (at least one digit or the
@@ -17,4 +17,4 @@ namespace junction {
 // double range. Underflow gives zero or a denormal, silently.
 double textToNumber(std::string_view text, std::string_view decimalSeparator = ".");
 
-}  // namespace junction
+}  // namespace numbers

@@ -10,7 +10,7 @@
 
 #include "numbers/real.h"
 
-namespace junction {
+namespace numbers {
 
 inline std::int32_t truncPixel(Real x)
 {
@@ -21,4 +21,4 @@ inline std::int32_t truncPixel(Real x)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
 
-}  // namespace junction
+}  // namespace numbers

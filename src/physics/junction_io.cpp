@@ -5,6 +5,10 @@
 
 namespace junction {
 
+using numbers::numberText;
+using numbers::Real;
+using numbers::toDouble;
+
 void writeResult(JunctionIo& io, ResultBox box, double value, double scale)
 {
     const double shown = toDouble(Real(value) * scale);

@@ -9,9 +9,9 @@
 
 namespace junction {
 
-enum class ResultBox { Edit7, Edit8, Edit9, Edit10 };  // dn, da, d (nm); C (pF)
+enum class ResultBox { NSideWidth, PSideWidth, Width, Capacitance };  // dn, da, d (nm); C (pF)
 
-class JunctionIo : public DomainErrorReporter {
+class JunctionIo : public numbers::DomainErrorReporter {
 public:
     virtual void setResultText(ResultBox box, const std::string& text) = 0;
     virtual std::string decimalSeparator() const = 0;

@@ -5,6 +5,8 @@
 #include "physics/formulas.h"
 
 namespace junction {
+
+using numbers::toDouble;
 namespace {
 
 using Extended = long double;  // the commands' precision, without their checks

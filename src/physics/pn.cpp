@@ -1,8 +1,8 @@
+#include "numbers/real.h"
+#include "numbers/square_root.h"
 #include "physics/computations.h"
 #include "physics/diagram_scales.h"
 #include "physics/formulas.h"
-#include "numbers/real.h"
-#include "numbers/square_root.h"
 
 // The pn junction: depletion on both sides. The equilibrium widths take sqrt, the
 // widths under the applied voltage take pow(., 0.5); the two differ only in the
@@ -10,6 +10,12 @@
 // checked arithmetic, so a failure stops the command at the operation that fails.
 
 namespace junction {
+
+using numbers::DomainErrorReporter;
+using numbers::powHalfOf;
+using numbers::Real;
+using numbers::sqrtOf;
+using numbers::toDouble;
 namespace {
 
 // dn0, da0 and C/S at equilibrium: U = Vd.
@@ -41,16 +47,16 @@ void setEquilibriumPixels(JunctionState& s)
 void pnEquilibrium(JunctionState& s, JunctionIo& io)
 {
     s.dn0 = equilibriumNWidth(s, io);
-    writeResult(io, ResultBox::Edit7, s.dn0, kNanometresPerMetre);
+    writeResult(io, ResultBox::NSideWidth, s.dn0, kNanometresPerMetre);
     s.da0 = equilibriumPWidth(s, io);
-    writeResult(io, ResultBox::Edit8, s.da0, kNanometresPerMetre);
+    writeResult(io, ResultBox::PSideWidth, s.da0, kNanometresPerMetre);
     s.d0 = toDouble(formula::totalWidth<Real>(s.dn0, s.da0));
-    writeResult(io, ResultBox::Edit9, s.d0, kNanometresPerMetre);
+    writeResult(io, ResultBox::Width, s.d0, kNanometresPerMetre);
     // The equilibrium capacitance ignores V: it belongs beside the equilibrium widths.
     const double perArea =
         sqrtOf(formula::pnCapacitancePerAreaSquared<Real>(s.e0, s.er, s.Nd, s.Na, s.Vd, s.q), io);
     s.C = toDouble(formula::capacitance<Real>(perArea, s.S));
-    writeResult(io, ResultBox::Edit10, s.C, kPicofaradsPerFarad);
+    writeResult(io, ResultBox::Capacitance, s.C, kPicofaradsPerFarad);
     setEquilibriumPixels(s);
 }
 
@@ -58,16 +64,16 @@ void pnApplied(JunctionState& s, JunctionIo& io)
 {
     s.dn =
         powHalfOf(formula::pnNWidthSquared<Real>(s.e0, s.er, s.Nd, s.Na, appliedVoltageAcross(s), s.q), io);
-    writeResult(io, ResultBox::Edit7, s.dn, kNanometresPerMetre);
+    writeResult(io, ResultBox::NSideWidth, s.dn, kNanometresPerMetre);
     s.da =
         powHalfOf(formula::pnPWidthSquared<Real>(s.e0, s.er, s.Nd, s.Na, appliedVoltageAcross(s), s.q), io);
-    writeResult(io, ResultBox::Edit8, s.da, kNanometresPerMetre);
+    writeResult(io, ResultBox::PSideWidth, s.da, kNanometresPerMetre);
     s.d = toDouble(formula::totalWidth<Real>(s.dn, s.da));
-    writeResult(io, ResultBox::Edit9, s.d, kNanometresPerMetre);
+    writeResult(io, ResultBox::Width, s.d, kNanometresPerMetre);
     const double perArea = powHalfOf(
         formula::pnCapacitancePerAreaSquared<Real>(s.e0, s.er, s.Nd, s.Na, appliedVoltageAcross(s), s.q), io);
     s.C = toDouble(formula::capacitance<Real>(perArea, s.S));
-    writeResult(io, ResultBox::Edit10, s.C, kPicofaradsPerFarad);
+    writeResult(io, ResultBox::Capacitance, s.C, kPicofaradsPerFarad);
 
     // The diagram draws the equilibrium band edges beside the applied ones.
     s.dn0 = equilibriumNWidth(s, io);

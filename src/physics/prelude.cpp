@@ -5,6 +5,10 @@
 
 namespace junction {
 
+using numbers::Real;
+using numbers::textToNumber;
+using numbers::toDouble;
+
 void runPrelude(JunctionState& state, const ParameterTexts& texts, bool reverseBias,
                 std::string_view decimalSeparator)
 {

@@ -1,8 +1,13 @@
 #include "physics/presets.h"
 
 #include "numbers/number_text.h"
+#include "numbers/real.h"
 
 namespace junction {
+
+using numbers::integerText;
+using numbers::numberText;
+using numbers::Real;
 
 // Real parameters go through the number text, so 1e15 shows as "1E15"; the zero
 // densities and voltages are the integer 0.

@@ -1,8 +1,8 @@
+#include "numbers/real.h"
+#include "numbers/square_root.h"
 #include "physics/computations.h"
 #include "physics/diagram_scales.h"
 #include "physics/formulas.h"
-#include "numbers/real.h"
-#include "numbers/square_root.h"
 
 // Schottky diodes: the depletion layer lies wholly in the semiconductor, so the
 // other side's box shows "0" and the total equals the semiconductor's width.
@@ -12,6 +12,11 @@
 // the fields of their semiconductor.
 
 namespace junction {
+
+using numbers::DomainErrorReporter;
+using numbers::Real;
+using numbers::sqrtOf;
+using numbers::toDouble;
 namespace {
 
 struct Semiconductor {
@@ -22,10 +27,10 @@ struct Semiconductor {
     Relation followsVoltage;                  // the relation whose numbers follow V
 };
 
-constexpr Semiconductor kPType{&JunctionState::Na, &JunctionState::da0, &JunctionState::da, ResultBox::Edit7,
-                               Relation::MetalBelow};
-constexpr Semiconductor kNType{&JunctionState::Nd, &JunctionState::dn0, &JunctionState::dn, ResultBox::Edit8,
-                               Relation::MetalAbove};
+constexpr Semiconductor kPType{&JunctionState::Na, &JunctionState::da0, &JunctionState::da,
+                               ResultBox::NSideWidth, Relation::MetalBelow};
+constexpr Semiconductor kNType{&JunctionState::Nd, &JunctionState::dn0, &JunctionState::dn,
+                               ResultBox::PSideWidth, Relation::MetalAbove};
 
 const Semiconductor& sideOf(Device device)
 {
@@ -49,15 +54,15 @@ double appliedWidth(const JunctionState& s, const Semiconductor& side, DomainErr
 // the area enters.
 void showWidthAndCapacitance(JunctionState& s, JunctionIo& io, const Semiconductor& side, double width)
 {
-    for (ResultBox box : {ResultBox::Edit7, ResultBox::Edit8}) {
+    for (ResultBox box : {ResultBox::NSideWidth, ResultBox::PSideWidth}) {
         if (box == side.zeroBox)
             io.setResultText(box, "0");
         else
             writeResult(io, box, width, kNanometresPerMetre);
     }
-    writeResult(io, ResultBox::Edit9, width, kNanometresPerMetre);
+    writeResult(io, ResultBox::Width, width, kNanometresPerMetre);
     s.C = toDouble(formula::schottkyCapacitance<Real>(s.e0, s.er, width, s.S));
-    writeResult(io, ResultBox::Edit10, s.C, kPicofaradsPerFarad);
+    writeResult(io, ResultBox::Capacitance, s.C, kPicofaradsPerFarad);
 }
 
 void equilibrium(JunctionState& s, JunctionIo& io, const Semiconductor& side)

@@ -315,16 +315,16 @@ std::string boxName(std::string_view caption)
     return std::string(caption);
 }
 
-std::string failureMessage(const Catalogue& catalogue, const junction::Failure& failure)
+std::string failureMessage(const Catalogue& catalogue, const numbers::Failure& failure)
 {
     switch (failure.kind()) {
-        case junction::FailureKind::Conversion:
+        case numbers::FailureKind::Conversion:
             return substitute(catalogue.text(TextId::ConversionError), failure.boxText());
-        case junction::FailureKind::InvalidOperation:
+        case numbers::FailureKind::InvalidOperation:
             return std::string(catalogue.text(TextId::InvalidOperation));
-        case junction::FailureKind::DivideByZero:
+        case numbers::FailureKind::DivideByZero:
             return std::string(catalogue.text(TextId::DivisionByZero));
-        case junction::FailureKind::Overflow:
+        case numbers::FailureKind::Overflow:
             return std::string(catalogue.text(TextId::Overflow));
     }
     return {};

@@ -190,7 +190,7 @@ std::string substitute(std::string_view format, std::string_view argument);
 std::string boxName(std::string_view caption);
 
 // The message of a failure that ends a command, made from its kind and data.
-std::string failureMessage(const Catalogue& catalogue, const junction::Failure& failure);
+std::string failureMessage(const Catalogue& catalogue, const numbers::Failure& failure);
 // The text of the domain-error box of a square root ("pow" or "sqrt").
 std::string domainErrorMessage(const Catalogue& catalogue, std::string_view functionName);
 

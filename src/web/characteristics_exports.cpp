@@ -28,23 +28,24 @@ EM_JS(void, jsChartClear, (), { Module["chart"].clear(); });
 
 class PagePlot : public web::PlotSurface {
 public:
-    void fill(int left, int top, int right, int bottom, TColor color) override
+    void fill(int left, int top, int right, int bottom, diagram::Colour color) override
     {
         jsChartFill(left, top, right, bottom, color);
     }
-    void polyline(const std::vector<diagram::PointF>& points, TColor color, int width,
-                  TPenStyle style) override
+    void polyline(const std::vector<diagram::PointF>& points, diagram::Colour color, int width,
+                  diagram::PenStyle style) override
     {
         // PointF is two doubles: the page reads them from the heap as they are.
         static_assert(sizeof(diagram::PointF) == 2 * sizeof(double));
         jsChartPolyline(&points.front().x, static_cast<int>(points.size()), color, width,
                         static_cast<int>(style));
     }
-    void ellipse(int left, int top, int right, int bottom, TColor pen, TColor brush) override
+    void ellipse(int left, int top, int right, int bottom, diagram::Colour pen,
+                 diagram::Colour brush) override
     {
         jsChartEllipse(left, top, right, bottom, pen, brush);
     }
-    void drawText(int x, int y, const std::string& text, TColor color) override
+    void drawText(int x, int y, const std::string& text, diagram::Colour color) override
     {
         jsChartText(x, y, text.c_str(), color);
     }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "web/web_session.h"
 #include "main_window/main_window_model.h"
+#include "web/web_session.h"
 
 namespace web {
 
-void CharacteristicsSession::open(const window::MainWindowModel& mainWindow)
+void CharacteristicsSession::open(const main_window::MainWindowModel& mainWindow)
 {
     if (shown_) return;
     model_.open(characteristics::inputsOf(mainWindow));
@@ -15,7 +15,7 @@ void CharacteristicsSession::open(const window::MainWindowModel& mainWindow)
     ++revision_;
 }
 
-bool CharacteristicsSession::follow(const window::MainWindowModel& mainWindow)
+bool CharacteristicsSession::follow(const main_window::MainWindowModel& mainWindow)
 {
     if (!shown_) return false;
     const characteristics::Inputs inputs = characteristics::inputsOf(mainWindow);

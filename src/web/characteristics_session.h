@@ -10,7 +10,7 @@
 #include "characteristics/characteristics_model.h"
 #include "diagram/plot_canvas.h"
 
-namespace window {
+namespace main_window {
 class MainWindowModel;
 }
 
@@ -22,13 +22,13 @@ public:
 
     // The window opens at the main window's state and voltage; if it is shown
     // already it stays as it is (the page only brings it to the front).
-    void open(const window::MainWindowModel& mainWindow);
+    void open(const main_window::MainWindowModel& mainWindow);
     // The user closed the window: it follows nothing until it is opened again.
     void close() { shown_ = false; }
     bool shown() const { return shown_; }
     // The main window changed: if the window is shown and what it takes from the
     // main window changed, it recomputes. True if it did.
-    bool follow(const window::MainWindowModel& mainWindow);
+    bool follow(const main_window::MainWindowModel& mainWindow);
 
     // The user's event in the window, by the control's name:
     //   "VoltageBox" text, "LowerBox" text, "UpperBox" text,
@@ -45,7 +45,10 @@ public:
     std::string csv() const { return model_.csv(); }
     // The plots into a picture of that size, one that pictureSize() gave (the
     // canvas is made at that size too).
-    void draw(diagram::PlotCanvas& canvas, characteristics::PictureSize size) const { model_.draw(canvas, size); }
+    void draw(diagram::PlotCanvas& canvas, characteristics::PictureSize size) const
+    {
+        model_.draw(canvas, size);
+    }
     // The size a picture asked for is drawn at: at least one pixel each way, and
     // no more than a screen could show.
     static characteristics::PictureSize pictureSize(int width, int height);

@@ -1,6 +1,6 @@
 // Makes the page from its template at build time (run by Node.js): the texts of
 // the layout come from the catalogue and the state of every control from the
-// main window after FormCreate, so that the page's first frame already shows the
+// main window after start, so that the page's first frame already shows the
 // whole window as the script will find it.
 //
 // Placeholders: {{text:Name}} a catalogue text by its identifier's name;
@@ -25,11 +25,11 @@
 
 namespace {
 
-// FormCreate draws nothing; a surface is needed all the same.
+// start draws nothing; a surface is needed all the same.
 class NoSurface : public web::PanelSurface {
 public:
-    void fill(int, int, int, int, TColor) override {}
-    void drawText(double, double, const std::string&, TColor) override {}
+    void fill(int, int, int, int, diagram::Colour) override {}
+    void drawText(double, double, const std::string&, diagram::Colour) override {}
     int textWidth(const std::string&) override { return 0; }
     int fontHeight() override { return 0; }
     void clear() override {}
@@ -75,21 +75,21 @@ std::optional<int> numberAfter(std::string_view text, std::string_view prefix)
     return value;
 }
 
-std::optional<window::RadioButton> radioButtonNamed(std::string_view name)
+std::optional<main_window::RadioButton> radioButtonNamed(std::string_view name)
 {
     const std::optional<int> n = numberAfter(name, "RadioButton");
     if (!n || *n < 3 || *n > 6) return std::nullopt;
-    return static_cast<window::RadioButton>(*n - 3);
+    return static_cast<main_window::RadioButton>(*n - 3);
 }
 
-std::optional<window::MenuItem> menuItemNamed(std::string_view name)
+std::optional<main_window::MenuItem> menuItemNamed(std::string_view name)
 {
     const std::optional<int> n = numberAfter(name, "N");
     if (!n || *n < 2 || *n > 5) return std::nullopt;
-    return static_cast<window::MenuItem>(*n - 2);
+    return static_cast<main_window::MenuItem>(*n - 2);
 }
 
-std::optional<std::string> replacement(const window::MainWindowModel& model, std::string_view key)
+std::optional<std::string> replacement(const main_window::MainWindowModel& model, std::string_view key)
 {
     const std::size_t colon = key.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
@@ -102,18 +102,18 @@ std::optional<std::string> replacement(const window::MainWindowModel& model, std
     }
     if (kind == "box") {
         const std::optional<int> n = numberAfter(name, "Edit");
-        if (!n || *n < 1 || *n > window::kBoxCount) return std::nullopt;
-        return escapeHtml(model.boxText(static_cast<window::Box>(*n - 1)));
+        if (!n || *n < 1 || *n > main_window::kBoxCount) return std::nullopt;
+        return escapeHtml(model.boxText(static_cast<main_window::Box>(*n - 1)));
     }
     if (kind == "checked" || kind == "disabled") {
-        const std::optional<window::RadioButton> button = radioButtonNamed(name);
+        const std::optional<main_window::RadioButton> button = radioButtonNamed(name);
         if (!button) return std::nullopt;
-        const window::RadioButtonState state = model.radioButton(*button);
+        const main_window::RadioButtonState state = model.radioButton(*button);
         if (kind == "checked") return std::string(state.checked ? "checked" : "");
         return std::string(state.enabled ? "" : "disabled");
     }
     if (kind == "menu") {
-        const std::optional<window::MenuItem> item = menuItemNamed(name);
+        const std::optional<main_window::MenuItem> item = menuItemNamed(name);
         if (!item) return std::nullopt;
         return std::string(model.isChecked(*item) ? "true" : "false");
     }
@@ -138,9 +138,9 @@ int main(int argc, char** argv)
     NoSurface surface;
     web::WebCanvas canvas(surface);
     web::Session session(canvas, ".");
-    session.handle("FormCreate");
+    session.handle("start");
     if (session.takeRequestsJson() != "[]") {
-        std::cerr << "FormCreate made a request; the page cannot show it at build time\n";
+        std::cerr << "start made a request; the page cannot show it at build time\n";
         return 1;
     }
 

@@ -23,7 +23,7 @@ int wrapped(std::int64_t coordinate)
 
 }  // namespace
 
-bool WebCanvas::fill(Area area, TColor color)
+bool WebCanvas::fill(Area area, diagram::Colour color)
 {
     area.left = std::max(area.left, kLeft);
     area.top = std::max(area.top, kTop);
@@ -86,9 +86,9 @@ void WebCanvas::textOut(int x, int y, const std::string& text)
 
 void WebCanvas::clear()
 {
-    brush_ = clBtnFace;
-    pen_ = clBlack;
-    fontColor_ = clWindowText;
+    brush_ = diagram::colour::buttonFace;
+    pen_ = diagram::colour::black;
+    fontColor_ = diagram::colour::windowText;
     penPos_ = {};
     surface_.clear();
 }

@@ -27,10 +27,10 @@ class PanelSurface {
 public:
     virtual ~PanelSurface() = default;
     // Fills the panel pixels left <= x < right, top <= y < bottom (inside the panel).
-    virtual void fill(int left, int top, int right, int bottom, TColor color) = 0;
+    virtual void fill(int left, int top, int right, int bottom, diagram::Colour color) = 0;
     // Draws the text with the top-left corner of its box at (x, y) in panel
     // pixels, which may lie far outside; the surface clips glyphs to the panel.
-    virtual void drawText(double x, double y, const std::string& text, TColor color) = 0;
+    virtual void drawText(double x, double y, const std::string& text, diagram::Colour color) = 0;
     // The text's advance width and the font's height, in pixels.
     virtual int textWidth(const std::string& text) = 0;
     virtual int fontHeight() = 0;
@@ -42,11 +42,11 @@ class WebCanvas : public diagram::Canvas {
 public:
     explicit WebCanvas(PanelSurface& surface) : surface_(surface) {}
 
-    void setBrushColor(TColor color) override { brush_ = color; }
-    void setPenColor(TColor color) override { pen_ = color; }
+    void setBrushColor(diagram::Colour color) override { brush_ = color; }
+    void setPenColor(diagram::Colour color) override { pen_ = color; }
     // The panel's drawings use solid lines only, as the desktop's panel draws them.
-    void setPenStyle(TPenStyle) override {}
-    void setFontColor(TColor color) override { fontColor_ = color; }
+    void setPenStyle(diagram::PenStyle) override {}
+    void setFontColor(diagram::Colour color) override { fontColor_ = color; }
     void rectangle(int x1, int y1, int x2, int y2) override;
     void moveTo(int x, int y) override { penPos_ = {x, y}; }
     void lineTo(int x, int y) override;
@@ -62,12 +62,12 @@ private:
         std::int64_t left, top, right, bottom;
     };
     // Fills the part of the area inside the panel; false when none is.
-    bool fill(Area area, TColor color);
+    bool fill(Area area, diagram::Colour color);
 
     PanelSurface& surface_;
-    TColor brush_ = clBtnFace;
-    TColor pen_ = clBlack;
-    TColor fontColor_ = clWindowText;
+    diagram::Colour brush_ = diagram::colour::buttonFace;
+    diagram::Colour pen_ = diagram::colour::black;
+    diagram::Colour fontColor_ = diagram::colour::windowText;
     Point penPos_{};
 };
 

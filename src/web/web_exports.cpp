@@ -26,11 +26,11 @@ EM_JS(void, jsClear, (), { Module["panel"].clear(); });
 
 class PagePanel : public web::PanelSurface {
 public:
-    void fill(int left, int top, int right, int bottom, TColor color) override
+    void fill(int left, int top, int right, int bottom, diagram::Colour color) override
     {
         jsFill(left, top, right, bottom, color);
     }
-    void drawText(double x, double y, const std::string& text, TColor color) override
+    void drawText(double x, double y, const std::string& text, diagram::Colour color) override
     {
         jsDrawText(x, y, text.c_str(), color);
     }
@@ -70,7 +70,7 @@ using web::give;
 
 extern "C" {
 
-// A new main window with the user's decimal separator; its FormCreate is an
+// A new main window with the user's decimal separator; its start is an
 // event like the others.
 EMSCRIPTEN_KEEPALIVE void depletion_start(const char* decimalSeparator)
 {

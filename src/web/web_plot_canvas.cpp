@@ -9,7 +9,8 @@
 
 namespace web {
 
-void WebPlotCanvas::fill(long long left, long long top, long long right, long long bottom, TColor color)
+void WebPlotCanvas::fill(long long left, long long top, long long right, long long bottom,
+                         diagram::Colour color)
 {
     left = std::max(left, 0LL);
     top = std::max(top, 0LL);
@@ -87,10 +88,10 @@ void WebPlotCanvas::textOut(int x, int y, const std::string& text)
 
 void WebPlotCanvas::clear()
 {
-    brush_ = clWhite;
-    pen_ = clBlack;
-    penStyle_ = psSolid;
-    fontColor_ = clBlack;
+    brush_ = diagram::colour::white;
+    pen_ = diagram::colour::black;
+    penStyle_ = diagram::PenStyle::Solid;
+    fontColor_ = diagram::colour::black;
     penWidth_ = 1;
     penX_ = penY_ = 0;
     surface_.clear();

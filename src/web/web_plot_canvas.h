@@ -18,14 +18,15 @@ class PlotSurface {
 public:
     virtual ~PlotSurface() = default;
     // Fills the pixels left <= x < right, top <= y < bottom (inside the picture).
-    virtual void fill(int left, int top, int right, int bottom, TColor color) = 0;
+    virtual void fill(int left, int top, int right, int bottom, diagram::Colour color) = 0;
     // A smoothed line through the points, a point being the centre of its pixel.
-    virtual void polyline(const std::vector<diagram::PointF>& points, TColor color, int width,
-                          TPenStyle style) = 0;
+    virtual void polyline(const std::vector<diagram::PointF>& points, diagram::Colour color, int width,
+                          diagram::PenStyle style) = 0;
     // The ellipse inscribed in the box, filled with `brush`, outlined with `pen`.
-    virtual void ellipse(int left, int top, int right, int bottom, TColor pen, TColor brush) = 0;
+    virtual void ellipse(int left, int top, int right, int bottom, diagram::Colour pen,
+                         diagram::Colour brush) = 0;
     // The text with the top-left corner of its box at (x, y); its box is filled already.
-    virtual void drawText(int x, int y, const std::string& text, TColor color) = 0;
+    virtual void drawText(int x, int y, const std::string& text, diagram::Colour color) = 0;
     virtual int textWidth(const std::string& text) = 0;
     virtual int textHeight() = 0;
     // Every pixel transparent again.
@@ -39,10 +40,10 @@ public:
     {
     }
 
-    void setBrushColor(TColor color) override { brush_ = color; }
-    void setPenColor(TColor color) override { pen_ = color; }
-    void setPenStyle(TPenStyle style) override { penStyle_ = style; }
-    void setFontColor(TColor color) override { fontColor_ = color; }
+    void setBrushColor(diagram::Colour color) override { brush_ = color; }
+    void setPenColor(diagram::Colour color) override { pen_ = color; }
+    void setPenStyle(diagram::PenStyle style) override { penStyle_ = style; }
+    void setFontColor(diagram::Colour color) override { fontColor_ = color; }
     void rectangle(int x1, int y1, int x2, int y2) override;
     void moveTo(int x, int y) override { penX_ = x, penY_ = y; }
     void lineTo(int x, int y) override;
@@ -57,15 +58,15 @@ public:
 
 private:
     // Fills the part inside the picture; coordinates wide enough for any sum of ints.
-    void fill(long long left, long long top, long long right, long long bottom, TColor color);
+    void fill(long long left, long long top, long long right, long long bottom, diagram::Colour color);
 
     PlotSurface& surface_;
     int width_;
     int height_;
-    TColor brush_ = clWhite;
-    TColor pen_ = clBlack;
-    TPenStyle penStyle_ = psSolid;
-    TColor fontColor_ = clBlack;
+    diagram::Colour brush_ = diagram::colour::white;
+    diagram::Colour pen_ = diagram::colour::black;
+    diagram::PenStyle penStyle_ = diagram::PenStyle::Solid;
+    diagram::Colour fontColor_ = diagram::colour::black;
     int penWidth_ = 1;
     int penX_ = 0;
     int penY_ = 0;

@@ -14,7 +14,7 @@ void RequestQueue::showDomainError(std::string_view functionName)
                          texts::domainErrorMessage(catalogue(), functionName)});
 }
 
-void RequestQueue::showFailureReport(const junction::Failure& failure)
+void RequestQueue::showFailureReport(const numbers::Failure& failure)
 {
     requests_.push_back({Request::Kind::FailureReport, std::string(kApplicationTitle),
                          texts::failureReportText(texts::failureMessage(catalogue(), failure))});
@@ -49,8 +49,8 @@ Session::Session(diagram::Canvas& canvas, std::string decimalSeparator)
 
 namespace {
 
-using window::MainWindowModel;
-using window::RadioButton;
+using main_window::MainWindowModel;
+using main_window::RadioButton;
 
 struct NamedHandler {
     std::string_view name;
@@ -58,20 +58,20 @@ struct NamedHandler {
 };
 
 constexpr std::array kHandlers = {
-    NamedHandler{"FormCreate", &MainWindowModel::FormCreate},
-    NamedHandler{"N3Click", &MainWindowModel::N3Click},
-    NamedHandler{"N4Click", &MainWindowModel::N4Click},
-    NamedHandler{"N5Click", &MainWindowModel::N5Click},
-    NamedHandler{"RadioButton3Click", &MainWindowModel::RadioButton3Click},
-    NamedHandler{"RadioButton4Click", &MainWindowModel::RadioButton4Click},
-    NamedHandler{"RadioButton5Click", &MainWindowModel::RadioButton5Click},
-    NamedHandler{"RadioButton6Click", &MainWindowModel::RadioButton6Click},
-    NamedHandler{"Button3Click", &MainWindowModel::Button3Click},
-    NamedHandler{"Button1Click", &MainWindowModel::Button1Click},
-    NamedHandler{"Button2Click", &MainWindowModel::Button2Click},
-    NamedHandler{"Tutorial1Click", &MainWindowModel::Tutorial1Click},
-    NamedHandler{"About1Click", &MainWindowModel::About1Click},
-    NamedHandler{"Characteristics1Click", &MainWindowModel::Characteristics1Click},
+    NamedHandler{"start", &MainWindowModel::start},
+    NamedHandler{"choosePn", &MainWindowModel::choosePn},
+    NamedHandler{"chooseSchottkyP", &MainWindowModel::chooseSchottkyP},
+    NamedHandler{"chooseSchottkyN", &MainWindowModel::chooseSchottkyN},
+    NamedHandler{"forwardBiasChecked", &MainWindowModel::forwardBiasChecked},
+    NamedHandler{"reverseBiasChecked", &MainWindowModel::reverseBiasChecked},
+    NamedHandler{"metalAboveChecked", &MainWindowModel::metalAboveChecked},
+    NamedHandler{"metalBelowChecked", &MainWindowModel::metalBelowChecked},
+    NamedHandler{"showEquilibrium", &MainWindowModel::showEquilibrium},
+    NamedHandler{"applyVoltage", &MainWindowModel::applyVoltage},
+    NamedHandler{"erase", &MainWindowModel::erase},
+    NamedHandler{"showHelp", &MainWindowModel::showHelp},
+    NamedHandler{"showVersion", &MainWindowModel::showVersion},
+    NamedHandler{"showCharacteristics", &MainWindowModel::showCharacteristics},
 };
 
 struct NamedRadioButton {
@@ -80,10 +80,10 @@ struct NamedRadioButton {
 };
 
 constexpr std::array kRadioButtons = {
-    NamedRadioButton{"RadioButton3", RadioButton::RadioButton3},
-    NamedRadioButton{"RadioButton4", RadioButton::RadioButton4},
-    NamedRadioButton{"RadioButton5", RadioButton::RadioButton5},
-    NamedRadioButton{"RadioButton6", RadioButton::RadioButton6},
+    NamedRadioButton{"RadioButton3", RadioButton::ForwardBias},
+    NamedRadioButton{"RadioButton4", RadioButton::ReverseBias},
+    NamedRadioButton{"RadioButton5", RadioButton::MetalAbove},
+    NamedRadioButton{"RadioButton6", RadioButton::MetalBelow},
 };
 
 constexpr std::string_view kCheckPrefix = "check";
@@ -137,8 +137,8 @@ bool Session::handle(std::string_view event)
 
 bool Session::setBoxText(int box, std::string text)
 {
-    if (box < 0 || box >= window::kBoxCount) return false;
-    model_.setBoxText(static_cast<window::Box>(box), std::move(text));
+    if (box < 0 || box >= main_window::kBoxCount) return false;
+    model_.setBoxText(static_cast<main_window::Box>(box), std::move(text));
     chart_.follow(model_);
     return true;
 }
@@ -185,15 +185,16 @@ std::string Session::helpText() const
 std::string Session::stateJson() const
 {
     std::string json = "{\"boxes\":[";
-    for (int i = 0; i < window::kBoxCount; ++i) {
+    for (int i = 0; i < main_window::kBoxCount; ++i) {
         if (i > 0) json += ',';
-        json += jsonString(model_.boxText(static_cast<window::Box>(i)));
+        json += jsonString(model_.boxText(static_cast<main_window::Box>(i)));
     }
     json += "],\"checked\":{";
-    const std::pair<const char*, window::MenuItem> items[] = {{"N2", window::MenuItem::N2},
-                                                              {"N3", window::MenuItem::N3},
-                                                              {"N4", window::MenuItem::N4},
-                                                              {"N5", window::MenuItem::N5}};
+    const std::pair<const char*, main_window::MenuItem> items[] = {
+        {"N2", main_window::MenuItem::SchottkyMenu},
+        {"N3", main_window::MenuItem::Pn},
+        {"N4", main_window::MenuItem::SchottkyP},
+        {"N5", main_window::MenuItem::SchottkyN}};
     bool first = true;
     for (const auto& [name, item] : items) {
         if (!std::exchange(first, false)) json += ',';
@@ -203,7 +204,7 @@ std::string Session::stateJson() const
     first = true;
     for (const NamedRadioButton& r : kRadioButtons) {
         if (!std::exchange(first, false)) json += ',';
-        const window::RadioButtonState state = model_.radioButton(r.button);
+        const main_window::RadioButtonState state = model_.radioButton(r.button);
         json += "\"" + std::string(r.name) + "\":{\"checked\":" + jsonBool(state.checked) +
                 ",\"enabled\":" + jsonBool(state.enabled) + "}";
     }

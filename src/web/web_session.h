@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "diagram/canvas.h"
+#include "main_window/main_window_model.h"
 #include "texts/table_catalogue.h"
 #include "web/characteristics_session.h"
-#include "main_window/main_window_model.h"
 
 namespace web {
 
@@ -37,10 +37,10 @@ struct Request {
     std::string text;
 };
 
-class RequestQueue : public window::MainWindowRequests {
+class RequestQueue : public main_window::MainWindowRequests {
 public:
     void showDomainError(std::string_view functionName) override;
-    void showFailureReport(const junction::Failure& failure) override;
+    void showFailureReport(const numbers::Failure& failure) override;
     void showHelpWindow() override;
     void showVersionWindow() override;
     void showCharacteristicsWindow() override;
@@ -51,7 +51,7 @@ public:
     bool takeCharacteristicsAsked() { return std::exchange(characteristicsAsked_, false); }
 
     // The messages are made in the language of the model's catalogue.
-    void setModel(const window::MainWindowModel& model) { model_ = &model; }
+    void setModel(const main_window::MainWindowModel& model) { model_ = &model; }
 
 private:
     const texts::Catalogue& catalogue() const
@@ -59,7 +59,7 @@ private:
         return model_ != nullptr ? model_->catalogue() : texts::japaneseCatalogue();
     }
 
-    const window::MainWindowModel* model_ = nullptr;
+    const main_window::MainWindowModel* model_ = nullptr;
     std::vector<Request> requests_;
     bool characteristicsAsked_ = false;
 };
@@ -68,10 +68,10 @@ class Session {
 public:
     Session(diagram::Canvas& canvas, std::string decimalSeparator);
 
-    // Runs the event of that name: a handler of the model ("FormCreate",
-    // "Button1Click", "N3Click", "RadioButton4Click", "Tutorial1Click", ...) or
+    // Runs the event of that name: a handler of the model ("start",
+    // "applyVoltage", "choosePn", "reverseBiasChecked", "showHelp", ...) or
     // the user's checking of a radio button ("checkRadioButton3" to "...6").
-    // False for a name that is none of them. "Characteristics1Click" opens the
+    // False for a name that is none of them. "showCharacteristics" opens the
     // characteristics window; after every event it follows the main window.
     bool handle(std::string_view event);
 
@@ -101,7 +101,7 @@ public:
     //  {"kind":"helpWindow"|"versionWindow"|"characteristicsWindow"}, ...]; empties the queue.
     std::string takeRequestsJson();
 
-    const window::MainWindowModel& model() const { return model_; }
+    const main_window::MainWindowModel& model() const { return model_; }
     // The characteristics window: its events, state, plots and CSV.
     CharacteristicsSession& chart() { return chart_; }
     const CharacteristicsSession& chart() const { return chart_; }
@@ -110,7 +110,7 @@ private:
     // Before the model, which points into it until the end.
     std::map<std::string, texts::TableCatalogue, std::less<>> translations_;
     RequestQueue requests_;
-    window::MainWindowModel model_;
+    main_window::MainWindowModel model_;
     CharacteristicsSession chart_;
 };
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "characteristics/ticks.h"
+#include "main_window/main_window_model.h"
 #include "numbers/number_text.h"
 #include "numbers/text_to_number.h"
 #include "preset_inputs.h"
 #include "support/recording_canvas.h"
-#include "main_window/main_window_model.h"
 
 namespace characteristics {
 namespace {
@@ -33,11 +33,11 @@ using fixtures::rectifying;
 junction::Parameters parametersOf(const Inputs& in)
 {
     junction::Parameters p;
-    p.S = junction::textToNumber(in.parameterTexts[0]) * 1e-6;
-    p.er = junction::textToNumber(in.parameterTexts[1]);
-    p.Vd = junction::textToNumber(in.parameterTexts[2]);
-    p.Nd = junction::textToNumber(in.parameterTexts[3]) * 1e6;
-    p.Na = junction::textToNumber(in.parameterTexts[4]) * 1e6;
+    p.S = numbers::textToNumber(in.parameterTexts[0]) * 1e-6;
+    p.er = numbers::textToNumber(in.parameterTexts[1]);
+    p.Vd = numbers::textToNumber(in.parameterTexts[2]);
+    p.Nd = numbers::textToNumber(in.parameterTexts[3]) * 1e6;
+    p.Na = numbers::textToNumber(in.parameterTexts[4]) * 1e6;
     return p;
 }
 
@@ -105,7 +105,7 @@ TEST(Sweep, TheStraightLineGivesBackTheDensityAndVdOfRandomDevices)
     for (int trial = 0; trial < 60; ++trial) {
         const Device device = devices[trial % 3];
         Inputs in = presetInputs(device, rectifying(device));
-        const auto text = [](double v) { return junction::numberText(v); };
+        const auto text = [](double v) { return numbers::numberText(v); };
         in.parameterTexts[0] = text(logUniform(1e-6, 1e3));  // mm²
         in.parameterTexts[1] = text(std::uniform_real_distribution<double>(1, 20)(random));
         in.parameterTexts[2] = text(std::uniform_real_distribution<double>(0.1, 2)(random));
@@ -135,7 +135,7 @@ TEST(Sweep, TheStraightLineGivesBackTheDensityAndVdOfRandomDevices)
             const std::size_t inputStart = open + inputOpen.size();
             const std::string input = line.substr(inputStart, line.size() - inputStart - inputClose.size());
             // Both have nine digits: at most one unit of the last apart.
-            EXPECT_NEAR(junction::textToNumber(readBack) / junction::textToNumber(input), 1, 1.01e-8) << line;
+            EXPECT_NEAR(numbers::textToNumber(readBack) / numbers::textToNumber(input), 1, 1.01e-8) << line;
         }
     }
 }
@@ -267,7 +267,7 @@ TEST(OperatingPoint, TheSliderStepsEvenlyOn125VoltagesAndStopsBeforeVd)
         Inputs in = presetInputs(Device::SchottkyN, Relation::MetalAbove);
         in.parameterTexts[2] = Vd;
         CharacteristicsModel model = opened(in);
-        const double vd = junction::textToNumber(Vd);
+        const double vd = numbers::textToNumber(Vd);
         ASSERT_TRUE(model.sliderEnabled());
         const int top = model.sliderMaximum();
         EXPECT_GE(top, 100);
@@ -279,7 +279,7 @@ TEST(OperatingPoint, TheSliderStepsEvenlyOn125VoltagesAndStopsBeforeVd)
 
         model.setSliderPosition(top + 50);  // a position beyond the end is the end
         EXPECT_EQ(model.sliderPosition(), top);
-        EXPECT_EQ(model.voltageText(), junction::numberText(model.sliderVoltage(top)));
+        EXPECT_EQ(model.voltageText(), numbers::numberText(model.sliderVoltage(top)));
         EXPECT_EQ(model.statusText(), "");
         model.setVoltageText(Vd);  // typed at Vd: the slider stays at its end
         EXPECT_EQ(model.sliderPosition(), top);
@@ -292,44 +292,44 @@ TEST(OperatingPoint, TheSliderStepsEvenlyOn125VoltagesAndStopsBeforeVd)
 // writes into its result boxes.
 TEST(OperatingPoint, TextsEqualTheMainWindowsResultBoxesAfterApplyingTheVoltage)
 {
-    class SilentView : public window::MainWindowRequests {
+    class SilentView : public main_window::MainWindowRequests {
         void showDomainError(std::string_view) override {}
-        void showFailureReport(const junction::Failure&) override {}
+        void showFailureReport(const numbers::Failure&) override {}
         void showHelpWindow() override {}
         void showVersionWindow() override {}
         void showCharacteristicsWindow() override {}
     };
     const struct {
-        void (window::MainWindowModel::*choose)();
-        window::RadioButton relation;
-    } devices[] = {{&window::MainWindowModel::N3Click, window::RadioButton::RadioButton5},
-                   {&window::MainWindowModel::N4Click, window::RadioButton::RadioButton6},
-                   {&window::MainWindowModel::N5Click, window::RadioButton::RadioButton5}};
+        void (main_window::MainWindowModel::*choose)();
+        main_window::RadioButton relation;
+    } devices[] = {{&main_window::MainWindowModel::choosePn, main_window::RadioButton::MetalAbove},
+                   {&main_window::MainWindowModel::chooseSchottkyP, main_window::RadioButton::MetalBelow},
+                   {&main_window::MainWindowModel::chooseSchottkyN, main_window::RadioButton::MetalAbove}};
     for (const auto& device : devices)
         for (const bool reverse : {false, true})
             for (const char* V : {"0", "0.3", "2.5", "17"}) {
                 SilentView view;
                 diagram::testing::RecordingCanvas canvas;
-                window::MainWindowModel main(view, canvas);
-                main.FormCreate();
+                main_window::MainWindowModel main(view, canvas);
+                main.start();
                 (main.*device.choose)();
                 main.checkRadioButton(device.relation);
-                if (reverse) main.checkRadioButton(window::RadioButton::RadioButton4);
-                main.setBoxText(window::Box::Edit6, V);
-                main.Button1Click();
+                if (reverse) main.checkRadioButton(main_window::RadioButton::ReverseBias);
+                main.setBoxText(main_window::Box::Voltage, V);
+                main.applyVoltage();
                 CharacteristicsModel model;
                 model.open(inputsOf(main));
                 const OperatingTexts op = model.operatingTexts();
                 SCOPED_TRACE(testing::Message() << V << (reverse ? " reverse" : " forward"));
-                if (!reverse && junction::textToNumber(V) >= 0.6) {  // at or beyond Vd: no layer
-                    EXPECT_EQ(main.boxText(window::Box::Edit10), "NAN");
+                if (!reverse && numbers::textToNumber(V) >= 0.6) {  // at or beyond Vd: no layer
+                    EXPECT_EQ(main.boxText(main_window::Box::Capacitance), "NAN");
                     EXPECT_EQ(op.C, "－");
                     continue;
                 }
-                EXPECT_EQ(op.dn, main.boxText(window::Box::Edit7));
-                EXPECT_EQ(op.da, main.boxText(window::Box::Edit8));
-                EXPECT_EQ(op.d, main.boxText(window::Box::Edit9));
-                EXPECT_EQ(op.C, main.boxText(window::Box::Edit10));
+                EXPECT_EQ(op.dn, main.boxText(main_window::Box::NSideWidth));
+                EXPECT_EQ(op.da, main.boxText(main_window::Box::PSideWidth));
+                EXPECT_EQ(op.d, main.boxText(main_window::Box::Width));
+                EXPECT_EQ(op.C, main.boxText(main_window::Box::Capacitance));
             }
 }
 
@@ -380,7 +380,7 @@ TEST(Export, CsvHasTheHeaderAndOneRowPerVoltageWithAPointAsSeparator)
         std::vector<double> values;
         std::istringstream fields(line);
         for (std::string field; std::getline(fields, field, ',');)
-            values.push_back(junction::textToNumber(field));
+            values.push_back(numbers::textToNumber(field));
         ASSERT_EQ(values.size(), 6u) << line;
         const SweepRow& row = model.rows()[count++];
         EXPECT_NEAR(values[0], row.V, 1e-14 * std::fabs(row.V)) << "fifteen digits";

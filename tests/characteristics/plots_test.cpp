@@ -33,14 +33,14 @@ Inputs presetInputs(Device device)
 // The calls with the pen colour and style in force at each.
 struct Drawn {
     Call call;
-    TColor pen;
-    TPenStyle style;
+    diagram::Colour pen;
+    diagram::PenStyle style;
 };
 std::vector<Drawn> drawn(const RecordingCanvas& canvas)
 {
     std::vector<Drawn> out;
-    TColor pen = clBlack;
-    TPenStyle style = psSolid;
+    diagram::Colour pen = diagram::colour::black;
+    diagram::PenStyle style = diagram::PenStyle::Solid;
     for (const Call& c : canvas.calls) {
         if (c.op == Op::PenColor) pen = c.color;
         if (c.op == Op::PenStyle) style = c.style;
@@ -220,7 +220,7 @@ TEST(Plots, TheStraightLineOf1OverC2MeetsTheVoltageAxisAtTheLineOfVd)
         const std::vector<Drawn> all = drawn(canvas);
         for (std::size_t i = 1; i < all.size(); ++i) {
             const Drawn& d = all[i];
-            if (d.style != psDash || d.pen != clBlack) continue;
+            if (d.style != diagram::PenStyle::Dash || d.pen != diagram::colour::black) continue;
             if (d.call.op == Op::LineTo && all[i - 1].call.x1 == d.call.x1 &&
                 inside(ms, d.call.x1, d.call.y1))
                 vdLines.push_back(d);

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "recording_message_boxes.h"
 #include "desktop/main_window.h"
+#include "recording_message_boxes.h"
 
 namespace {
 

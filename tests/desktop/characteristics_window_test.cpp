@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "characteristics/plots.h"
-#include "numbers/number_text.h"
-#include "physics/physics_model.h"
-#include "main_window_fixture.h"
-#include "desktop/toolkit/plot_picture_canvas.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/plot_picture.h"
+#include "desktop/toolkit/plot_picture_canvas.h"
+#include "main_window_fixture.h"
+#include "numbers/number_text.h"
+#include "physics/physics_model.h"
 #include "support/recording_canvas.h"
 
 namespace {
@@ -64,9 +64,9 @@ protected:
         const junction::Solution s =
             junction::solve(junction::Device::Pn, junction::Relation::MetalAbove, p, V);
         const auto text = [](double v, long double scale) {
-            return QString::fromStdString(junction::numberText(static_cast<double>(v * scale)));
+            return QString::fromStdString(numbers::numberText(static_cast<double>(v * scale)));
         };
-        return {QString::fromStdString(junction::numberText(V)), text(s.dn, 1e9L), text(s.da, 1e9L),
+        return {QString::fromStdString(numbers::numberText(V)), text(s.dn, 1e9L), text(s.da, 1e9L),
                 text(s.d, 1e9L), text(s.C, 1e12L)};
     }
 
@@ -123,7 +123,7 @@ TEST_F(CharacteristicsWindowTest, TheVoltageBoxAndTheSliderMoveTheOperatingPoint
     w.VoltageSlider->setValue(w.VoltageSlider->maximum());  // as far as it goes: short of Vd
     const double top = w.model().sliderVoltage(w.VoltageSlider->maximum());
     EXPECT_LT(top, 0.6);
-    EXPECT_EQ(w.VoltageBox->text(), QString::fromStdString(junction::numberText(top)));
+    EXPECT_EQ(w.VoltageBox->text(), QString::fromStdString(numbers::numberText(top)));
     EXPECT_EQ(operatingTexts(w), pnPresetsAt(top));
 
     w.VoltageBox->setText("0.6");  // typed up to Vd: no layer, said in one line

@@ -18,17 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "numbers/number_text.h"
+#include "desktop/help_window.h"
+#include "desktop/main_window.h"
 #include "desktop/toolkit/panel_picture.h"
+#include "desktop/version_window.h"
+#include "numbers/number_text.h"
 #include "program_texts.h"
 #include "recording_message_boxes.h"
-#include "desktop/main_window.h"
-#include "desktop/help_window.h"
-#include "desktop/version_window.h"
 
 namespace {
 
-using junction::FailureKind;
+using numbers::FailureKind;
 
 // A device kind as the menu and the work-function buttons choose it.
 struct DeviceChoice {
@@ -278,7 +278,7 @@ TEST_F(ExtremeValuesTest, PixelCoordinatesAroundTheIntegerLimits)
         for (const Command& command : kCommands) {
             SCOPED_TRACE(std::string(row.name) + ", " + command.name);
             const double vd = (row.coordinateMagnitude + 350) / kPixelsPerVolt;
-            const QString vdText = QString::fromStdString(junction::numberText(vd));
+            const QString vdText = QString::fromStdString(numbers::numberText(vd));
             const Outcome outcome = runCase(kDevices[0], command, 2, vdText);
 
             const std::vector<QString> expectedMessages =

@@ -18,9 +18,9 @@
 #include <QTest>
 #include <optional>
 
+#include "desktop/main_window.h"
 #include "desktop/toolkit/panel_picture.h"
 #include "recording_message_boxes.h"
-#include "desktop/main_window.h"
 
 namespace {
 

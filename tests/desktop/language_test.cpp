@@ -24,13 +24,13 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
-#include "desktop/toolkit/plot_picture_canvas.h"
+#include "desktop/characteristics_window.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/message_box.h"
+#include "desktop/toolkit/plot_picture_canvas.h"
 #include "desktop/toolkit/texts.h"
+#include "main_window_fixture.h"
 #include "texts/table_catalogue.h"
-#include "desktop/characteristics_window.h"
 
 namespace {
 
@@ -343,7 +343,7 @@ TEST_F(LanguageTest, ChangingTheLanguageChangesEveryTextAndKeepsTheBoxesAndTheDi
     EXPECT_EQ(countShowing(shownTexts(), japaneseOnly), 0);
     EXPECT_GE(countShowing(shownTexts(), englishOnly), japaneseShown);
     EXPECT_EQ(boxTexts(), boxes);
-    EXPECT_EQ(Form1->model().boxText(window::Box::Edit1), "abc");
+    EXPECT_EQ(Form1->model().boxText(main_window::Box::Area), "abc");
     EXPECT_TRUE(messages.boxes().empty());
     EXPECT_EQ(rememberedLanguage(), Language::English);
     EXPECT_TRUE(Form1->English1->isChecked());
@@ -437,8 +437,8 @@ TEST_F(LanguageTest, ClearingThePlotCanvasEmptiesThePictureAndRestartsTheSetting
     image.fill(Qt::transparent);
     PlotPictureCanvas canvas(gothicFont(12), QPalette());
     canvas.begin(image);
-    canvas.setBrushColor(clRed);
-    canvas.setPenColor(clBlue);
+    canvas.setBrushColor(diagram::colour::red);
+    canvas.setPenColor(diagram::colour::blue);
     canvas.rectangle(0, 0, 40, 40);
     canvas.clear();
     canvas.rectangle(10, 10, 20, 20);

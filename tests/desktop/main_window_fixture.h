@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "physics/prelude.h"
-#include "desktop/toolkit/panel_picture.h"
-#include "recording_message_boxes.h"
-#include "desktop/main_window.h"
 #include "desktop/help_window.h"
+#include "desktop/main_window.h"
+#include "desktop/toolkit/panel_picture.h"
 #include "desktop/version_window.h"
+#include "physics/prelude.h"
+#include "recording_message_boxes.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:

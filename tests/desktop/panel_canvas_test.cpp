@@ -73,8 +73,8 @@ protected:
 
     void blankWhite()
     {
-        canvas.setBrushColor(clWhite);
-        canvas.setPenColor(clBlack);
+        canvas.setBrushColor(diagram::colour::white);
+        canvas.setPenColor(diagram::colour::black);
         canvas.rectangle(kLeft, kTop, kRight, kBottom);
     }
 };
@@ -134,9 +134,9 @@ TEST_F(PanelCanvasTest, PictureIsTransparentPanelSizedAtTheScreenRatio)
 
 TEST_F(PanelCanvasTest, StartsWithTheWindowsSettings)
 {
-    EXPECT_EQ(canvas.brushColor(), clBtnFace);
-    EXPECT_EQ(canvas.penColor(), clBlack);
-    EXPECT_EQ(canvas.fontColor(), clWindowText);
+    EXPECT_EQ(canvas.brushColor(), diagram::colour::buttonFace);
+    EXPECT_EQ(canvas.penColor(), diagram::colour::black);
+    EXPECT_EQ(canvas.fontColor(), diagram::colour::windowText);
     // The pen starts at the origin: a first line runs from there.
     canvas.lineTo(320, 320);
     EXPECT_EQ(at(310, 310), QColor(0, 0, 0));
@@ -212,8 +212,8 @@ TEST_F(PanelCanvasTest, RectangleFillsOutlinesAndClips)
         SCOPED_TRACE(c.name);
         PanelPicture fresh(&window, QRect(kLeft, kTop, kSize, kSize));
         PanelCanvas pad(fresh, gothicFont(12));
-        pad.setBrushColor(clWhite);
-        pad.setPenColor(clBlack);
+        pad.setBrushColor(diagram::colour::white);
+        pad.setPenColor(diagram::colour::black);
         pad.rectangle(c.x1, c.y1, c.x2, c.y2);
         std::set<Pixel> black;
         std::set<Pixel> white;
@@ -273,7 +273,7 @@ TEST_F(PanelCanvasTest, LineToDrawsTheStartLeavesTheEndAndMovesThePen)
 
 TEST_F(PanelCanvasTest, ConsecutiveLinesContinueFromThePen)
 {
-    canvas.setPenColor(clRed);
+    canvas.setPenColor(diagram::colour::red);
     canvas.moveTo(400, 200);
     canvas.lineTo(410, 200);
     canvas.lineTo(410, 190);
@@ -380,8 +380,8 @@ TEST_F(PanelCanvasTest, PixelsAreSolidDeviceBlocksAtAnyRatio)
 TEST_F(PanelCanvasTest, TextOutFillsItsBoxAndMovesThePenToTheRightEnd)
 {
     blankWhite();
-    canvas.setPenColor(clBlue);  // lines only: the box has no outline
-    canvas.setFontColor(clRed);
+    canvas.setPenColor(diagram::colour::blue);  // lines only: the box has no outline
+    canvas.setFontColor(diagram::colour::red);
     const std::string text = "黒い実線は熱平衡状態を表しています。";
     const QFontMetrics metrics(gothicFont(12));
     const int width = metrics.horizontalAdvance(QString::fromStdString(text));
@@ -436,7 +436,7 @@ TEST_F(PanelCanvasTest, SystemColoursComeFromThePicturesPaletteWhenDrawing)
 TEST_F(PanelCanvasTest, TextOutLeavesThePenAtTheRightEndOfItsBox)
 {
     blankWhite();
-    canvas.setPenColor(clBlue);
+    canvas.setPenColor(diagram::colour::blue);
     const std::string text = "Ｅｃ";
     const int width = QFontMetrics(gothicFont(12)).horizontalAdvance(QString::fromStdString(text));
     canvas.textOut(400, 200, text);
@@ -458,7 +458,7 @@ TEST_F(PanelCanvasTest, TextIsClippedToThePanelAndThePenStillMoves)
     const QFontMetrics metrics(gothicFont(12));
     const std::string text = "（＋）（＋）（＋）";
     const int width = metrics.horizontalAdvance(QString::fromStdString(text));
-    canvas.setBrushColor(clWhite);
+    canvas.setBrushColor(diagram::colour::white);
 
     canvas.textOut(710, 530, text);  // runs over the right and bottom edges
     EXPECT_GT(710 + width, kRight);
@@ -483,8 +483,8 @@ TEST_F(PanelCanvasTest, RepaintShowsThePictureOverTheWindow)
     background.setColor(QPalette::Window, QColor(0, 128, 0));
     window.setPalette(background);
 
-    canvas.setBrushColor(clWhite);
-    canvas.setPenColor(clRed);
+    canvas.setBrushColor(diagram::colour::white);
+    canvas.setPenColor(diagram::colour::red);
     canvas.rectangle(400, 200, 420, 220);
 
     const QImage shot = window.grab().toImage();

@@ -14,8 +14,8 @@
 #include <ostream>
 #include <vector>
 
-#include "main_window_fixture.h"
 #include "desktop/toolkit/panel_canvas.h"
+#include "main_window_fixture.h"
 #include "support/panel_sequences.h"
 #include "support/recording_canvas.h"
 

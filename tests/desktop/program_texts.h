@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "desktop/toolkit/message_box.h"
 #include "numbers/failure.h"
 #include "numbers/number_text.h"
 #include "numbers/text_to_number.h"
-#include "desktop/toolkit/message_box.h"
 #include "recording_message_boxes.h"
 #include "texts/catalogue.h"
 
@@ -22,18 +22,18 @@ inline bool isComputedNumberText(const std::string& text)
 {
     if (text == "0" || text == "NAN" || text == "INF" || text == "-INF") return true;
     try {
-        return junction::numberText(junction::textToNumber(text)) == text;
-    } catch (const junction::Failure& failure) {
-        return failure.kind() == junction::FailureKind::Overflow &&
+        return numbers::numberText(numbers::textToNumber(text)) == text;
+    } catch (const numbers::Failure& failure) {
+        return failure.kind() == numbers::FailureKind::Overflow &&
                (text == "1.79769313486232E308" || text == "-1.79769313486232E308");
     }
 }
 
 // The failure report of a failure kind as the user sees it ("." appended).
-inline QString failureReport(junction::FailureKind kind, const QString& convertedText = {})
+inline QString failureReport(numbers::FailureKind kind, const QString& convertedText = {})
 {
     return failureReportText(QString::fromStdString(texts::failureMessage(
-        texts::japaneseCatalogue(), junction::Failure(kind, convertedText.toStdString()))));
+        texts::japaneseCatalogue(), numbers::Failure(kind, convertedText.toStdString()))));
 }
 
 // One of the program's own message boxes: the failure report of the conversion
@@ -42,7 +42,7 @@ inline QString failureReport(junction::FailureKind kind, const QString& converte
 // error icon.
 inline bool isProgramMessage(const RecordedMessageBox& box, const std::vector<QString>& parameterTexts)
 {
-    using junction::FailureKind;
+    using numbers::FailureKind;
     if (box.icon != MessageIcon::Error) return false;
     if (box.title == executableFileName() &&
         (box.text == QStringLiteral("pow: DOMAIN error") || box.text == QStringLiteral("sqrt: DOMAIN error")))
@@ -52,7 +52,7 @@ inline bool isProgramMessage(const RecordedMessageBox& box, const std::vector<QS
         if (box.text == failureReport(kind)) return true;
     return std::any_of(parameterTexts.begin(), parameterTexts.end(), [&](const QString& text) {
         const QString message = QString::fromStdString(texts::failureMessage(
-            texts::japaneseCatalogue(), junction::Failure(FailureKind::Conversion, text.toStdString())));
+            texts::japaneseCatalogue(), numbers::Failure(FailureKind::Conversion, text.toStdString())));
         return box.text == failureReportText(message);
     });
 }

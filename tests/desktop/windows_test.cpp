@@ -28,14 +28,14 @@
 #include <string>
 #include <vector>
 
-#include "physics/presets.h"
-#include "main_window_fixture.h"
+#include "desktop/help_window.h"
+#include "desktop/main_window.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/panel_picture.h"
-#include "recording_message_boxes.h"
-#include "desktop/main_window.h"
-#include "desktop/help_window.h"
 #include "desktop/version_window.h"
+#include "main_window_fixture.h"
+#include "physics/presets.h"
+#include "recording_message_boxes.h"
 
 // The icon lives in the windows library; its resources are registered by name,
 // which works only outside any namespace.

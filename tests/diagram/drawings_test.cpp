@@ -26,10 +26,10 @@
 namespace diagram {
 namespace {
 
-using junction::Failure;
-using junction::FailureKind;
 using junction::JunctionState;
 using junction::Relation;
+using numbers::Failure;
+using numbers::FailureKind;
 using testing::Call;
 using testing::kBlankPanel;
 using testing::kLegend;
@@ -145,9 +145,9 @@ Calls path(std::initializer_list<Point> points)
     return calls;
 }
 
-Calls penSolid(TColor colour)
+Calls penSolid(diagram::Colour colour)
 {
-    return {rec::style(psSolid), rec::pen(colour)};
+    return {rec::style(diagram::PenStyle::Solid), rec::pen(colour)};
 }
 
 const Calls kPnBandLabels = {rec::text(340, 350, "Ｅｃ"), rec::text(340, 480, "Ｅｖ")};
@@ -356,35 +356,38 @@ TEST(Schematics, DrawRedLinesThenTheirCaptions)
     };
     const Case cases[] = {
         {"pn", [](RecordingCanvas& c, CaptionSlots& s) { drawPnSchematic(c, s, Bias::Forward); },
-         join({kBlankPanel, labels(kMinus, kPlus), penSolid(clRed),
+         join({kBlankPanel, labels(kMinus, kPlus), penSolid(diagram::colour::red),
                path({{350, 350}, {450, 350}, {550, 300}, {700, 300}}),
                path({{350, 480}, {450, 480}, {550, 430}, {700, 430}}), kPnBandLabels})},
         {"p φm>φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
              drawSchottkySchematic(c, s, Device::SchottkyP, Bias::Forward, Relation::MetalAbove);
          },
-         join({kBlankPanel, labels(kMinus, kPlus), penSolid(clRed), path({{350, 360}, {450, 360}}),
-               path({{450, 205}, {450, 405}}), path({{450, 205}, {550, 245}, {700, 245}}),
-               path({{450, 355}, {550, 385}, {700, 385}}), kPFermiLabel})},
+         join({kBlankPanel, labels(kMinus, kPlus), penSolid(diagram::colour::red),
+               path({{350, 360}, {450, 360}}), path({{450, 205}, {450, 405}}),
+               path({{450, 205}, {550, 245}, {700, 245}}), path({{450, 355}, {550, 385}, {700, 385}}),
+               kPFermiLabel})},
         {"p φm<φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
              drawSchottkySchematic(c, s, Device::SchottkyP, Bias::Forward, Relation::MetalBelow);
          },
-         join({kBlankPanel, labels(kMinus, kPlus), penSolid(clRed), path({{350, 360}, {450, 360}}),
-               path({{450, 255}, {450, 405}}), path({{450, 255}, {550, 215}, {700, 215}}),
-               path({{450, 405}, {550, 365}, {700, 365}}), kPFermiLabel})},
+         join({kBlankPanel, labels(kMinus, kPlus), penSolid(diagram::colour::red),
+               path({{350, 360}, {450, 360}}), path({{450, 255}, {450, 405}}),
+               path({{450, 255}, {550, 215}, {700, 215}}), path({{450, 405}, {550, 365}, {700, 365}}),
+               kPFermiLabel})},
         {"n φm>φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
              drawSchottkySchematic(c, s, Device::SchottkyN, Bias::Forward, Relation::MetalAbove);
          },
-         join({kBlankPanel, labels(kPlus, kMinus), penSolid(clRed), path({{350, 260}, {450, 260}}),
-               path({{450, 210}, {450, 410}}), path({{450, 210}, {550, 250}, {700, 250}}),
-               path({{450, 360}, {550, 390}, {700, 390}}), kNFermiLabel})},
+         join({kBlankPanel, labels(kPlus, kMinus), penSolid(diagram::colour::red),
+               path({{350, 260}, {450, 260}}), path({{450, 210}, {450, 410}}),
+               path({{450, 210}, {550, 250}, {700, 250}}), path({{450, 360}, {550, 390}, {700, 390}}),
+               kNFermiLabel})},
         {"n φm<φs",
          [](RecordingCanvas& c, CaptionSlots& s) {
              drawSchottkySchematic(c, s, Device::SchottkyN, Bias::Forward, Relation::MetalBelow);
          },
-         join({kBlankPanel, labels(kPlus, kMinus), penSolid(clRed),
+         join({kBlankPanel, labels(kPlus, kMinus), penSolid(diagram::colour::red),
                path({{350, 260}, {450, 260}, {450, 415}}), path({{450, 265}, {550, 225}, {700, 225}}),
                path({{450, 415}, {550, 375}, {700, 375}}), kNFermiLabel})},
     };
@@ -428,7 +431,7 @@ TEST(PnDiagrams, AppliedDrawsBlueEdgesFromTheFootOfTheSlope)
                                       biasButtonLabels(Device::Pn, c.bias),
                                       kPnBandLabels,
                                       kPnEquilibriumEdges,
-                                      {rec::pen(clBlue)},
+                                      {rec::pen(diagram::colour::blue)},
                                       path({{450, 350}, c.upperBend, {700, c.upperBend.y}}),
                                       path({{450, 480}, c.lowerBend, {700, c.lowerBend.y}})}));
     }
@@ -448,7 +451,7 @@ TEST(SchottkyPDiagrams, EquilibriumComputesPixelsAfterTheLabelsThenDrawsBlack)
         EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       labels(kMinus, kPlus),
                                       {rec::mark("pixels")},
-                                      penSolid(clBlack),
+                                      penSolid(diagram::colour::black),
                                       pEquilibriumLines(r),
                                       kPFermiLabel}));
     }
@@ -486,9 +489,9 @@ TEST(SchottkyPDiagrams, AppliedDrawsBlueEdgesOverTheBlackDiagram)
         EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       biasButtonLabels(Device::SchottkyP, c.bias),
                                       {rec::mark("pixels")},
-                                      penSolid(clBlack),
+                                      penSolid(diagram::colour::black),
                                       pEquilibriumLines(c.relation),
-                                      {rec::pen(clBlue)},
+                                      {rec::pen(diagram::colour::blue)},
                                       c.blueEdges,
                                       kPFermiLabel}));
     }
@@ -508,7 +511,7 @@ TEST(SchottkyNDiagrams, EquilibriumComputesPixelsAfterTheLabelsThenDrawsBlack)
         EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       labels(kPlus, kMinus),
                                       {rec::mark("pixels")},
-                                      penSolid(clBlack),
+                                      penSolid(diagram::colour::black),
                                       nEquilibriumLines(r),
                                       kNFermiLabel}));
     }
@@ -546,9 +549,9 @@ TEST(SchottkyNDiagrams, AppliedDrawsBlueEdgesOverTheBlackDiagram)
         EXPECT_EQ(canvas.calls, join({kBlankPanel,
                                       biasButtonLabels(Device::SchottkyN, c.bias),
                                       {rec::mark("pixels")},
-                                      penSolid(clBlack),
+                                      penSolid(diagram::colour::black),
                                       nEquilibriumLines(c.relation),
-                                      {rec::pen(clBlue)},
+                                      {rec::pen(diagram::colour::blue)},
                                       c.blueEdges,
                                       kNFermiLabel}));
     }
@@ -714,8 +717,10 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
         Calls drawnBeforeTheFailure;
     };
     const Calls pnStart = join({kBlankPanel, labels(kMinus, kPlus), kPnBandLabels});
-    const Calls pStart = join({kBlankPanel, labels(kMinus, kPlus), {rec::mark("pixels")}, penSolid(clBlack)});
-    const Calls nStart = join({kBlankPanel, labels(kPlus, kMinus), {rec::mark("pixels")}, penSolid(clBlack)});
+    const Calls pStart =
+        join({kBlankPanel, labels(kMinus, kPlus), {rec::mark("pixels")}, penSolid(diagram::colour::black)});
+    const Calls nStart =
+        join({kBlankPanel, labels(kPlus, kMinus), {rec::mark("pixels")}, penSolid(diagram::colour::black)});
     const auto nanAfterStep = [](RecordingCanvas& c, JunctionState& s, bool appliedFields,
                                  bool nanEquilibrium) {
         return [&c, &s, appliedFields, nanEquilibrium] {
@@ -744,7 +749,7 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
              s.dPx = kNaN;
              drawPnApplied(c, sl, Bias::Forward, s);
          },
-         join({pnStart, kPnEquilibriumEdges, {rec::pen(clBlue), rec::move(450, 350)}})},
+         join({pnStart, kPnEquilibriumEdges, {rec::pen(diagram::colour::blue), rec::move(450, 350)}})},
         {"p equilibrium φm>φs",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
@@ -771,7 +776,9 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
              drawSchottkyApplied(c, sl, Device::SchottkyP, Bias::Forward, Relation::MetalBelow, s,
                                  nanAfterStep(c, s, true, false));
          },
-         join({pStart, pEquilibriumLines(Relation::MetalBelow), {rec::pen(clBlue), rec::move(450, 255)}})},
+         join({pStart,
+               pEquilibriumLines(Relation::MetalBelow),
+               {rec::pen(diagram::colour::blue), rec::move(450, 255)}})},
         {"n equilibrium φm<φs",
          [nanAfterStep](RecordingCanvas& c, CaptionSlots& sl) {
              JunctionState s = schottkyStateBeforePixels(0);
@@ -795,7 +802,9 @@ TEST(NotANumberWidth, EndsTheDrawingWithInvalidOperationAtItsFirstPoint)
              drawSchottkyApplied(c, sl, Device::SchottkyN, Bias::Forward, Relation::MetalAbove, s,
                                  nanAfterStep(c, s, true, false));
          },
-         join({nStart, nEquilibriumLines(Relation::MetalAbove), {rec::pen(clBlue), rec::move(450, 210)}})},
+         join({nStart,
+               nEquilibriumLines(Relation::MetalAbove),
+               {rec::pen(diagram::colour::blue), rec::move(450, 210)}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,7 +46,7 @@ struct Drawn {
     Op op;
     int x1, y1, x2, y2;
     std::string text;
-    TColor fill, line;
+    diagram::Colour fill, line;
     friend bool operator==(const Drawn&, const Drawn&) = default;
 };
 std::ostream& operator<<(std::ostream& os, const Drawn& d)
@@ -58,7 +58,8 @@ std::ostream& operator<<(std::ostream& os, const Drawn& d)
 std::vector<Drawn> drawn(const std::vector<Call>& calls)
 {
     std::vector<Drawn> out;
-    TColor brush = clBtnFace, pen = clBlack, font = clWindowText;
+    diagram::Colour brush = diagram::colour::buttonFace, pen = diagram::colour::black,
+                    font = diagram::colour::windowText;
     struct {
         int x = 0;
         int y = 0;
@@ -97,7 +98,8 @@ std::vector<Drawn> drawn(const std::vector<Call>& calls)
                 break;
             case Op::Clear:
                 out.clear();
-                brush = clBtnFace, pen = clBlack, font = clWindowText;
+                brush = diagram::colour::buttonFace, pen = diagram::colour::black,
+                font = diagram::colour::windowText;
                 at.x = at.y = 0;
                 break;
             case Op::PenStyle:
@@ -122,7 +124,7 @@ void expectRedrawnAsIfDrawnInTheNewLanguage(const Drawing& draw)
     CaptionSlots slots;
     try {
         draw(retained, slots);
-    } catch (const junction::Failure&) {  // what was drawn before the failure stays
+    } catch (const numbers::Failure&) {  // what was drawn before the failure stays
     }
     slots.texts = &kNames;
     retained.redraw(slots);  // on `first`, after what it drew before
@@ -133,7 +135,7 @@ void expectRedrawnAsIfDrawnInTheNewLanguage(const Drawing& draw)
     freshSlots.texts = &kNames;
     try {
         draw(fresh, freshSlots);
-    } catch (const junction::Failure&) {
+    } catch (const numbers::Failure&) {
     }
     const auto redraw = std::find(first.calls.begin(), first.calls.end(), rec::clear());
     ASSERT_NE(redraw, first.calls.end());
@@ -153,7 +155,7 @@ TEST(RetainedCanvas, RedrawsThePictureWithItsCaptionsInTheNewLanguage)
          [](Canvas& c, CaptionSlots& s) {
              drawSchottkyApplied(c, s, Device::SchottkyN, Bias::Forward, Relation::MetalBelow, pixels(40, 30),
                                  [] {});
-             c.setFontColor(clBlack);
+             c.setFontColor(diagram::colour::black);
              drawPolarityLabels(c, s, Device::SchottkyN, Bias::Reverse);
          }},
         {"a legend before anything blanked the panel",
@@ -202,7 +204,7 @@ TEST(RetainedCanvas, KeepsNoMoreThanAFewThousandCallsForLabelsDrawnAgainAndAgain
     std::size_t most = 0;
     for (int i = 0; i < 5000; ++i) {
         for (const Bias bias : {Bias::Reverse, Bias::Forward}) {
-            retained.setFontColor(clBlack);
+            retained.setFontColor(diagram::colour::black);
             drawPolarityLabels(retained, slots, Device::Pn, bias);
             most = std::max(most, retained.keptCalls());
         }

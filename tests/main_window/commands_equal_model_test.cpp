@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "physics/junction_io.h"
-#include "numbers/number_text.h"
-#include "physics/physics_model.h"
-#include "numbers/real.h"
-#include "support/recording_canvas.h"
 #include "main_window/main_window_model.h"
+#include "numbers/number_text.h"
+#include "numbers/real.h"
+#include "physics/junction_io.h"
+#include "physics/physics_model.h"
+#include "support/recording_canvas.h"
 
-namespace window {
+namespace main_window {
 namespace {
 
 using junction::Parameters;
@@ -26,7 +26,7 @@ public:
     int domainErrors = 0;
     int failures = 0;
     void showDomainError(std::string_view) override { ++domainErrors; }
-    void showFailureReport(const junction::Failure&) override { ++failures; }
+    void showFailureReport(const numbers::Failure&) override { ++failures; }
     void showHelpWindow() override {}
     void showVersionWindow() override {}
     void showCharacteristicsWindow() override {}
@@ -35,7 +35,7 @@ public:
 // A value as its box shows it: scaled, rounded to double, in the number text.
 std::string shown(double value, double scale)
 {
-    return junction::numberText(junction::toDouble(junction::Real(value) * scale));
+    return numbers::numberText(numbers::toDouble(numbers::Real(value) * scale));
 }
 
 struct Device {
@@ -45,9 +45,9 @@ struct Device {
 
 TEST(CommandsEqualModel, EveryBoxShowsTheModelsValue)
 {
-    const Device devices[] = {{junction::Device::Pn, &MainWindowModel::N3Click},
-                              {junction::Device::SchottkyP, &MainWindowModel::N4Click},
-                              {junction::Device::SchottkyN, &MainWindowModel::N5Click}};
+    const Device devices[] = {{junction::Device::Pn, &MainWindowModel::choosePn},
+                              {junction::Device::SchottkyP, &MainWindowModel::chooseSchottkyP},
+                              {junction::Device::SchottkyN, &MainWindowModel::chooseSchottkyN}};
     const char* const areas[] = {"0.1", "2.5", "1E-4"};
     const char* const permittivities[] = {"11.8", "3.3"};
     const char* const potentials[] = {"0.6", "1.23"};
@@ -68,16 +68,16 @@ TEST(CommandsEqualModel, EveryBoxShowsTheModelsValue)
                                             SilentView view;
                                             diagram::testing::RecordingCanvas canvas;
                                             MainWindowModel model(view, canvas);
-                                            model.FormCreate();
+                                            model.start();
                                             if (bias == Bias::Reverse)
-                                                model.checkRadioButton(RadioButton::RadioButton4);
+                                                model.checkRadioButton(RadioButton::ReverseBias);
                                             (model.*device.choose)();
                                             if (relation == Relation::MetalBelow)
-                                                model.checkRadioButton(RadioButton::RadioButton6);
+                                                model.checkRadioButton(RadioButton::MetalBelow);
                                             const char* texts[] = {S, er, Vd, Nd, Na, V};
                                             for (int i = 0; i < 6; ++i)
                                                 model.setBoxText(static_cast<Box>(i), texts[i]);
-                                            applied ? model.Button1Click() : model.Button3Click();
+                                            applied ? model.applyVoltage() : model.showEquilibrium();
 
                                             const junction::JunctionState& s = model.junction();
                                             const Parameters p{s.S, s.er, s.Vd, s.Nd, s.Na};
@@ -99,12 +99,13 @@ TEST(CommandsEqualModel, EveryBoxShowsTheModelsValue)
                                             ASSERT_EQ(view.domainErrors + view.failures, 0);
                                             const bool schottkyP = device.kind == junction::Device::SchottkyP;
                                             const bool schottkyN = device.kind == junction::Device::SchottkyN;
-                                            EXPECT_EQ(model.boxText(Box::Edit7),
+                                            EXPECT_EQ(model.boxText(Box::NSideWidth),
                                                       schottkyP ? "0" : shown(expected.dn, 1e9));
-                                            EXPECT_EQ(model.boxText(Box::Edit8),
+                                            EXPECT_EQ(model.boxText(Box::PSideWidth),
                                                       schottkyN ? "0" : shown(expected.da, 1e9));
-                                            EXPECT_EQ(model.boxText(Box::Edit9), shown(expected.d, 1e9));
-                                            EXPECT_EQ(model.boxText(Box::Edit10), shown(expected.C, 1e12));
+                                            EXPECT_EQ(model.boxText(Box::Width), shown(expected.d, 1e9));
+                                            EXPECT_EQ(model.boxText(Box::Capacitance),
+                                                      shown(expected.C, 1e12));
                                             ++compared;
                                         }
     EXPECT_GT(compared, 2000);
@@ -112,4 +113,4 @@ TEST(CommandsEqualModel, EveryBoxShowsTheModelsValue)
 }
 
 }  // namespace
-}  // namespace window
+}  // namespace main_window

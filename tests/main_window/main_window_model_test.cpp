@@ -15,14 +15,14 @@
 #include "support/recording_canvas.h"
 #include "texts/catalogue.h"
 
-namespace window {
+namespace main_window {
 namespace {
 
 using diagram::testing::Call;
 using diagram::testing::kBlankPanel;
 using diagram::testing::kLegend;
 using diagram::testing::RecordingCanvas;
-using junction::FailureKind;
+using numbers::FailureKind;
 namespace rec = diagram::testing::rec;
 
 constexpr const char* kMinus = "（－）";
@@ -43,7 +43,7 @@ class RecordingView : public MainWindowRequests {
 public:
     std::vector<std::string> domainErrors;
     std::vector<std::string> boxesAtDomainError;  // Edit7 .. at each request
-    std::vector<junction::Failure> failures;
+    std::vector<numbers::Failure> failures;
     int helpShown = 0;
     int versionShown = 0;
     int characteristicsShown = 0;
@@ -52,15 +52,15 @@ public:
     void showDomainError(std::string_view name) override
     {
         domainErrors.emplace_back(name);
-        boxesAtDomainError.push_back(model->boxText(Box::Edit7));
+        boxesAtDomainError.push_back(model->boxText(Box::NSideWidth));
     }
-    void showFailureReport(const junction::Failure& failure) override { failures.push_back(failure); }
+    void showFailureReport(const numbers::Failure& failure) override { failures.push_back(failure); }
     void showHelpWindow() override { ++helpShown; }
     void showVersionWindow() override { ++versionShown; }
     void showCharacteristicsWindow() override { ++characteristicsShown; }
 };
 
-// A model as the window creates it: FormCreate has run.
+// A model as the window creates it: start has run.
 struct Window {
     RecordingView view;
     RecordingCanvas canvas;
@@ -69,7 +69,7 @@ struct Window {
     Window()
     {
         view.model = &model;
-        model.FormCreate();
+        model.start();
     }
     std::vector<std::string> boxes() const
     {
@@ -79,11 +79,11 @@ struct Window {
     }
     void choose(Device device, Relation relation = Relation::MetalAbove, Bias bias = Bias::Forward)
     {
-        if (bias == Bias::Reverse) model.checkRadioButton(RadioButton::RadioButton4);
-        if (device == Device::Pn) model.N3Click();
-        if (device == Device::SchottkyP) model.N4Click();
-        if (device == Device::SchottkyN) model.N5Click();
-        if (relation == Relation::MetalBelow) model.checkRadioButton(RadioButton::RadioButton6);
+        if (bias == Bias::Reverse) model.checkRadioButton(RadioButton::ReverseBias);
+        if (device == Device::Pn) model.choosePn();
+        if (device == Device::SchottkyP) model.chooseSchottkyP();
+        if (device == Device::SchottkyN) model.chooseSchottkyN();
+        if (relation == Relation::MetalBelow) model.checkRadioButton(RadioButton::MetalBelow);
         canvas.calls.clear();
     }
     std::string failureMessage(std::size_t i = 0) const
@@ -98,13 +98,13 @@ TEST(MainWindowModel, StartsWithZerosForwardBiasNoDeviceAndTheRelationsDisabled)
     EXPECT_EQ(w.boxes(), std::vector<std::string>(10, "0"));
     EXPECT_EQ(w.model.bias(), Bias::Forward);
     EXPECT_EQ(w.model.device(), std::nullopt);
-    for (MenuItem item : {MenuItem::N2, MenuItem::N3, MenuItem::N4, MenuItem::N5})
+    for (MenuItem item : {MenuItem::SchottkyMenu, MenuItem::Pn, MenuItem::SchottkyP, MenuItem::SchottkyN})
         EXPECT_FALSE(w.model.isChecked(item));
-    EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton3), (RadioButtonState{true, true}));
-    EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton4), (RadioButtonState{false, true}));
-    EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton5), (RadioButtonState{false, false}));
-    EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton6), (RadioButtonState{false, false}));
-    EXPECT_TRUE(w.canvas.calls.empty());  // FormCreate's RadioButton3Click draws nothing yet
+    EXPECT_EQ(w.model.radioButton(RadioButton::ForwardBias), (RadioButtonState{true, true}));
+    EXPECT_EQ(w.model.radioButton(RadioButton::ReverseBias), (RadioButtonState{false, true}));
+    EXPECT_EQ(w.model.radioButton(RadioButton::MetalAbove), (RadioButtonState{false, false}));
+    EXPECT_EQ(w.model.radioButton(RadioButton::MetalBelow), (RadioButtonState{false, false}));
+    EXPECT_TRUE(w.canvas.calls.empty());  // start's forwardBiasChecked draws nothing yet
 }
 
 TEST(MainWindowModel, DeviceMenuWritesPresetsSetsTheMarksAndDrawsTheSchematic)
@@ -115,33 +115,45 @@ TEST(MainWindowModel, DeviceMenuWritesPresetsSetsTheMarksAndDrawsTheSchematic)
         bool n2, n3, n4, n5, relationsEnabled;
     };
     const Case cases[] = {
-        {&MainWindowModel::N3Click,
+        {&MainWindowModel::choosePn,
          {"0.1", "11.8", "0.6", "1E15", "1E18", "0"},
          false,
          true,
          false,
          false,
          false},
-        {&MainWindowModel::N4Click, {"0.1", "11.8", "0.6", "0", "1E16", "0"}, true, false, true, false, true},
-        {&MainWindowModel::N5Click, {"0.1", "11.8", "0.6", "1E16", "0", "0"}, true, false, false, true, true},
+        {&MainWindowModel::chooseSchottkyP,
+         {"0.1", "11.8", "0.6", "0", "1E16", "0"},
+         true,
+         false,
+         true,
+         false,
+         true},
+        {&MainWindowModel::chooseSchottkyN,
+         {"0.1", "11.8", "0.6", "1E16", "0", "0"},
+         true,
+         false,
+         false,
+         true,
+         true},
     };
     for (const Case& c : cases) {
         Window w;
-        w.model.setBoxText(Box::Edit1, "typed");
-        w.model.setBoxText(Box::Edit9, "kept");
+        w.model.setBoxText(Box::Area, "typed");
+        w.model.setBoxText(Box::Width, "kept");
         (w.model.*c.handler)();
         const std::vector<std::string> boxes = w.boxes();
         EXPECT_EQ(std::vector<std::string>(boxes.begin(), boxes.begin() + 6), c.presets);
         EXPECT_EQ(boxes[8], "kept");  // result boxes untouched
-        EXPECT_EQ(w.model.isChecked(MenuItem::N2), c.n2);
-        EXPECT_EQ(w.model.isChecked(MenuItem::N3), c.n3);
-        EXPECT_EQ(w.model.isChecked(MenuItem::N4), c.n4);
-        EXPECT_EQ(w.model.isChecked(MenuItem::N5), c.n5);
-        EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton5).enabled, c.relationsEnabled);
-        EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton6).enabled, c.relationsEnabled);
+        EXPECT_EQ(w.model.isChecked(MenuItem::SchottkyMenu), c.n2);
+        EXPECT_EQ(w.model.isChecked(MenuItem::Pn), c.n3);
+        EXPECT_EQ(w.model.isChecked(MenuItem::SchottkyP), c.n4);
+        EXPECT_EQ(w.model.isChecked(MenuItem::SchottkyN), c.n5);
+        EXPECT_EQ(w.model.radioButton(RadioButton::MetalAbove).enabled, c.relationsEnabled);
+        EXPECT_EQ(w.model.radioButton(RadioButton::MetalBelow).enabled, c.relationsEnabled);
         EXPECT_TRUE(startsWith(w.canvas.calls, kBlankPanel));
         EXPECT_TRUE(endsWith(w.canvas.calls, kLegend));
-        EXPECT_NE(std::find(w.canvas.calls.begin(), w.canvas.calls.end(), rec::pen(clRed)),
+        EXPECT_NE(std::find(w.canvas.calls.begin(), w.canvas.calls.end(), rec::pen(diagram::colour::red)),
                   w.canvas.calls.end());
     }
 }
@@ -149,30 +161,30 @@ TEST(MainWindowModel, DeviceMenuWritesPresetsSetsTheMarksAndDrawsTheSchematic)
 TEST(MainWindowModel, ChoosingASchottkyDiodeChecksMetalAboveAgainAndThePnJunctionKeepsTheRelation)
 {
     Window w;
-    w.model.N4Click();
+    w.model.chooseSchottkyP();
     EXPECT_EQ(w.model.relation(), Relation::MetalAbove);
-    w.model.checkRadioButton(RadioButton::RadioButton6);
+    w.model.checkRadioButton(RadioButton::MetalBelow);
     EXPECT_EQ(w.model.relation(), Relation::MetalBelow);
 
-    w.model.N3Click();  // disabled, still checked
-    EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton6), (RadioButtonState{true, false}));
+    w.model.choosePn();  // disabled, still checked
+    EXPECT_EQ(w.model.radioButton(RadioButton::MetalBelow), (RadioButtonState{true, false}));
     w.canvas.calls.clear();
-    w.model.checkRadioButton(RadioButton::RadioButton5);  // a disabled button does not take a click
+    w.model.checkRadioButton(RadioButton::MetalAbove);  // a disabled button does not take a click
     EXPECT_EQ(w.model.relation(), Relation::MetalBelow);
     EXPECT_TRUE(w.canvas.calls.empty());
 
-    w.model.N4Click();  // φm>φs checked again, running its handler on the way
-    EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton5), (RadioButtonState{true, true}));
-    EXPECT_EQ(w.model.radioButton(RadioButton::RadioButton6), (RadioButtonState{false, true}));
+    w.model.chooseSchottkyP();  // φm>φs checked again, running its handler on the way
+    EXPECT_EQ(w.model.radioButton(RadioButton::MetalAbove), (RadioButtonState{true, true}));
+    EXPECT_EQ(w.model.radioButton(RadioButton::MetalBelow), (RadioButtonState{false, true}));
     EXPECT_EQ(std::count(w.canvas.calls.begin(), w.canvas.calls.end(), kBlankPanel.back()), 2);
 }
 
 TEST(MainWindowModel, CheckingTheCheckedRadioButtonRunsNothing)
 {
     Window w;
-    w.model.N3Click();
+    w.model.choosePn();
     w.canvas.calls.clear();
-    w.model.checkRadioButton(RadioButton::RadioButton3);
+    w.model.checkRadioButton(RadioButton::ForwardBias);
     EXPECT_TRUE(w.canvas.calls.empty());
 }
 
@@ -191,10 +203,12 @@ TEST_P(EveryCommand, WritesTheFourResultBoxesThenDrawsFromABlankPanelAndEndsWith
     const CommandCase& c = GetParam();
     Window w;
     w.choose(c.device, c.relation);
-    for (Box box : {Box::Edit7, Box::Edit8, Box::Edit9, Box::Edit10}) w.model.setBoxText(box, "old");
-    c.applied ? w.model.Button1Click() : w.model.Button3Click();
+    for (Box box : {Box::NSideWidth, Box::PSideWidth, Box::Width, Box::Capacitance})
+        w.model.setBoxText(box, "old");
+    c.applied ? w.model.applyVoltage() : w.model.showEquilibrium();
 
-    for (Box box : {Box::Edit7, Box::Edit8, Box::Edit9, Box::Edit10}) EXPECT_NE(w.model.boxText(box), "old");
+    for (Box box : {Box::NSideWidth, Box::PSideWidth, Box::Width, Box::Capacitance})
+        EXPECT_NE(w.model.boxText(box), "old");
     EXPECT_TRUE(w.view.domainErrors.empty());
     EXPECT_TRUE(w.view.failures.empty());
     EXPECT_TRUE(startsWith(w.canvas.calls, kBlankPanel));
@@ -218,16 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Commands, WithoutADeviceKindRunThePreludeAndDrawOnlyTheLegend)
 {
-    for (auto command : {&MainWindowModel::Button3Click, &MainWindowModel::Button1Click}) {
+    for (auto command : {&MainWindowModel::showEquilibrium, &MainWindowModel::applyVoltage}) {
         Window w;
-        w.model.setBoxText(Box::Edit5, "1E18");
+        w.model.setBoxText(Box::AcceptorDensity, "1E18");
         (w.model.*command)();
         EXPECT_EQ(w.canvas.calls, kLegend);
         EXPECT_EQ(w.boxes()[6], "0");
         EXPECT_DOUBLE_EQ(w.model.junction().Na, 1e24);  // the prelude ran
 
         Window bad;
-        bad.model.setBoxText(Box::Edit3, "abc");
+        bad.model.setBoxText(Box::DiffusionPotential, "abc");
         (bad.model.*command)();
         EXPECT_TRUE(bad.canvas.calls.empty());
         ASSERT_EQ(bad.view.failures.size(), 1u);
@@ -239,8 +253,8 @@ TEST(Commands, AConversionErrorEndsTheCommandBeforeAnyBoxOrDrawing)
 {
     Window w;
     w.choose(Device::Pn);
-    w.model.setBoxText(Box::Edit4, "x");
-    w.model.Button1Click();
+    w.model.setBoxText(Box::DonorDensity, "x");
+    w.model.applyVoltage();
     ASSERT_EQ(w.view.failures.size(), 1u);
     EXPECT_EQ(w.view.failures[0].kind(), FailureKind::Conversion);
     EXPECT_EQ(w.failureMessage(), "'x' は浮動小数点数ではありません");
@@ -254,8 +268,8 @@ TEST(Commands, ADivisionByZeroInTheComputationLeavesThePanelAndSkipsTheLegend)
 {
     Window w;
     w.choose(Device::Pn);
-    w.model.setBoxText(Box::Edit4, "0");  // Nd = 0
-    w.model.Button3Click();
+    w.model.setBoxText(Box::DonorDensity, "0");  // Nd = 0
+    w.model.showEquilibrium();
     ASSERT_EQ(w.view.failures.size(), 1u);
     EXPECT_EQ(w.view.failures[0].kind(), FailureKind::DivideByZero);
     EXPECT_EQ(w.failureMessage(), "0 による浮動小数点数除算");
@@ -267,8 +281,8 @@ TEST(Commands, DomainErrorsComeInOrderWithTheBoxesWrittenSoFarThenTheFailureStop
 {
     Window w;
     w.choose(Device::Pn);
-    w.model.setBoxText(Box::Edit6, "1");  // forward voltage above the diffusion potential
-    w.model.Button1Click();
+    w.model.setBoxText(Box::Voltage, "1");  // forward voltage above the diffusion potential
+    w.model.applyVoltage();
     EXPECT_EQ(w.view.domainErrors, (std::vector<std::string>{"pow", "pow", "pow"}));
     // The first comes before any box is written, the second after Edit7 shows NAN.
     EXPECT_EQ(w.view.boxesAtDomainError, (std::vector<std::string>{"0", "NAN", "NAN"}));
@@ -286,8 +300,8 @@ TEST(Commands, ReverseBiasNegatesTheEnteredVoltage)
 {
     Window w;
     w.choose(Device::Pn, Relation::MetalAbove, Bias::Reverse);
-    w.model.setBoxText(Box::Edit6, "5");
-    w.model.Button1Click();
+    w.model.setBoxText(Box::Voltage, "5");
+    w.model.applyVoltage();
     EXPECT_DOUBLE_EQ(w.model.junction().V, -5);
 }
 
@@ -310,19 +324,19 @@ TEST(BiasButtons, DrawOnlyTheLabelsOfTheNewBiasInBlack)
                                               << " relation " << static_cast<int>(relation));
             Window w;
             if (c.device) w.choose(*c.device, relation);
-            w.model.checkRadioButton(RadioButton::RadioButton4);
+            w.model.checkRadioButton(RadioButton::ReverseBias);
             if (!c.forwardLeft) {
                 EXPECT_TRUE(w.canvas.calls.empty());
                 continue;
             }
-            EXPECT_EQ(w.canvas.calls,
-                      (std::vector<Call>{rec::font(clBlack), rec::text(320, 300, c.forwardRight),
-                                         rec::text(710, 300, c.forwardLeft)}));
+            EXPECT_EQ(w.canvas.calls, (std::vector<Call>{rec::font(diagram::colour::black),
+                                                         rec::text(320, 300, c.forwardRight),
+                                                         rec::text(710, 300, c.forwardLeft)}));
             w.canvas.calls.clear();
-            w.model.checkRadioButton(RadioButton::RadioButton3);
-            EXPECT_EQ(w.canvas.calls,
-                      (std::vector<Call>{rec::font(clBlack), rec::text(320, 300, c.forwardLeft),
-                                         rec::text(710, 300, c.forwardRight)}));
+            w.model.checkRadioButton(RadioButton::ForwardBias);
+            EXPECT_EQ(w.canvas.calls, (std::vector<Call>{rec::font(diagram::colour::black),
+                                                         rec::text(320, 300, c.forwardLeft),
+                                                         rec::text(710, 300, c.forwardRight)}));
         }
     }
 }
@@ -333,11 +347,11 @@ TEST(WorkFunctionButtons, RedrawTheSchottkySchematicOfTheirRelationAndWriteNoBox
         for (Relation relation : {Relation::MetalBelow, Relation::MetalAbove}) {
             Window w;
             w.choose(device, Relation::MetalAbove);
-            if (relation == Relation::MetalAbove) w.model.checkRadioButton(RadioButton::RadioButton6);
+            if (relation == Relation::MetalAbove) w.model.checkRadioButton(RadioButton::MetalBelow);
             w.canvas.calls.clear();
             const std::vector<std::string> before = w.boxes();
-            w.model.checkRadioButton(relation == Relation::MetalAbove ? RadioButton::RadioButton5
-                                                                      : RadioButton::RadioButton6);
+            w.model.checkRadioButton(relation == Relation::MetalAbove ? RadioButton::MetalAbove
+                                                                      : RadioButton::MetalBelow);
             EXPECT_TRUE(startsWith(w.canvas.calls, kBlankPanel));
             EXPECT_TRUE(endsWith(w.canvas.calls, kLegend));
             // The upper band edge starts at the interface, higher under φm>φs.
@@ -354,9 +368,9 @@ TEST(EraseButton, BlanksThePanelDrawsTheLegendAndZeroesEveryBox)
 {
     Window w;
     w.choose(Device::Pn);
-    w.model.Button1Click();
+    w.model.applyVoltage();
     w.canvas.calls.clear();
-    w.model.Button2Click();
+    w.model.erase();
     std::vector<Call> expected = kBlankPanel;
     expected.insert(expected.end(), kLegend.begin(), kLegend.end());
     EXPECT_EQ(w.canvas.calls, expected);
@@ -376,7 +390,7 @@ TEST(Language, TheModelsCatalogueGivesTheCaptionsItDraws)
     } shouting;
     Window w;
     w.model.setCatalogue(shouting);
-    w.model.N3Click();
+    w.model.choosePn();
     EXPECT_NE(std::find(w.canvas.calls.begin(), w.canvas.calls.end(), rec::text(320, 110, "RED")),
               w.canvas.calls.end());
     EXPECT_NE(std::find(w.canvas.calls.begin(), w.canvas.calls.end(), rec::text(340, 350, "EC")),
@@ -402,9 +416,9 @@ TEST(Language, ANewCatalogueRedrawsThePanelAndComputesNothingAgain)
         SCOPED_TRACE(voltage);
         Window w;
         w.choose(Device::Pn);
-        w.model.setBoxText(Box::Edit6, voltage);
-        w.model.Button1Click();
-        w.model.setBoxText(Box::Edit7, "typed");  // a command run again would write it
+        w.model.setBoxText(Box::Voltage, voltage);
+        w.model.applyVoltage();
+        w.model.setBoxText(Box::NSideWidth, "typed");  // a command run again would write it
         const std::vector<std::string> boxes = w.boxes();
         const std::size_t domainErrors = w.view.domainErrors.size();
         const std::size_t failures = w.view.failures.size();
@@ -434,10 +448,10 @@ TEST(Language, ANewCatalogueRedrawsThePanelAndComputesNothingAgain)
 TEST(HelpVersionAndCharacteristics, AskTheViewToShowTheirWindows)
 {
     Window w;
-    w.model.Tutorial1Click();
-    w.model.About1Click();
-    w.model.About1Click();
-    w.model.Characteristics1Click();
+    w.model.showHelp();
+    w.model.showVersion();
+    w.model.showVersion();
+    w.model.showCharacteristics();
     EXPECT_EQ(w.view.helpShown, 1);
     EXPECT_EQ(w.view.versionShown, 2);
     EXPECT_EQ(w.view.characteristicsShown, 1);
@@ -445,4 +459,4 @@ TEST(HelpVersionAndCharacteristics, AskTheViewToShowTheirWindows)
 }
 
 }  // namespace
-}  // namespace window
+}  // namespace main_window

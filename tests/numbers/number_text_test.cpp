@@ -13,7 +13,7 @@
 
 #include "numbers/eighteen_digits.h"
 
-namespace junction {
+namespace numbers {
 namespace {
 
 struct NumberTextCase {
@@ -159,4 +159,4 @@ TEST(IntegerText, WritesDecimalDigits)
 }
 
 }  // namespace
-}  // namespace junction
+}  // namespace numbers

@@ -12,7 +12,7 @@
 #include "numbers/trunc.h"
 #include "texts/catalogue.h"
 
-namespace junction {
+namespace numbers {
 namespace {
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -188,4 +188,4 @@ TEST(TruncPixel, RefusesWhatHasNoInt64)
 }
 
 }  // namespace
-}  // namespace junction
+}  // namespace numbers

@@ -17,7 +17,7 @@
 #include "numbers/number_text.h"
 #include "texts/catalogue.h"
 
-namespace junction {
+namespace numbers {
 namespace {
 
 using namespace std::string_literals;
@@ -261,4 +261,4 @@ TEST(TextToNumber, ReadsBackEveryNumberText)
 }
 
 }  // namespace
-}  // namespace junction
+}  // namespace numbers

@@ -18,6 +18,9 @@
 #include "numbers/failure.h"
 
 namespace junction {
+
+using numbers::Failure;
+using numbers::FailureKind;
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -27,13 +30,13 @@ namespace {
 std::string boxName(ResultBox box)
 {
     switch (box) {
-        case ResultBox::Edit7:
+        case ResultBox::NSideWidth:
             return "Edit7";
-        case ResultBox::Edit8:
+        case ResultBox::PSideWidth:
             return "Edit8";
-        case ResultBox::Edit9:
+        case ResultBox::Width:
             return "Edit9";
-        case ResultBox::Edit10:
+        case ResultBox::Capacitance:
             return "Edit10";
     }
     return "?";
@@ -258,10 +261,10 @@ Expectation physics(const Computation& run, const JunctionState& s)
         if (run.command == Command::Equilibrium) {
             const double C = plateCapacitance(s, W0);
             e.fields.push_back({&JunctionState::C, C});
-            e.boxes = {{ResultBox::Edit7, pnNSideWidth(s, s.Vd)},
-                       {ResultBox::Edit8, pnPSideWidth(s, s.Vd)},
-                       {ResultBox::Edit9, W0},
-                       {ResultBox::Edit10, C}};
+            e.boxes = {{ResultBox::NSideWidth, pnNSideWidth(s, s.Vd)},
+                       {ResultBox::PSideWidth, pnPSideWidth(s, s.Vd)},
+                       {ResultBox::Width, W0},
+                       {ResultBox::Capacitance, C}};
         } else {
             const double W = pnTotalWidth(s, U);
             const double C = plateCapacitance(s, W);
@@ -272,10 +275,10 @@ Expectation physics(const Computation& run, const JunctionState& s)
                                              {&JunctionState::Eb, s.q * U},
                                              {&JunctionState::dPx, W * kPixelsPerMetre},
                                              {&JunctionState::EbPx, s.q * U * kPixelsPerJoule}});
-            e.boxes = {{ResultBox::Edit7, pnNSideWidth(s, U)},
-                       {ResultBox::Edit8, pnPSideWidth(s, U)},
-                       {ResultBox::Edit9, W},
-                       {ResultBox::Edit10, C}};
+            e.boxes = {{ResultBox::NSideWidth, pnNSideWidth(s, U)},
+                       {ResultBox::PSideWidth, pnPSideWidth(s, U)},
+                       {ResultBox::Width, W},
+                       {ResultBox::Capacitance, C}};
         }
         return e;
     }
@@ -299,15 +302,15 @@ Expectation physics(const Computation& run, const JunctionState& s)
     const double C = plateCapacitance(s, shownWidth);
     e.fields.push_back({&JunctionState::C, C});
     if (pType) {
-        e.boxes = {{ResultBox::Edit7, std::nullopt},
-                   {ResultBox::Edit8, shownWidth},
-                   {ResultBox::Edit9, shownWidth},
-                   {ResultBox::Edit10, C}};
+        e.boxes = {{ResultBox::NSideWidth, std::nullopt},
+                   {ResultBox::PSideWidth, shownWidth},
+                   {ResultBox::Width, shownWidth},
+                   {ResultBox::Capacitance, C}};
     } else {
-        e.boxes = {{ResultBox::Edit7, shownWidth},
-                   {ResultBox::Edit8, std::nullopt},
-                   {ResultBox::Edit9, shownWidth},
-                   {ResultBox::Edit10, C}};
+        e.boxes = {{ResultBox::NSideWidth, shownWidth},
+                   {ResultBox::PSideWidth, std::nullopt},
+                   {ResultBox::Width, shownWidth},
+                   {ResultBox::Capacitance, C}};
     }
     return e;
 }
@@ -328,7 +331,7 @@ bool contains(const std::vector<Field>& fields, Field f)
 
 double scaleOf(ResultBox box)
 {
-    return box == ResultBox::Edit10 ? kPicofaradsPerFarad : kNanometresPerMetre;
+    return box == ResultBox::Capacitance ? kPicofaradsPerFarad : kNanometresPerMetre;
 }
 
 std::vector<Computation> allRuns()
@@ -415,8 +418,8 @@ TEST(JunctionComputations, CapacitanceIsAParallelPlateOverTheShownWidth)
             JunctionState s = params;
             RecordingIo io;
             runCommand(run, s, io);
-            const double shownWidth = io.shown(ResultBox::Edit9) / kNanometresPerMetre;
-            const double shownCapacitance = io.shown(ResultBox::Edit10) / kPicofaradsPerFarad;
+            const double shownWidth = io.shown(ResultBox::Width) / kNanometresPerMetre;
+            const double shownCapacitance = io.shown(ResultBox::Capacitance) / kPicofaradsPerFarad;
             EXPECT_TRUE(relativelyNear(shownCapacitance * shownWidth, s.e0 * s.er * s.S, 1e-13));
         }
     }
@@ -461,44 +464,45 @@ TEST(JunctionComputations, WorkedExamples)
     const Computation pnEq{Kind::Pn, Command::Equilibrium};
     const Computation pnAp{Kind::Pn, Command::Applied};
     const Example examples[] = {
-        {"pn n side", pnEq, 0, ResultBox::Edit7, nullptr, 884, 1e-3},
-        {"pn p side", pnEq, 0, ResultBox::Edit8, nullptr, 0.88, 1e-2},
-        {"pn total", pnEq, 0, ResultBox::Edit9, nullptr, 885.087, 1e-6},
-        {"pn capacitance", pnEq, 0, ResultBox::Edit10, nullptr, 11.8055, 1e-5},
+        {"pn n side", pnEq, 0, ResultBox::NSideWidth, nullptr, 884, 1e-3},
+        {"pn p side", pnEq, 0, ResultBox::PSideWidth, nullptr, 0.88, 1e-2},
+        {"pn total", pnEq, 0, ResultBox::Width, nullptr, 885.087, 1e-6},
+        {"pn capacitance", pnEq, 0, ResultBox::Capacitance, nullptr, 11.8055, 1e-5},
         {"pn d0Px", pnEq, 0, std::nullopt, &S::d0Px, 62.0, 1e-3},
         {"pn Eb0Px", pnEq, 0, std::nullopt, &S::Eb0Px, 9.61, 1e-3},
-        {"pn applied n side", pnAp, 0, ResultBox::Edit7, nullptr, 884, 1e-3},
-        {"pn applied total", pnAp, 0, ResultBox::Edit9, nullptr, 885.087, 1e-6},
-        {"pn applied capacitance", pnAp, 0, ResultBox::Edit10, nullptr, 11.8055, 1e-5},
-        {"pn 5 V reverse, applied capacitance", pnAp, -5, ResultBox::Edit10, nullptr, 3.8643, 1e-4},
-        {"pn 5 V reverse, equilibrium capacitance", pnEq, -5, ResultBox::Edit10, nullptr, 11.8055, 1e-5},
-        {"pn 5 V reverse, equilibrium total", pnEq, -5, ResultBox::Edit9, nullptr, 885.087, 1e-6},
-        {"pn 5 V reverse, applied total", pnAp, -5, ResultBox::Edit9, nullptr, 885.087 * std::sqrt(5.6 / 0.6),
+        {"pn applied n side", pnAp, 0, ResultBox::NSideWidth, nullptr, 884, 1e-3},
+        {"pn applied total", pnAp, 0, ResultBox::Width, nullptr, 885.087, 1e-6},
+        {"pn applied capacitance", pnAp, 0, ResultBox::Capacitance, nullptr, 11.8055, 1e-5},
+        {"pn 5 V reverse, applied capacitance", pnAp, -5, ResultBox::Capacitance, nullptr, 3.8643, 1e-4},
+        {"pn 5 V reverse, equilibrium capacitance", pnEq, -5, ResultBox::Capacitance, nullptr, 11.8055, 1e-5},
+        {"pn 5 V reverse, equilibrium total", pnEq, -5, ResultBox::Width, nullptr, 885.087, 1e-6},
+        {"pn 5 V reverse, applied total", pnAp, -5, ResultBox::Width, nullptr, 885.087 * std::sqrt(5.6 / 0.6),
          1e-6},
     };
     std::vector<Example> all(std::begin(examples), std::end(examples));
 
     // Both Schottky kinds give the same numbers with their presets.
     for (Kind kind : {Kind::SchottkyP, Kind::SchottkyN}) {
-        const ResultBox widthBox = kind == Kind::SchottkyP ? ResultBox::Edit8 : ResultBox::Edit7;
+        const ResultBox widthBox = kind == Kind::SchottkyP ? ResultBox::PSideWidth : ResultBox::NSideWidth;
         const Relation follows = kind == Kind::SchottkyP ? Relation::MetalBelow : Relation::MetalAbove;
         for (Relation relation : {Relation::MetalAbove, Relation::MetalBelow}) {
             const Computation eq{kind, Command::Equilibrium, relation};
             all.push_back({"Schottky width", eq, 0, widthBox, nullptr, 280, 2e-3});
-            all.push_back({"Schottky total", eq, 0, ResultBox::Edit9, nullptr, 280, 2e-3});
-            all.push_back({"Schottky capacitance", eq, 0, ResultBox::Edit10, nullptr, 37.351, 2e-5});
+            all.push_back({"Schottky total", eq, 0, ResultBox::Width, nullptr, 280, 2e-3});
+            all.push_back({"Schottky capacitance", eq, 0, ResultBox::Capacitance, nullptr, 37.351, 2e-5});
             all.push_back({"Schottky d0Px", eq, 0, std::nullopt, &S::d0Px, 19.6, 3e-3});
             all.push_back({"Schottky Eb0Px", eq, 0, std::nullopt, &S::Eb0Px, 9.61, 1e-3});
         }
         const Computation ap{kind, Command::Applied, follows};
-        all.push_back({"Schottky 0 V capacitance", ap, 0, ResultBox::Edit10, nullptr, 37.351, 2e-5});
+        all.push_back({"Schottky 0 V capacitance", ap, 0, ResultBox::Capacitance, nullptr, 37.351, 2e-5});
         all.push_back({"Schottky 1 V reverse width", ap, -1, widthBox, nullptr, 457, 2e-3});
-        all.push_back({"Schottky 1 V reverse capacitance", ap, -1, ResultBox::Edit10, nullptr, 22.873, 3e-5});
+        all.push_back(
+            {"Schottky 1 V reverse capacitance", ap, -1, ResultBox::Capacitance, nullptr, 22.873, 3e-5});
         all.push_back({"Schottky 1 V reverse dPx", ap, -1, std::nullopt, &S::dPx, 32.0, 2e-3});
         all.push_back({"Schottky 1 V reverse EbPx", ap, -1, std::nullopt, &S::EbPx, 25.6, 2e-3});
         all.push_back({"Schottky 0.3 V forward width", ap, 0.3, widthBox, nullptr, 198, 3e-3});
         all.push_back(
-            {"Schottky 0.3 V forward capacitance", ap, 0.3, ResultBox::Edit10, nullptr, 52.822, 2e-5});
+            {"Schottky 0.3 V forward capacitance", ap, 0.3, ResultBox::Capacitance, nullptr, 52.822, 2e-5});
         all.push_back({"Schottky 0.3 V forward dPx", ap, 0.3, std::nullopt, &S::dPx, 13.8, 4e-3});
         all.push_back({"Schottky 0.3 V forward EbPx", ap, 0.3, std::nullopt, &S::EbPx, 4.81, 1e-3});
     }

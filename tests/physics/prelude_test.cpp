@@ -11,6 +11,9 @@
 #include "texts/catalogue.h"
 
 namespace junction {
+
+using numbers::Failure;
+using numbers::FailureKind;
 namespace {
 
 // A state whose every field holds the same recognisable value, so that a field

@@ -33,8 +33,8 @@ enum class Op {
 
 struct Call {
     Op op = Op::Mark;
-    TColor color = 0;
-    TPenStyle style = psSolid;
+    diagram::Colour color = 0;
+    diagram::PenStyle style = diagram::PenStyle::Solid;
     int x1 = 0;
     int y1 = 0;
     int x2 = 0;
@@ -110,7 +110,7 @@ inline Call call(Op op)
     c.op = op;
     return c;
 }
-inline Call colour(Op op, TColor colour)
+inline Call colour(Op op, diagram::Colour colour)
 {
     Call c = call(op);
     c.color = colour;
@@ -123,19 +123,19 @@ inline Call at(Op op, int x, int y)
     c.y1 = y;
     return c;
 }
-inline Call brush(TColor c)
+inline Call brush(diagram::Colour c)
 {
     return colour(Op::BrushColor, c);
 }
-inline Call pen(TColor c)
+inline Call pen(diagram::Colour c)
 {
     return colour(Op::PenColor, c);
 }
-inline Call font(TColor c)
+inline Call font(diagram::Colour c)
 {
     return colour(Op::FontColor, c);
 }
-inline Call style(TPenStyle s)
+inline Call style(diagram::PenStyle s)
 {
     Call c = call(Op::PenStyle);
     c.style = s;
@@ -183,10 +183,10 @@ public:
 
     void mark(std::string what) { calls.push_back(rec::mark(std::move(what))); }
 
-    void setBrushColor(TColor color) override { calls.push_back(rec::brush(color)); }
-    void setPenColor(TColor color) override { calls.push_back(rec::pen(color)); }
-    void setPenStyle(TPenStyle style) override { calls.push_back(rec::style(style)); }
-    void setFontColor(TColor color) override { calls.push_back(rec::font(color)); }
+    void setBrushColor(diagram::Colour color) override { calls.push_back(rec::brush(color)); }
+    void setPenColor(diagram::Colour color) override { calls.push_back(rec::pen(color)); }
+    void setPenStyle(diagram::PenStyle style) override { calls.push_back(rec::style(style)); }
+    void setFontColor(diagram::Colour color) override { calls.push_back(rec::font(color)); }
     void rectangle(int x1, int y1, int x2, int y2) override { calls.push_back(rec::rect(x1, y1, x2, y2)); }
     void moveTo(int x, int y) override { calls.push_back(rec::move(x, y)); }
     void lineTo(int x, int y) override { calls.push_back(rec::line(x, y)); }

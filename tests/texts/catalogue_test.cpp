@@ -11,8 +11,8 @@
 namespace texts {
 namespace {
 
-using junction::Failure;
-using junction::FailureKind;
+using numbers::Failure;
+using numbers::FailureKind;
 
 TEST(Catalogue, EveryIdentifierHasItsOwnNameAndTheJapaneseCatalogueGivesTheSourceText)
 {

@@ -27,7 +27,7 @@ TEST(TextTable, ReadsAnObjectOfStringsWithEveryEscapeAndFallsBackToJapanese)
     EXPECT_TRUE(table->has(TextId::VersionMaker));
     EXPECT_FALSE(table->has(TextId::BandEv));
     EXPECT_EQ(table->text(TextId::BandEv), japanese(TextId::BandEv));
-    EXPECT_EQ(failureMessage(*table, junction::Failure(junction::FailureKind::Overflow)),
+    EXPECT_EQ(failureMessage(*table, numbers::Failure(numbers::FailureKind::Overflow)),
               japanese(TextId::Overflow));
 
     const std::optional<TableCatalogue> empty = readTextTable("{}");

@@ -25,7 +25,7 @@ constexpr int kWidth = 300, kHeight = 200;
 
 struct Fill {
     int left, top, right, bottom;
-    TColor color;
+    diagram::Colour color;
 };
 
 class RecordingPlot : public PlotSurface {
@@ -34,13 +34,16 @@ public:
     std::vector<std::pair<int, int>> texts;
     int polylines = 0;
     int ellipses = 0;
-    void fill(int left, int top, int right, int bottom, TColor color) override
+    void fill(int left, int top, int right, int bottom, diagram::Colour color) override
     {
         fills.push_back({left, top, right, bottom, color});
     }
-    void polyline(const std::vector<diagram::PointF>&, TColor, int, TPenStyle) override { ++polylines; }
-    void ellipse(int, int, int, int, TColor, TColor) override { ++ellipses; }
-    void drawText(int x, int y, const std::string&, TColor) override { texts.emplace_back(x, y); }
+    void polyline(const std::vector<diagram::PointF>&, diagram::Colour, int, diagram::PenStyle) override
+    {
+        ++polylines;
+    }
+    void ellipse(int, int, int, int, diagram::Colour, diagram::Colour) override { ++ellipses; }
+    void drawText(int x, int y, const std::string&, diagram::Colour) override { texts.emplace_back(x, y); }
     int textWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
     int textHeight() override { return 14; }
     void clear() override {}
@@ -51,14 +54,16 @@ using Pixel = std::pair<std::int64_t, std::int64_t>;
 // The pixels a line of that style has, as the desktop's plot canvas inks them:
 // the exact clipped line, the style counted from the line's first pixel along
 // its major axis.
-std::set<Pixel> inkedPixels(int x0, int y0, int x1, int y1, TPenStyle style)
+std::set<Pixel> inkedPixels(int x0, int y0, int x1, int y1, diagram::PenStyle style)
 {
     const bool xMajor = std::llabs(std::int64_t{x1} - x0) >= std::llabs(std::int64_t{y1} - y0);
     std::set<Pixel> pixels;
     for (lineclip::LineWalk walk = lineclip::clipLine(x0, y0, x1, y1, {0, 0, kWidth, kHeight});
          walk.count > 0; walk.advance()) {
         const long long index = xMajor ? std::llabs(walk.x - x0) : std::llabs(walk.y - y0);
-        const bool inked = style == psSolid ? true : style == psDash ? index % 7 < 4 : index % 3 < 1;
+        const bool inked = style == diagram::PenStyle::Solid  ? true
+                           : style == diagram::PenStyle::Dash ? index % 7 < 4
+                                                              : index % 3 < 1;
         if (inked) pixels.insert({walk.x, walk.y});
     }
     return pixels;
@@ -72,7 +77,8 @@ TEST(WebPlotCanvas, LinesOfEveryStyleAreTheRunsOfExactlyTheirInkedPixels)
     std::mt19937 random(11);
     std::uniform_int_distribution<std::int32_t> anywhere(INT32_MIN, INT32_MAX);
     std::uniform_int_distribution<std::int32_t> near(-50, 350);
-    const TPenStyle styles[] = {psSolid, psDash, psDot};
+    const diagram::PenStyle styles[] = {diagram::PenStyle::Solid, diagram::PenStyle::Dash,
+                                        diagram::PenStyle::Dot};
     for (int i = 0; i < 3000; ++i) {
         const bool far = i % 4 == 0;
         const std::int32_t x0 = far ? anywhere(random) : near(random);
@@ -80,18 +86,18 @@ TEST(WebPlotCanvas, LinesOfEveryStyleAreTheRunsOfExactlyTheirInkedPixels)
         // A quarter along a row or a column, the common case of the plots.
         const std::int32_t x1 = i % 4 == 1 ? x0 : near(random);
         const std::int32_t y1 = i % 4 == 2 ? y0 : near(random) - 50;
-        const TPenStyle style = styles[i % 3];
+        const diagram::PenStyle style = styles[i % 3];
 
         RecordingPlot surface;
         WebPlotCanvas canvas(surface, kWidth, kHeight);
-        canvas.setPenColor(clRed);
+        canvas.setPenColor(diagram::colour::red);
         canvas.setPenStyle(style);
         canvas.moveTo(x0, y0);
         canvas.lineTo(x1, y1);
 
         std::set<Pixel> drawn;
         for (const Fill& f : surface.fills) {
-            ASSERT_EQ(f.color, clRed);
+            ASSERT_EQ(f.color, diagram::colour::red);
             ASSERT_TRUE(f.right - f.left == 1 || f.bottom - f.top == 1) << "a run is one row or one column";
             ASSERT_TRUE(f.left >= 0 && f.top >= 0 && f.right <= kWidth && f.bottom <= kHeight);
             for (int y = f.top; y < f.bottom; ++y)
@@ -99,7 +105,7 @@ TEST(WebPlotCanvas, LinesOfEveryStyleAreTheRunsOfExactlyTheirInkedPixels)
                     ASSERT_TRUE(drawn.insert({x, y}).second) << "a pixel filled twice";
         }
         ASSERT_EQ(drawn, inkedPixels(x0, y0, x1, y1, style))
-            << x0 << "," << y0 << " to " << x1 << "," << y1 << " style " << style;
+            << x0 << "," << y0 << " to " << x1 << "," << y1 << " style " << static_cast<int>(style);
     }
 }
 
@@ -107,8 +113,8 @@ TEST(WebPlotCanvas, RectanglesAndTextsStayInsideThePicture)
 {
     RecordingPlot surface;
     WebPlotCanvas canvas(surface, kWidth, kHeight);
-    canvas.setBrushColor(clWhite);
-    canvas.setPenColor(clBlack);
+    canvas.setBrushColor(diagram::colour::white);
+    canvas.setPenColor(diagram::colour::black);
     canvas.rectangle(-10, 190, 20, 260);  // brush, then the four sides, each clipped
     ASSERT_EQ(surface.fills.size(), 3u);  // the left and bottom sides lie outside
     for (const Fill& f : surface.fills)
@@ -139,12 +145,12 @@ public:
 };
 
 struct ChartFixture {
-    ChartFixture() { session.handle("FormCreate"); }
+    ChartFixture() { session.handle("start"); }
     std::string state() const { return session.chart().stateJson(); }
     bool has(const std::string& part) const { return state().find(part) != std::string::npos; }
     class NoPanel : public PanelSurface {
-        void fill(int, int, int, int, TColor) override {}
-        void drawText(double, double, const std::string&, TColor) override {}
+        void fill(int, int, int, int, diagram::Colour) override {}
+        void drawText(double, double, const std::string&, diagram::Colour) override {}
         int textWidth(const std::string&) override { return 0; }
         int fontHeight() override { return 12; }
         void clear() override {}
@@ -156,18 +162,18 @@ struct ChartFixture {
 TEST(CharacteristicsSession, OpensFromTheMenuAndFollowsTheMainWindowOnlyWhileShown)
 {
     ChartFixture f;
-    f.session.handle("N3Click");
+    f.session.handle("choosePn");
     f.session.handle("checkRadioButton4");
     f.session.setBoxText(5, "2");
     EXPECT_FALSE(f.session.chart().shown());
-    f.session.handle("Characteristics1Click");
+    f.session.handle("showCharacteristics");
     ASSERT_TRUE(f.session.chart().shown());
     EXPECT_TRUE(f.has(R"("voltage":"-2")")) << f.state();  // the main window's, negated in reverse
 
     f.session.setBoxText(5, "3");  // an edit of the voltage box is followed as typed
     EXPECT_TRUE(f.has(R"("voltage":"-3")")) << f.state();
     ASSERT_TRUE(f.session.chart().handle("VoltageBox", "-1.5"));
-    f.session.handle("Button1Click");  // leaves the inputs as they are: the window's own voltage stays
+    f.session.handle("applyVoltage");  // leaves the inputs as they are: the window's own voltage stays
     EXPECT_TRUE(f.has(R"("voltage":"-1.5")")) << f.state();
 
     f.session.chart().close();
@@ -176,15 +182,15 @@ TEST(CharacteristicsSession, OpensFromTheMenuAndFollowsTheMainWindowOnlyWhileSho
     EXPECT_TRUE(f.has(R"("voltage":"-1.5")")) << "closed, it follows nothing";
     EXPECT_TRUE(f.has(R"("status":"")"));
     f.session.setBoxText(0, "0.1");
-    f.session.handle("Characteristics1Click");
+    f.session.handle("showCharacteristics");
     EXPECT_TRUE(f.has(R"("voltage":"-4")")) << "opened again at the main window's voltage";
 }
 
 TEST(CharacteristicsSession, EventsByControlNameRejectWhatNoControlGives)
 {
     ChartFixture f;
-    f.session.handle("N5Click");
-    f.session.handle("Characteristics1Click");
+    f.session.handle("chooseSchottkyN");
+    f.session.handle("showCharacteristics");
     CharacteristicsSession& chart = f.session.chart();
     for (const auto& [control, value] :
          std::vector<std::pair<std::string, std::string>>{{"VoltageSlider", ""},
@@ -212,7 +218,7 @@ TEST(CharacteristicsSession, EventsByControlNameRejectWhatNoControlGives)
 TEST(CharacteristicsSession, TakesTheMainWindowsCatalogue)
 {
     ChartFixture f;
-    f.session.handle("Characteristics1Click");  // no device kind chosen: the status says so
+    f.session.handle("showCharacteristics");  // no device kind chosen: the status says so
     const std::string japanese =
         jsonString(texts::japaneseCatalogue().text(texts::TextId::ChartChooseDevice));
     EXPECT_TRUE(f.has("\"status\":" + japanese)) << f.state();
@@ -229,8 +235,8 @@ TEST(CharacteristicsSession, PicturesOfAnySizeAreDrawnWithinBounds)
     EXPECT_EQ(CharacteristicsSession::pictureSize(-5, 0).height, 1);
     EXPECT_EQ(CharacteristicsSession::pictureSize(INT32_MAX, 300).width, 8192);
     ChartFixture f;
-    f.session.handle("N3Click");
-    f.session.handle("Characteristics1Click");
+    f.session.handle("choosePn");
+    f.session.handle("showCharacteristics");
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {20, 10}, {760, 384}, {3000, 40}}) {
         RecordingPlot surface;
         const characteristics::PictureSize size = CharacteristicsSession::pictureSize(w, h);

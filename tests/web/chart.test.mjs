@@ -136,7 +136,7 @@ describe("the characteristics window", () => {
         await page.keyboard.press("ArrowRight");
         assert.equal(await page.evaluate(() => document.activeElement.id), "Characteristics1");
         await page.keyboard.press("Enter");
-        reference.send("event Characteristics1Click");
+        reference.send("event showCharacteristics");
         assert.equal(await page.$eval("#Form4", (e) => e.hidden), false);
         await s.compare("opened again with the keyboard");
         await page.keyboard.press("Escape");

@@ -265,7 +265,7 @@ describe("menus, windows and keys", () => {
         await page.keyboard.press("ArrowDown");
         assert.equal(await page.evaluate(() => document.activeElement.id), "N3");
         await page.keyboard.press("Enter");
-        reference.send("event N3Click");
+        reference.send("event choosePn");
         assert.equal(await page.$eval("#N1-menu", (e) => e.hidden), true, "the menu closes");
         assert.equal(await page.evaluate(() => document.activeElement.id), "Edit3", "the focus goes back");
         assert.deepEqual(await pageState(page), (await reference.ask("query")).state);
@@ -276,7 +276,7 @@ describe("menus, windows and keys", () => {
         assert.equal(await page.evaluate(() => document.activeElement.id), "N4");
         await page.keyboard.press("ArrowDown");
         await page.keyboard.press(" ");
-        reference.send("event N5Click");
+        reference.send("event chooseSchottkyN");
         const state = (await reference.ask("query")).state;
         assert.deepEqual(await pageState(page), state);
         assert.equal(state.checked.N2 && state.checked.N5, true);

@@ -2,7 +2,7 @@
 // built with the desktop's compiler and standard library, driven by the browser
 // tests through standard input. Each answer is one line of JSON.
 //
-//   reset              a new main window after FormCreate (decimal separator ".")
+//   reset              a new main window after start (decimal separator ".")
 //   decimal HEX        the decimal separator (UTF-8, in hexadecimal)
 //   event NAME         a handler or user event by name, as the page forwards it
 //   box INDEX HEX      the user's text in box INDEX (0..9), in hexadecimal
@@ -46,7 +46,7 @@ class RasterSurface : public web::PanelSurface {
 public:
     RasterSurface() : pixels_(static_cast<std::size_t>(kSize * kSize) * 4, 0) {}
 
-    void fill(int left, int top, int right, int bottom, TColor color) override
+    void fill(int left, int top, int right, int bottom, diagram::Colour color) override
     {
         const std::array<std::uint8_t, 4> rgba = toRgba(color);
         for (int y = top; y < bottom; ++y)
@@ -54,7 +54,7 @@ public:
                 for (std::size_t c = 0; c < 4; ++c)
                     pixels_[(static_cast<std::size_t>(y) * kSize + x) * 4 + c] = rgba[c];
     }
-    void drawText(double x, double y, const std::string& text, TColor) override
+    void drawText(double x, double y, const std::string& text, diagram::Colour) override
     {
         texts_ += texts_.empty() ? "" : ",";
         texts_ += "{\"x\":" + std::to_string(static_cast<long long>(x)) +
@@ -86,13 +86,14 @@ public:
 
 private:
     // The page's system colours: button face and window text.
-    static std::array<std::uint8_t, 4> toRgba(TColor color)
+    static std::array<std::uint8_t, 4> toRgba(diagram::Colour color)
     {
-        if (isSystemColor(color))
+        if (diagram::isSystemColour(color))
             return (color & 0xFF) == 8 ? std::array<std::uint8_t, 4>{0, 0, 0, 255}
                                        : std::array<std::uint8_t, 4>{0xEF, 0xEF, 0xEF, 255};
-        return {static_cast<std::uint8_t>(redOf(color)), static_cast<std::uint8_t>(greenOf(color)),
-                static_cast<std::uint8_t>(blueOf(color)), 255};
+        return {static_cast<std::uint8_t>(diagram::redOf(color)),
+                static_cast<std::uint8_t>(diagram::greenOf(color)),
+                static_cast<std::uint8_t>(diagram::blueOf(color)), 255};
     }
 
     std::vector<std::uint8_t> pixels_;
@@ -144,7 +145,7 @@ struct Window {
 std::unique_ptr<Window> freshWindow()
 {
     auto w = std::make_unique<Window>();
-    w->session.handle("FormCreate");
+    w->session.handle("start");
     w->session.takeRequestsJson();
     w->surface.takeTexts();
     return w;

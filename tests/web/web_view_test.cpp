@@ -21,14 +21,14 @@ namespace {
 
 struct Fill {
     int left, top, right, bottom;
-    TColor color;
+    diagram::Colour color;
     friend bool operator==(const Fill&, const Fill&) = default;
 };
 
 struct Text {
     double x, y;
     std::string text;
-    TColor color;
+    diagram::Colour color;
     friend bool operator==(const Text&, const Text&) = default;
 };
 
@@ -36,11 +36,11 @@ class RecordingSurface : public PanelSurface {
 public:
     std::vector<Fill> fills;
     std::vector<Text> texts;
-    void fill(int left, int top, int right, int bottom, TColor color) override
+    void fill(int left, int top, int right, int bottom, diagram::Colour color) override
     {
         fills.push_back({left, top, right, bottom, color});
     }
-    void drawText(double x, double y, const std::string& text, TColor color) override
+    void drawText(double x, double y, const std::string& text, diagram::Colour color) override
     {
         texts.push_back({x, y, text, color});
     }
@@ -75,7 +75,7 @@ TEST(WebCanvas, ALineIsTheRunsOfExactlyItsVisiblePixels)
 
         RecordingSurface surface;
         WebCanvas canvas(surface);
-        canvas.setPenColor(clBlue);
+        canvas.setPenColor(diagram::colour::blue);
         canvas.moveTo(x0, y0);
         canvas.lineTo(x1, y1);
         EXPECT_EQ(canvas.penPos(), (Point{x1, y1}));
@@ -87,7 +87,7 @@ TEST(WebCanvas, ALineIsTheRunsOfExactlyItsVisiblePixels)
 
         std::set<Pixel> drawn;
         for (const Fill& f : surface.fills) {
-            ASSERT_EQ(f.color, clBlue);
+            ASSERT_EQ(f.color, diagram::colour::blue);
             ASSERT_TRUE(f.right - f.left == 1 || f.bottom - f.top == 1) << "a run is one row or one column";
             ASSERT_TRUE(f.left >= 0 && f.top >= 0 && f.right <= 441 && f.bottom <= 441);
             for (int y = f.top; y < f.bottom; ++y)
@@ -105,26 +105,27 @@ TEST(WebCanvas, AHorizontalLineIsOneRunWithoutItsEndPixel)
     canvas.moveTo(350, 350);
     canvas.lineTo(450, 350);
     canvas.lineTo(450, 300);
-    EXPECT_EQ(surface.fills,
-              (std::vector<Fill>{{46, 254, 146, 255, clBlack}, {146, 205, 147, 255, clBlack}}));
+    EXPECT_EQ(surface.fills, (std::vector<Fill>{{46, 254, 146, 255, diagram::colour::black},
+                                                {146, 205, 147, 255, diagram::colour::black}}));
 }
 
 TEST(WebCanvas, RectanglesAreFilledWithTheBrushAndOutlinedWithThePenInsideThePanel)
 {
     RecordingSurface surface;
     WebCanvas canvas(surface);
-    canvas.setBrushColor(clWhite);
-    canvas.setPenColor(clRed);
+    canvas.setBrushColor(diagram::colour::white);
+    canvas.setPenColor(diagram::colour::red);
     canvas.rectangle(745, 537, 304, 96);  // the whole panel, corners swapped
-    EXPECT_EQ(surface.fills, (std::vector<Fill>{{0, 0, 441, 441, clWhite},
-                                                {0, 0, 441, 1, clRed},
-                                                {0, 440, 441, 441, clRed},
-                                                {0, 0, 1, 441, clRed},
-                                                {440, 0, 441, 441, clRed}}));
+    EXPECT_EQ(surface.fills, (std::vector<Fill>{{0, 0, 441, 441, diagram::colour::white},
+                                                {0, 0, 441, 1, diagram::colour::red},
+                                                {0, 440, 441, 441, diagram::colour::red},
+                                                {0, 0, 1, 441, diagram::colour::red},
+                                                {440, 0, 441, 441, diagram::colour::red}}));
 
     surface.fills.clear();
     canvas.rectangle(INT32_MIN, 500, INT32_MAX, 600);  // only its top edge and fill show
-    EXPECT_EQ(surface.fills, (std::vector<Fill>{{0, 404, 441, 441, clWhite}, {0, 404, 441, 405, clRed}}));
+    EXPECT_EQ(surface.fills, (std::vector<Fill>{{0, 404, 441, 441, diagram::colour::white},
+                                                {0, 404, 441, 405, diagram::colour::red}}));
 
     surface.fills.clear();
     canvas.rectangle(400, 200, 400, 300);  // empty
@@ -136,11 +137,11 @@ TEST(WebCanvas, TextFillsItsBoxWithTheBrushAndMovesThePenPastIt)
 {
     RecordingSurface surface;
     WebCanvas canvas(surface);
-    canvas.setBrushColor(clWhite);
-    canvas.setFontColor(clRed);
+    canvas.setBrushColor(diagram::colour::white);
+    canvas.setFontColor(diagram::colour::red);
     canvas.textOut(320, 110, "abc");
-    EXPECT_EQ(surface.fills, (std::vector<Fill>{{16, 14, 34, 26, clWhite}}));
-    EXPECT_EQ(surface.texts, (std::vector<Text>{{16, 14, "abc", clRed}}));
+    EXPECT_EQ(surface.fills, (std::vector<Fill>{{16, 14, 34, 26, diagram::colour::white}}));
+    EXPECT_EQ(surface.texts, (std::vector<Text>{{16, 14, "abc", diagram::colour::red}}));
     EXPECT_EQ(canvas.penPos(), (Point{338, 110}));
 
     // A box wholly outside draws nothing; the pen still moves, wrapping at 2^32
@@ -154,8 +155,8 @@ TEST(WebCanvas, TextFillsItsBoxWithTheBrushAndMovesThePenPastIt)
 
     // Partly inside: the visible part of the box, the text at its true place.
     canvas.textOut(740, 530, "abc");
-    EXPECT_EQ(surface.fills, (std::vector<Fill>{{436, 434, 441, 441, clWhite}}));
-    EXPECT_EQ(surface.texts, (std::vector<Text>{{436, 434, "abc", clRed}}));
+    EXPECT_EQ(surface.fills, (std::vector<Fill>{{436, 434, 441, 441, diagram::colour::white}}));
+    EXPECT_EQ(surface.texts, (std::vector<Text>{{436, 434, "abc", diagram::colour::red}}));
 }
 
 // --- Session ----------------------------------------------------------------------
@@ -171,25 +172,25 @@ TEST(WebCanvas, ClearEmptiesThePanelAndPutsBackTheStartingColoursAndPen)
 {
     RecordingSurface surface;
     WebCanvas canvas(surface);
-    canvas.setBrushColor(clWhite);
-    canvas.setPenColor(clRed);
+    canvas.setBrushColor(diagram::colour::white);
+    canvas.setPenColor(diagram::colour::red);
     canvas.moveTo(400, 400);
     canvas.clear();
     EXPECT_EQ(surface.clears, 1);
     EXPECT_EQ(canvas.penPos(), (Point{0, 0}));
     canvas.rectangle(310, 100, 320, 110);
     ASSERT_EQ(surface.fills.size(), 5u);
-    EXPECT_EQ(surface.fills[0].color, clBtnFace);
-    EXPECT_EQ(surface.fills[1].color, clBlack);
+    EXPECT_EQ(surface.fills[0].color, diagram::colour::buttonFace);
+    EXPECT_EQ(surface.fills[1].color, diagram::colour::black);
 }
 
 TEST(WebSession, DomainErrorsWaitInOrderThenTheFailureThatEndedTheHandler)
 {
     SessionFixture f;
-    ASSERT_TRUE(f.session.handle("FormCreate"));
-    ASSERT_TRUE(f.session.handle("N3Click"));
+    ASSERT_TRUE(f.session.handle("start"));
+    ASSERT_TRUE(f.session.handle("choosePn"));
     ASSERT_TRUE(f.session.setBoxText(5, "1"));  // a forward voltage above the diffusion potential
-    ASSERT_TRUE(f.session.handle("Button1Click"));
+    ASSERT_TRUE(f.session.handle("applyVoltage"));
     const std::string domain = R"({"kind":"domainError","title":"depletion","text":"pow: DOMAIN error"})";
     EXPECT_EQ(f.session.takeRequestsJson(),
               "[" + domain + "," + domain + "," + domain +
@@ -200,13 +201,13 @@ TEST(WebSession, DomainErrorsWaitInOrderThenTheFailureThatEndedTheHandler)
 TEST(WebSession, ABadBoxTextIsQuotedWholeInTheReport)
 {
     SessionFixture f;
-    f.session.handle("N4Click");
+    f.session.handle("chooseSchottkyP");
     f.session.setBoxText(1, "1,5\"\\\n");
-    f.session.handle("Button3Click");
+    f.session.handle("showEquilibrium");
     EXPECT_EQ(
         f.session.takeRequestsJson(),
         R"([{"kind":"failureReport","title":"Depletion","text":"'1,5\"\\\u000a' は浮動小数点数ではありません."}])");
-    EXPECT_EQ(f.session.model().boxText(window::Box::Edit1), "0.1") << "the other boxes stay";
+    EXPECT_EQ(f.session.model().boxText(main_window::Box::Area), "0.1") << "the other boxes stay";
 }
 
 TEST(WebSession, EventsByNameAndTheStateTheyLeave)
@@ -218,8 +219,8 @@ TEST(WebSession, EventsByNameAndTheStateTheyLeave)
     EXPECT_FALSE(f.session.setBoxText(10, "x"));
     EXPECT_FALSE(f.session.setBoxText(-1, "x"));
 
-    f.session.handle("FormCreate");
-    f.session.handle("N5Click");
+    f.session.handle("start");
+    f.session.handle("chooseSchottkyN");
     f.session.handle("checkRadioButton6");
     f.session.handle("checkRadioButton4");
     f.session.setBoxText(9, "typed");
@@ -230,9 +231,9 @@ TEST(WebSession, EventsByNameAndTheStateTheyLeave)
                                      R"("RadioButton5":{"checked":false,"enabled":true},)"
                                      R"("RadioButton6":{"checked":true,"enabled":true}}})");
 
-    f.session.handle("Tutorial1Click");
-    f.session.handle("About1Click");
-    f.session.handle("Characteristics1Click");
+    f.session.handle("showHelp");
+    f.session.handle("showVersion");
+    f.session.handle("showCharacteristics");
     EXPECT_EQ(f.session.takeRequestsJson(),
               R"([{"kind":"helpWindow"},{"kind":"versionWindow"},{"kind":"characteristicsWindow"}])");
 }
@@ -242,9 +243,9 @@ TEST(WebSession, EventsByNameAndTheStateTheyLeave)
 TEST(WebSession, TheLanguageComesFromItsTableAndABadTableKeepsTheOneInUse)
 {
     SessionFixture f;
-    f.session.handle("FormCreate");
-    f.session.handle("N3Click");
-    f.session.handle("Button3Click");  // the legend is drawn in Japanese
+    f.session.handle("start");
+    f.session.handle("choosePn");
+    f.session.handle("showEquilibrium");  // the legend is drawn in Japanese
     const std::string table = R"({"MenuKinds":"Device","ConversionError":"'%1' is not a number",)"
                               R"("LegendRed":"Red: the schematic","HelpHeading":"How to use"})";
 
@@ -264,7 +265,7 @@ TEST(WebSession, TheLanguageComesFromItsTableAndABadTableKeepsTheOneInUse)
     EXPECT_TRUE(drawn.count("Red: the schematic")) << "the panel is drawn again in the language";
 
     f.session.setBoxText(0, "x");
-    f.session.handle("Button3Click");
+    f.session.handle("showEquilibrium");
     EXPECT_EQ(f.session.takeRequestsJson(),
               R"([{"kind":"failureReport","title":"Depletion","text":"'x' is not a number."}])");
 

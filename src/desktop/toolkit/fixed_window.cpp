@@ -73,7 +73,7 @@ FixedWindow::FixedWindow(const QString& caption, QPoint outerPos, QSize outerSiz
     setWindowTitle(caption);
 
     QPalette background = palette();
-    background.setColor(QPalette::Window, toQColor(clBtnFace, background));
+    background.setColor(QPalette::Window, toQColor(diagram::colour::buttonFace, background));
     setPalette(background);
     setFont(gothicFont(12));
 
@@ -82,7 +82,8 @@ FixedWindow::FixedWindow(const QString& caption, QPoint outerPos, QSize outerSiz
     new OuterGeometryKeeper(this, outerPos, outerSize);
 }
 
-QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const QFont& font, TColor color)
+QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const QFont& font,
+                 diagram::Colour color)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -91,7 +92,7 @@ QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const
     label->setIndent(0);
     label->setFont(font);
     label->setAutoFillBackground(true);  // not transparent: hides what lies below
-    if (color != clWindowText) {
+    if (color != diagram::colour::windowText) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, toQColor(color, palette));
         label->setPalette(palette);

@@ -51,6 +51,6 @@ private:
 // A label of a layout: opaque (the window's background behind its text), its text
 // at the top left, placed at `place` but never smaller than its text.
 QLabel* addLabel(QWidget* parent, const QRect& place, const QString& text, const QFont& font,
-                 TColor color = clWindowText);
+                 diagram::Colour color = diagram::colour::windowText);
 // A new text for a label of a layout, sized from its place as addLabel sizes it.
 void setLabelText(QLabel* label, const QRect& place, const QString& text);

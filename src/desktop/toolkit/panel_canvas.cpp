@@ -7,9 +7,9 @@
 #include <cmath>
 #include <utility>
 
-#include "diagram/line_clip.h"
 #include "desktop/toolkit/panel_picture.h"
 #include "desktop/toolkit/qt_colors.h"
+#include "diagram/line_clip.h"
 
 namespace {
 
@@ -35,21 +35,21 @@ PanelCanvas::PanelCanvas(PanelPicture& picture, const QFont& font)
 {
 }
 
-void PanelCanvas::setBrushColor(TColor color)
+void PanelCanvas::setBrushColor(diagram::Colour color)
 {
     brush_ = color;
 }
 
-void PanelCanvas::setPenColor(TColor color)
+void PanelCanvas::setPenColor(diagram::Colour color)
 {
     pen_ = color;
 }
 
 // The panel's drawings use only the solid pen (the dashed and dotted ones are
 // the plots'), and every line is drawn solid: nothing to keep.
-void PanelCanvas::setPenStyle(TPenStyle /*style*/) {}
+void PanelCanvas::setPenStyle(diagram::PenStyle /*style*/) {}
 
-void PanelCanvas::setFontColor(TColor color)
+void PanelCanvas::setFontColor(diagram::Colour color)
 {
     fontColor_ = color;
 }
@@ -201,7 +201,7 @@ PanelCanvas::Area PanelCanvas::fill(QImage& image, Area area, QRgb pixel) const
     return area;
 }
 
-QRgb PanelCanvas::devicePixel(TColor color) const
+QRgb PanelCanvas::devicePixel(diagram::Colour color) const
 {
     return qPremultiply(toQColor(color, picture_.palette()).rgba());
 }

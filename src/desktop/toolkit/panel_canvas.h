@@ -23,19 +23,19 @@ public:
     // font: the window's font ("ＭＳ Ｐゴシック" with its fallbacks, 12 px).
     PanelCanvas(PanelPicture& picture, const QFont& font);
 
-    void setBrushColor(TColor color) override;
-    void setPenColor(TColor color) override;
-    void setPenStyle(TPenStyle style) override;
-    void setFontColor(TColor color) override;
+    void setBrushColor(diagram::Colour color) override;
+    void setPenColor(diagram::Colour color) override;
+    void setPenStyle(diagram::PenStyle style) override;
+    void setFontColor(diagram::Colour color) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& text) override;
     void clear() override;
 
-    TColor brushColor() const { return brush_; }
-    TColor penColor() const { return pen_; }
-    TColor fontColor() const { return fontColor_; }
+    diagram::Colour brushColor() const { return brush_; }
+    diagram::Colour penColor() const { return pen_; }
+    diagram::Colour fontColor() const { return fontColor_; }
 
 private:
     // A rectangle in client coordinates, right and bottom exclusive, wide enough
@@ -58,7 +58,7 @@ private:
     // Fills the part of the area inside the panel with one pixel value, as whole
     // device blocks of the logical pixels; returns that part (empty if none).
     Area fill(QImage& image, Area area, QRgb pixel) const;
-    QRgb devicePixel(TColor color) const;  // premultiplied, system colours resolved
+    QRgb devicePixel(diagram::Colour color) const;  // premultiplied, system colours resolved
     void markDirty(const Area& area) const;
 
     PanelPicture& picture_;
@@ -73,12 +73,12 @@ private:
     qreal edgesRatio_ = 0;
 
     // As the old platform's canvas started.
-    static constexpr TColor kStartBrush = clBtnFace;
-    static constexpr TColor kStartPen = clBlack;
-    static constexpr TColor kStartFont = clWindowText;
-    TColor brush_ = kStartBrush;
-    TColor pen_ = kStartPen;
-    TColor fontColor_ = kStartFont;
+    static constexpr diagram::Colour kStartBrush = diagram::colour::buttonFace;
+    static constexpr diagram::Colour kStartPen = diagram::colour::black;
+    static constexpr diagram::Colour kStartFont = diagram::colour::windowText;
+    diagram::Colour brush_ = kStartBrush;
+    diagram::Colour pen_ = kStartPen;
+    diagram::Colour fontColor_ = kStartFont;
     // Where the next lineTo starts: the end of the last line, a moveTo, or the
     // right end of the last text's box.
     int penX_ = 0;

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "desktop/toolkit/qt_colors.h"
 #include "diagram/line_clip.h"
 #include "diagram/pen_pattern.h"
-#include "desktop/toolkit/qt_colors.h"
 
 PlotPictureCanvas::PlotPictureCanvas(const QFont& font, const QPalette& palette)
     : font_(font), metrics_(font), palette_(palette)
@@ -31,10 +31,10 @@ void PlotPictureCanvas::begin(QImage& image)
 
 void PlotPictureCanvas::clear()
 {
-    brush_ = clWhite;
-    pen_ = clBlack;
-    penStyle_ = psSolid;
-    fontColor_ = clBlack;
+    brush_ = diagram::colour::white;
+    pen_ = diagram::colour::black;
+    penStyle_ = diagram::PenStyle::Solid;
+    fontColor_ = diagram::colour::black;
     penWidth_ = 1;
     penPos_ = {};
     if (image_ == nullptr) return;
@@ -50,7 +50,7 @@ void PlotPictureCanvas::end()
     image_ = nullptr;
 }
 
-QColor PlotPictureCanvas::colour(TColor color) const
+QColor PlotPictureCanvas::colour(diagram::Colour color) const
 {
     return toQColor(color, palette_);
 }
@@ -90,7 +90,7 @@ void PlotPictureCanvas::lineTo(int x, int y)
         low = b > a ? a : b + 1;
         high = b > a ? b : a + 1;
     };
-    if (penStyle_ == psSolid && (from.y == y || from.x == x)) {
+    if (penStyle_ == diagram::PenStyle::Solid && (from.y == y || from.x == x)) {
         int low = 0, high = 0;
         if (from.y == y) {
             span(from.x, x, low, high);
@@ -124,14 +124,14 @@ void PlotPictureCanvas::polyline(const std::vector<diagram::PointF>& points)
     QPen pen(colour(pen_), std::max(penWidth_, 1));
     pen.setJoinStyle(Qt::RoundJoin);
     switch (penStyle_) {
-        case psSolid:
+        case diagram::PenStyle::Solid:
             pen.setCapStyle(Qt::RoundCap);
             break;
-        case psDash:  // in units of the pen's width
+        case diagram::PenStyle::Dash:  // in units of the pen's width
             pen.setCapStyle(Qt::FlatCap);
             pen.setDashPattern({3.5, 2.5});
             break;
-        case psDot:
+        case diagram::PenStyle::Dot:
             pen.setCapStyle(Qt::FlatCap);
             pen.setDashPattern({1, 1.5});
             break;

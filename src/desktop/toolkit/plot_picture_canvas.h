@@ -25,10 +25,10 @@ public:
     void begin(QImage& image);
     void end();
 
-    void setBrushColor(TColor color) override { brush_ = color; }
-    void setPenColor(TColor color) override { pen_ = color; }
-    void setPenStyle(TPenStyle style) override { penStyle_ = style; }
-    void setFontColor(TColor color) override { fontColor_ = color; }
+    void setBrushColor(diagram::Colour color) override { brush_ = color; }
+    void setPenColor(diagram::Colour color) override { pen_ = color; }
+    void setPenStyle(diagram::PenStyle style) override { penStyle_ = style; }
+    void setFontColor(diagram::Colour color) override { fontColor_ = color; }
     void rectangle(int x1, int y1, int x2, int y2) override;
     void moveTo(int x, int y) override { penPos_ = {x, y}; }
     void lineTo(int x, int y) override;
@@ -48,7 +48,7 @@ private:
         QStaticText layout;
     };
     const Caption& caption(const std::string& text);
-    QColor colour(TColor color) const;
+    QColor colour(diagram::Colour color) const;
     // Fills whole logical pixels, right and bottom exclusive.
     void fill(int left, int top, int right, int bottom, const QColor& colour);
 
@@ -60,10 +60,10 @@ private:
     std::unordered_map<std::string, Caption> captions_;
     qreal captionsRatio_ = 0;  // the ratio the captions were laid out for
 
-    TColor brush_ = clWhite;
-    TColor pen_ = clBlack;
-    TPenStyle penStyle_ = psSolid;
-    TColor fontColor_ = clBlack;
+    diagram::Colour brush_ = diagram::colour::white;
+    diagram::Colour pen_ = diagram::colour::black;
+    diagram::PenStyle penStyle_ = diagram::PenStyle::Solid;
+    diagram::Colour fontColor_ = diagram::colour::black;
     int penWidth_ = 1;
     struct {
         int x = 0;

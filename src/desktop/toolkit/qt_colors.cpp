@@ -5,12 +5,12 @@ namespace {
 // The palette roles that play the parts of the old platform's system colours in a
 // Qt window: the two that the windows use (colors.h names no other), and the
 // window background for any other.
-QPalette::ColorRole roleOfSystemColor(TColor color)
+QPalette::ColorRole roleOfSystemColor(diagram::Colour color)
 {
     switch (color) {
-        case clWindowText:
+        case diagram::colour::windowText:
             return QPalette::WindowText;
-        case clBtnFace:
+        case diagram::colour::buttonFace:
             return QPalette::Button;
         default:
             return QPalette::Window;
@@ -19,11 +19,11 @@ QPalette::ColorRole roleOfSystemColor(TColor color)
 
 }  // namespace
 
-QColor toQColor(TColor color, const QPalette& palette)
+QColor toQColor(diagram::Colour color, const QPalette& palette)
 {
-    if (isSystemColor(color)) {
+    if (diagram::isSystemColour(color)) {
         // The old platform's system colours do not change with window activation.
         return palette.color(QPalette::Active, roleOfSystemColor(color));
     }
-    return QColor(redOf(color), greenOf(color), blueOf(color));
+    return QColor(diagram::redOf(color), diagram::greenOf(color), diagram::blueOf(color));
 }

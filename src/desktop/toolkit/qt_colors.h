@@ -1,5 +1,5 @@
 #pragma once
-// TColor -> QColor. An RGB colour maps to itself; a system colour is looked up in
+// diagram::Colour -> QColor. An RGB colour maps to itself; a system colour is looked up in
 // the palette at the moment it is used, so the diagram follows the desktop theme.
 
 #include <QColor>
@@ -7,4 +7,4 @@
 
 #include "diagram/colors.h"
 
-QColor toQColor(TColor color, const QPalette& palette);
+QColor toQColor(diagram::Colour color, const QPalette& palette);

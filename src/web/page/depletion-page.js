@@ -617,7 +617,7 @@
         boxes.forEach((box, i) => {
             if (box.value !== initial[i]) setBoxText(i, box.value);
         });
-        run("FormCreate");  // reads and writes no number: the separator can wait
+        run("start");  // reads and writes no number: the separator can wait
         document.documentElement.dataset.ready = "true";
         // For the benchmark: when the page began to work, and its next frame.
         performance.mark("depletion-ready");
