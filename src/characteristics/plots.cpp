@@ -5,25 +5,42 @@
 #include <functional>
 #include <limits>
 
-#include "characteristics/ticks.h"
 #include "numbers/number_text.h"
+#include "plot/axis.h"
+#include "plot/frame_axes.h"
+#include "plot/layout.h"
+#include "plot/legend.h"
+#include "plot/primitives.h"
+#include "plot/ticks.h"
 
 namespace characteristics {
 namespace {
 
 using diagram::PlotCanvas;
 using diagram::PointF;
+using plot::Axis;
+using plot::countFor;
+using plot::curve;
+using plot::drawAxes;
+using plot::exactAxis;
+using plot::kCurveWidth;
+using plot::kTickLength;
+using plot::labelWidth;
+using plot::legend;
+using plot::line;
+using plot::logAxis;
+using plot::marker;
+using plot::pixelOf;
+using plot::powerOfTen;
+using plot::roundedAxis;
+using plot::siPrefix;
+using plot::stackedFrames;
+using plot::text;
 using texts::TextId;
 
 constexpr int kMargin = 8;
 constexpr int kColumnGap = 16;
 constexpr int kRowGap = 12;
-constexpr int kTickLength = 4;
-constexpr int kMarkerRadius = 4;
-constexpr int kCurveWidth = 2;
-constexpr int kLegendSample = 22;
-// Room right of a frame for half of the last x label.
-constexpr int kFrameRightRoom = 16;
 // Room for the y labels left of an empty frame, which has none yet.
 constexpr int kEmptyLabelRoom = 32;
 // The thin lines that mark a voltage or a position inside a frame (the
@@ -35,359 +52,12 @@ constexpr double kBeyondVd = 0.06;
 // Room on each side of the widest depletion layer in the profiles, as a share of its width.
 constexpr double kProfileMargin = 0.15;
 constexpr int kProfileSamples = 240;
-// How far a drawn curve may stray from the computed points, in pixels.
-constexpr double kCurveTolerance = 0.2;
 
-// --- Axes ----------------------------------------------------------------------
-
-struct Axis {
-    double lo = 0;
-    double hi = 1;
-    bool log = false;
-    std::vector<double> ticks;
-    double step = 0;   // of linear ticks
-    int exponent = 0;  // SI prefix or power of ten of the labels
-    double from = 0;   // the pixel of lo
-    double to = 1;     // the pixel of hi
-
-    double pixel(double v) const
-    {
-        const double t =
-            log ? (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo)) : (v - lo) / (hi - lo);
-        return from + t * (to - from);
-    }
-    std::string label(double v, const std::string& separator) const
-    {
-        return tickLabel(v, log ? v : step, exponent, separator);
-    }
-};
-
-double largestMagnitude(const Axis& axis)
-{
-    double m = 0;
-    for (const double t : axis.ticks) m = std::max(m, std::fabs(t));
-    return m > 0 ? m : std::max(std::fabs(axis.lo), std::fabs(axis.hi));
-}
-
-// An axis over exactly lo .. hi with the 1-2-5 ticks inside.
-Axis exactAxis(double lo, double hi, int maxCount)
-{
-    if (!(hi > lo)) hi = lo + 1;
-    Axis axis;
-    axis.lo = lo;
-    axis.hi = hi;
-    const Ticks ticks = linearTicks(lo, hi, maxCount);
-    axis.ticks = ticks.values;
-    axis.step = ticks.step;
-    axis.exponent = engineeringExponent(largestMagnitude(axis));
-    return axis;
-}
-
-// An axis from lo to hi extended to whole steps.
-Axis roundedAxis(double lo, double hi, int maxCount)
-{
-    if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
-    if (!(hi > lo)) {
-        const double pad = lo != 0 ? std::fabs(lo) * 0.5 : 1;
-        lo -= pad;
-        hi += pad;
-    }
-    const Range range = niceRange(lo, hi, maxCount);
-    return exactAxis(range.lo, range.hi, maxCount);
-}
-
-Axis logAxis(double lo, double hi, int maxCount)
-{
-    const Range range = niceLogRange(lo, hi);
-    Axis axis;
-    axis.log = true;
-    axis.lo = range.lo;
-    axis.hi = range.hi;
-    axis.ticks = logTicks(range.lo, range.hi, maxCount);
-    axis.exponent = engineeringExponent(largestMagnitude(axis));
-    return axis;
-}
-
-int countFor(int pixels, int spacing)
-{
-    return std::max(2, pixels / spacing);
-}
-
-// --- Drawing helpers ---------------------------------------------------------------
-
+// Data of earlier inputs is drawn all in grey.
 struct Palette {
     bool greyed = false;
     diagram::Colour of(diagram::Colour colour) const { return greyed ? kGrey : colour; }
 };
-
-void text(PlotCanvas& c, int x, int y, const std::string& s, diagram::Colour colour = diagram::colour::black)
-{
-    c.setBrushColor(diagram::colour::white);
-    c.setFontColor(colour);
-    c.textOut(x, y, s);
-}
-
-void line(PlotCanvas& c, int x1, int y1, int x2, int y2, diagram::Colour colour,
-          diagram::PenStyle style = diagram::PenStyle::Solid)
-{
-    c.setPenColor(colour);
-    c.setPenStyle(style);
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-    c.setPenStyle(diagram::PenStyle::Solid);
-}
-
-// The visible parts of a polyline inside the box (pixel centres from left to
-// right - 1, top to bottom - 1); a point that is not finite breaks the line.
-std::vector<std::vector<PointF>> clipped(const std::vector<PointF>& points, const Box& box)
-{
-    const double xmin = box.left, xmax = box.right - 1, ymin = box.top, ymax = box.bottom - 1;
-    std::vector<std::vector<PointF>> runs(1);
-    const auto finish = [&runs] {
-        if (runs.back().size() >= 2)
-            runs.emplace_back();
-        else
-            runs.back().clear();
-    };
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const PointF p = points[i - 1], q = points[i];
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) {
-            finish();
-            continue;
-        }
-        // Liang–Barsky: the part t0 .. t1 of p + t (q - p) inside the box.
-        const double dx = q.x - p.x, dy = q.y - p.y;
-        double t0 = 0, t1 = 1;
-        const double edges[4][2] = {{-dx, p.x - xmin}, {dx, xmax - p.x}, {-dy, p.y - ymin}, {dy, ymax - p.y}};
-        bool visible = true;
-        for (const auto& [a, b] : edges) {
-            if (a == 0) {
-                if (b < 0) visible = false;
-            } else {
-                const double t = b / a;
-                if (a < 0)
-                    t0 = std::max(t0, t);
-                else
-                    t1 = std::min(t1, t);
-            }
-        }
-        if (!visible || t0 > t1) {
-            finish();
-            continue;
-        }
-        const PointF from{p.x + t0 * dx, p.y + t0 * dy};
-        const PointF to{p.x + t1 * dx, p.y + t1 * dy};
-        std::vector<PointF>& run = runs.back();
-        if (run.empty() || t0 > 0) {
-            if (!run.empty()) finish();
-            runs.back().push_back(from);
-        }
-        runs.back().push_back(to);
-        if (t1 < 1) finish();
-    }
-    if (runs.back().size() < 2) runs.pop_back();
-    return runs;
-}
-
-// The points of a line that matter at the picture's resolution: those that
-// keep every left-out point within `tolerance` pixels of the line through the
-// kept ones (Douglas–Peucker). A sweep has many points to a pixel near Vd and
-// few pixels of curvature elsewhere; the canvas strokes only what shows.
-std::vector<PointF> simplified(const std::vector<PointF>& points, double tolerance)
-{
-    if (points.size() < 3) return points;
-    std::vector<char> keep(points.size(), 0);
-    keep.front() = keep.back() = 1;
-    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, points.size() - 1}};
-    while (!spans.empty()) {
-        const auto [first, last] = spans.back();
-        spans.pop_back();
-        const PointF a = points[first], b = points[last];
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        const double length = std::hypot(dx, dy);
-        double farthest = -1;
-        std::size_t at = first;
-        for (std::size_t i = first + 1; i < last; ++i) {
-            const double ex = points[i].x - a.x, ey = points[i].y - a.y;
-            const double distance = length > 0 ? std::fabs(ex * dy - ey * dx) / length : std::hypot(ex, ey);
-            if (distance > farthest) {
-                farthest = distance;
-                at = i;
-            }
-        }
-        if (farthest > tolerance) {
-            keep[at] = 1;
-            if (at - first > 1) spans.emplace_back(first, at);
-            if (last - at > 1) spans.emplace_back(at, last);
-        }
-    }
-    std::vector<PointF> out;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (keep[i]) out.push_back(points[i]);
-    return out;
-}
-
-void curve(PlotCanvas& c, const std::vector<PointF>& points, const Box& frame, diagram::Colour colour,
-           diagram::PenStyle style, int width = kCurveWidth)
-{
-    c.setPenColor(colour);
-    c.setPenStyle(style);
-    c.setPenWidth(width);
-    for (const auto& run : clipped(points, frame)) c.polyline(simplified(run, kCurveTolerance));
-    c.setPenWidth(1);
-    c.setPenStyle(diagram::PenStyle::Solid);
-}
-
-void marker(PlotCanvas& c, double x, double y, const Box& frame, diagram::Colour fill,
-            diagram::Colour outline)
-{
-    if (!std::isfinite(x) || !std::isfinite(y) || !frame.contains(x, y)) return;
-    const int cx = static_cast<int>(std::lround(x));
-    const int cy = static_cast<int>(std::lround(y));
-    c.setBrushColor(fill);
-    c.setPenColor(outline);
-    c.ellipse(cx - kMarkerRadius, cy - kMarkerRadius, cx + kMarkerRadius + 1, cy + kMarkerRadius + 1);
-}
-
-int pixelOf(double v)
-{
-    // Every caller has checked the value against a frame: it lies within the picture.
-    return static_cast<int>(std::lround(v));
-}
-
-struct LegendEntry {
-    std::string label;
-    diagram::Colour colour;
-    diagram::PenStyle style;
-    int width;
-};
-
-// The entries stacked at the top right of the frame, their right edge at `right`.
-void legend(PlotCanvas& c, const Box& frame, int right, const std::vector<LegendEntry>& entries)
-{
-    const int h = c.textHeight();
-    int widest = 0;
-    for (const auto& e : entries) widest = std::max(widest, c.textWidth(e.label));
-    const int left = right - 4 - widest - 4 - kLegendSample;
-    if (left <= frame.left + 2) return;
-    int y = frame.top + 4;
-    for (const auto& e : entries) {
-        if (y + h >= frame.bottom) return;
-        const double mid = y + h / 2;
-        c.setPenColor(e.colour);
-        c.setPenStyle(e.style);
-        c.setPenWidth(e.width);
-        c.polyline({{static_cast<double>(left), mid}, {static_cast<double>(left + kLegendSample), mid}});
-        c.setPenWidth(1);
-        c.setPenStyle(diagram::PenStyle::Solid);
-        text(c, left + kLegendSample + 4, y, e.label);
-        y += h + 2;
-    }
-}
-
-// --- Layout ------------------------------------------------------------------------
-
-int titleRow(PlotCanvas& c)
-{
-    return c.textHeight() + 6;
-}
-
-// `count` frames stacked in the cell, sharing the x axis: each below the title
-// of its y axis (the first also below the plot's title), room on the left for
-// the y labels, below the last the x labels and the x axis's title.
-std::vector<Box> stackedFrames(PlotCanvas& c, const Box& cell, int count, int yLabelWidth)
-{
-    const int h = c.textHeight();
-    const int top = cell.top + titleRow(c);
-    const int bottom = cell.bottom - (2 * h + 10);
-    const int gap = 4;
-    const int perFrame = h + 4;  // the y title above each frame
-    const int available = bottom - top - count * perFrame - (count - 1) * gap;
-    const int height = std::max(10, available / count);
-    std::vector<Box> frames;
-    int y = top;
-    for (int i = 0; i < count; ++i) {
-        y += perFrame;
-        frames.push_back({cell.left + yLabelWidth + 8, y, cell.right - kFrameRightRoom, y + height});
-        y += height + gap;
-    }
-    return frames;
-}
-
-// The widest label of an axis.
-int labelWidth(PlotCanvas& c, const Axis& axis, const std::string& separator)
-{
-    int widest = 0;
-    for (const double t : axis.ticks) widest = std::max(widest, c.textWidth(axis.label(t, separator)));
-    return widest;
-}
-
-// Every how many ticks a label fits, `room` pixels each.
-int labelEvery(const Axis& axis, int room)
-{
-    if (axis.ticks.size() < 2) return 1;
-    const double spacing = std::fabs(axis.pixel(axis.ticks[1]) - axis.pixel(axis.ticks[0]));
-    if (!(spacing > 0)) return 1;
-    // Ticks closer than a pixel apart (an axis of the double range's extremes)
-    // need no more than every tick-count-th label.
-    const double every = std::ceil(room / spacing);
-    return every < static_cast<double>(axis.ticks.size()) ? std::max(1, static_cast<int>(every))
-                                                          : static_cast<int>(axis.ticks.size());
-}
-
-// Whether the i-th tick has a label: on a linear axis the multiples of `every`
-// steps, so that zero keeps its label.
-bool labelled(const Axis& axis, std::size_t i, int every)
-{
-    if (every <= 1) return true;
-    if (axis.log || axis.step == 0) return i % static_cast<std::size_t>(every) == 0;
-    return std::llround(axis.ticks[i] / axis.step) % every == 0;
-}
-
-// Grid, frame outline, ticks and labels of one frame; the x labels and title
-// only where asked.
-void drawAxes(PlotCanvas& c, const Box& frame, const Axis& x, const Axis& y, const std::string& yTitle,
-              const std::string* xTitle, int minLabelX, const std::string& separator)
-{
-    const int h = c.textHeight();
-    c.setBrushColor(diagram::colour::white);
-    c.setPenColor(diagram::colour::black);
-    c.rectangle(frame.left, frame.top, frame.right, frame.bottom);
-    const int everyY = labelEvery(y, h + 2);
-    for (std::size_t i = 0; i < y.ticks.size(); ++i) {
-        const double t = y.ticks[i];
-        const int py = pixelOf(y.pixel(t));
-        if (py < frame.top || py >= frame.bottom) continue;
-        if (py > frame.top && py < frame.bottom - 1) line(c, frame.left + 1, py, frame.right - 1, py, kGrid);
-        line(c, frame.left - kTickLength, py, frame.left, py, diagram::colour::black);
-        if (!labelled(y, i, everyY)) continue;
-        const std::string label = y.label(t, separator);
-        const int x0 = frame.left - kTickLength - 2 - c.textWidth(label);
-        if (x0 >= minLabelX) text(c, x0, py - h / 2, label);
-    }
-    const int everyX = labelEvery(x, labelWidth(c, x, separator) + 10);
-    for (std::size_t i = 0; i < x.ticks.size(); ++i) {
-        const double t = x.ticks[i];
-        const int px = pixelOf(x.pixel(t));
-        if (px < frame.left || px >= frame.right) continue;
-        if (px > frame.left && px < frame.right - 1) line(c, px, frame.top + 1, px, frame.bottom - 1, kGrid);
-        line(c, px, frame.bottom, px, frame.bottom + kTickLength, diagram::colour::black);
-        if (xTitle != nullptr && labelled(x, i, everyX)) {
-            const std::string label = x.label(t, separator);
-            // A label at either end may reach past the frame, never past the plot's box.
-            const int w = c.textWidth(label);
-            const int lastX = frame.right + kFrameRightRoom - w;
-            if (lastX >= minLabelX)
-                text(c, std::clamp(px - w / 2, minLabelX, lastX), frame.bottom + kTickLength + 1, label);
-        }
-    }
-    // Over the frame's left edge, clear of the top label in the column beside it.
-    text(c, frame.left, frame.top - h - 3, yTitle);
-    if (xTitle != nullptr)
-        text(c, frame.right - c.textWidth(*xTitle), frame.bottom + kTickLength + h + 3, *xTitle);
-}
-
-// --- The plots -------------------------------------------------------------------------
 
 // ρ, E or ψ (q = 0, 1, 2) of a profile at x.
 double quantity(const junction::Profiles& profiles, int q, double x)

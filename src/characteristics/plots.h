@@ -16,6 +16,8 @@
 #include "diagram/plot_canvas.h"
 #include "physics/device.h"
 #include "physics/physics_model.h"
+#include "plot/box.h"
+#include "plot/frame_axes.h"
 #include "texts/catalogue.h"
 
 namespace characteristics {
@@ -26,13 +28,7 @@ struct PictureSize {
 };
 
 // A rectangle of the picture, right and bottom exclusive.
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool contains(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
+using Box = plot::Box;
 
 enum class Plot { CapacitanceVoltage, MottSchottky, Widths, Profiles };
 inline constexpr int kPlotCount = 4;
@@ -61,7 +57,7 @@ inline constexpr diagram::Colour kBlue = 0xB27200;        // #0072B2
 inline constexpr diagram::Colour kVermillion = 0x005ED5;  // #D55E00
 inline constexpr diagram::Colour kGreen = 0x739E00;       // #009E73
 inline constexpr diagram::Colour kGrey = 0xA0A0A0;        // everything of greyed data
-inline constexpr diagram::Colour kGrid = 0xE4E4E4;
+inline constexpr diagram::Colour kGrid = plot::kGridColour;
 
 // The white picture with the four plots; without data, their titles and empty
 // frames only.

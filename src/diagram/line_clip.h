@@ -10,6 +10,13 @@
 //     offset(i) = floor((i * |dminor| + floor(|dmajor| / 2)) / |dmajor|).
 // All arithmetic is exact in unsigned 64 bits: |dmajor| < 2^32, so every product
 // i * |dminor| stays below 2^64. Plain C++, no toolkit.
+//
+// The plots' curves are clipped elsewhere (plot/clip.h), to another contract: a
+// polyline of fractional points cut in double precision to a frame, before the
+// canvas strokes it wide, dashed and smoothed. This clipper answers which whole
+// pixels a one-pixel line has inside a box, exactly as if it were drawn whole,
+// so that the Qt and web canvases draw the same pixels; it knows nothing of
+// polylines or fractions, and the other knows nothing of pixels.
 
 #include <cstdint>
 

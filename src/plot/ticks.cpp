@@ -1,4 +1,4 @@
-#include "characteristics/ticks.h"
+#include "plot/ticks.h"
 
 #include <array>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "numbers/number_text.h"
 
-namespace characteristics {
+namespace plot {
 namespace {
 
 // Multiples of a step beyond this many are no longer exact integers in a double.
@@ -180,4 +180,4 @@ std::string tickLabel(double value, double step, int exponent, std::string_view 
     return numbers::numberText(unit > 0 ? std::round(scaled / unit) * unit : scaled, decimalSeparator);
 }
 
-}  // namespace characteristics
+}  // namespace plot

@@ -2,14 +2,14 @@
 // can give: capacitances from zeptofarads to millifarads, widths from tenths of
 // a nanometre to centimetres, voltages of either sign.
 
-#include "characteristics/ticks.h"
+#include "plot/ticks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
-namespace characteristics {
+namespace plot {
 namespace {
 
 bool isOneTwoFive(double step)
@@ -141,4 +141,4 @@ TEST(Ticks, LabelsTakeOnePrefixForTheAxisAndTheDecimalsOfTheStep)
 }
 
 }  // namespace
-}  // namespace characteristics
+}  // namespace plot

@@ -1,0 +1,31 @@
+#include "plot/legend.h"
+
+#include <algorithm>
+
+#include "plot/primitives.h"
+
+namespace plot {
+
+void legend(diagram::PlotCanvas& c, const Box& frame, int right, const std::vector<LegendEntry>& entries)
+{
+    const int h = c.textHeight();
+    int widest = 0;
+    for (const auto& e : entries) widest = std::max(widest, c.textWidth(e.label));
+    const int left = right - 4 - widest - 4 - kLegendSample;
+    if (left <= frame.left + 2) return;
+    int y = frame.top + 4;
+    for (const auto& e : entries) {
+        if (y + h >= frame.bottom) return;
+        const double mid = y + h / 2;
+        c.setPenColor(e.colour);
+        c.setPenStyle(e.style);
+        c.setPenWidth(e.width);
+        c.polyline({{static_cast<double>(left), mid}, {static_cast<double>(left + kLegendSample), mid}});
+        c.setPenWidth(1);
+        c.setPenStyle(diagram::PenStyle::Solid);
+        text(c, left + kLegendSample + 4, y, e.label);
+        y += h + 2;
+    }
+}
+
+}  // namespace plot
