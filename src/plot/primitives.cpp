@@ -24,6 +24,12 @@ void line(diagram::PlotCanvas& c, int x1, int y1, int x2, int y2, diagram::Colou
     c.setPenStyle(diagram::PenStyle::Solid);
 }
 
+void verticalLine(diagram::PlotCanvas& c, const Box& frame, int x, diagram::Colour colour,
+                  diagram::PenStyle style)
+{
+    line(c, x, frame.top + 1, x, frame.bottom - 1, colour, style);
+}
+
 void curve(diagram::PlotCanvas& c, const std::vector<diagram::PointF>& points, const Box& frame,
            diagram::Colour colour, diagram::PenStyle style, int width)
 {

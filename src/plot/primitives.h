@@ -26,6 +26,11 @@ void text(diagram::PlotCanvas& c, int x, int y, const std::string& s,
 void line(diagram::PlotCanvas& c, int x1, int y1, int x2, int y2, diagram::Colour colour,
           diagram::PenStyle style = diagram::PenStyle::Solid);
 
+// A one-pixel vertical line at x across the inside of the frame, its outline
+// left clear: the mark of a voltage or a position.
+void verticalLine(diagram::PlotCanvas& c, const Box& frame, int x, diagram::Colour colour,
+                  diagram::PenStyle style = diagram::PenStyle::Solid);
+
 // The points (pixels of the picture) as a line `width` pixels wide, clipped to
 // the frame (clip.h) and simplified to kCurveTolerance (simplify.h).
 void curve(diagram::PlotCanvas& c, const std::vector<diagram::PointF>& points, const Box& frame,

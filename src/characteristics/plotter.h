@@ -1,0 +1,91 @@
+#pragma once
+// What the four plots of the characteristics window share while they are drawn:
+// the canvas, the data, the catalogue, the grey of earlier data, the operating
+// and widest solutions and the extents of the sweep. Each plot is a short
+// description over the plot library (plot/): an axis planned from the data, a
+// frame laid out in its cell, the curves, markers and marks drawn in the data's
+// units. A new plot over V is a member like widths(): a y axis from
+// plannedAxis(), voltagePlot(), then curve() and marker() for what it shows.
+// Internal to the plots: drawPlots() is the interface (plots.h).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "characteristics/plots.h"
+#include "diagram/plot_canvas.h"
+#include "physics/physics_model.h"
+#include "plot/axis.h"
+#include "plot/frame.h"
+#include "plot/primitives.h"
+#include "texts/catalogue.h"
+
+namespace characteristics {
+
+// The thin lines that mark a voltage or a position inside a frame (the
+// operating voltage, x = 0).
+inline constexpr diagram::Colour kMarkLine = 0x808080;
+
+// The title of a plot with data.
+texts::TextId plotTitle(Plot plot);
+
+class Plotter {
+public:
+    Plotter(diagram::PlotCanvas& canvas, PictureSize size, const PlotData& data,
+            const texts::Catalogue& catalogue);
+
+    // The y axes first: their labels' widths place the frames. The two plots of
+    // the left column share their voltage axis: their frames begin at the same x.
+    void draw();
+
+private:
+    // --- shared by every plot (plots.cpp)
+    std::string t(texts::TextId id) const { return std::string(catalogue_.text(id)); }
+    std::string titled(texts::TextId id, const std::string& scale) const
+    {
+        return texts::substitute(t(id), scale);
+    }
+    const std::string& sep() const { return d_.decimalSeparator; }
+    const Box& box(Plot plot) const { return boxes_[static_cast<std::size_t>(plot)]; }
+    bool depleted() const { return operating_.kind == junction::SolutionKind::Depleted; }
+    // Data of earlier inputs is drawn all in grey.
+    diagram::Colour colour(diagram::Colour c) const { return d_.greyed ? kGrey : c; }
+    diagram::Colour ink() const { return colour(diagram::colour::black); }
+    // A curve of the data (clipped to the frame) and a marker on it.
+    void curve(const plot::Frame& f, const std::vector<diagram::PointF>& points, diagram::Colour c,
+               diagram::PenStyle style, int width = plot::kCurveWidth);
+    void marker(const plot::Frame& f, double x, double y, diagram::Colour fill);
+
+    // --- the plots over V (voltage_plots.cpp)
+    static double inPicofarads(double inverseC2);
+    plot::Axis yAxis(Plot plot, int count) const;
+    int yCount(const Box& frame) const;
+    plot::Axis plannedAxis(Plot plot) const;
+    plot::Frame voltagePlot(Plot plot, plot::Axis y, double xHi, int labelRoom, texts::TextId yTitle,
+                            bool prefixed);
+    void diffusionLine(const plot::Frame& p, bool withNote);
+    void operatingLine(const plot::Frame& p);
+    int legendRight(const plot::Frame& p) const;
+    std::vector<diagram::PointF> sweepCurve(const plot::Frame& p, double (*value)(const SweepRow&)) const;
+    void capacitance(int labelRoom, const plot::Axis& y);
+    void mottSchottky(int labelRoom, const plot::Axis& y);
+    void widths(int labelRoom, const plot::Axis& y);
+
+    // --- ρ, E and ψ across the junction (profiles_plot.cpp)
+    void profiles();
+    void regionLabels(const Box& frame);
+    void edgeLabels(const Box& frame, const plot::Axis& x, const junction::Profiles& now);
+
+    diagram::PlotCanvas& c_;
+    const PlotData& d_;
+    const texts::Catalogue& catalogue_;
+    std::array<Box, kPlotCount> boxes_;
+    double vHi_ = 0;                                      // the end of the voltage axis
+    double fitHi_ = 0;                                    // the same for the plot of 1/C², which shows Vd
+    double cLo_ = 0, cHi_ = 0, inverseHi_ = 0, dHi_ = 0;  // extents of C, 1/C² (pF⁻²) and d
+    bool logC_ = false;
+    junction::Solution operating_;
+    junction::Solution widest_;
+};
+
+}  // namespace characteristics

@@ -1,0 +1,164 @@
+// ρ, E and ψ across the junction at the operating voltage, three frames on one
+// position axis (plots.h).
+
+#include <algorithm>
+#include <cmath>
+
+#include "characteristics/plotter.h"
+#include "numbers/number_text.h"
+#include "plot/frame_axes.h"
+#include "plot/layout.h"
+#include "plot/ticks.h"
+
+namespace characteristics {
+namespace {
+
+using diagram::PenStyle;
+using diagram::PointF;
+using plot::Axis;
+using plot::Frame;
+using texts::TextId;
+
+// Room on each side of the widest depletion layer, as a share of its width.
+constexpr double kProfileMargin = 0.15;
+constexpr int kProfileSamples = 240;
+
+// ρ, E or ψ (q = 0, 1, 2) of a profile at x.
+double quantity(const junction::Profiles& profiles, int q, double x)
+{
+    switch (q) {
+        case 0:
+            return profiles.chargeDensity(x);
+        case 1:
+            return profiles.field(x);
+        default:
+            return profiles.potential(x);
+    }
+}
+
+}  // namespace
+
+// The axes hold the widest layer of the sweep (at its lower end) and the
+// operating one, so the layer is seen to grow and shrink as the voltage moves.
+void Plotter::profiles()
+{
+    const Box& cell = box(Plot::Profiles);
+    const int h = c_.textHeight();
+    const std::string vText = numbers::numberText(d_.operatingVoltage, sep());
+    plot::text(c_, cell.left, cell.top, texts::substitute(t(TextId::PlotProfiles), vText));
+
+    const TextId titles[3] = {TextId::AxisCharge, TextId::AxisField, TextId::AxisPotential};
+    const diagram::Colour colours[3] = {kVermillion, kBlue, kGreen};
+
+    std::vector<junction::Profiles> shown;
+    if (widest_.kind == junction::SolutionKind::Depleted)
+        shown.emplace_back(d_.device, d_.parameters, widest_);
+    if (depleted()) shown.emplace_back(d_.device, d_.parameters, operating_);
+    double left = 0, right = 0;
+    for (const auto& pr : shown) {
+        left = std::min(left, pr.left());
+        right = std::max(right, pr.right());
+    }
+    const double width = right - left > 0 ? right - left : 1e-9;
+    const double xlo = left - kProfileMargin * width, xhi = right + kProfileMargin * width;
+    const auto samples = [&](const junction::Profiles& pr) {
+        std::vector<double> xs;
+        for (int i = 0; i <= kProfileSamples; ++i) xs.push_back(xlo + (xhi - xlo) * i / kProfileSamples);
+        // Both sides of each edge and of x = 0, where ρ jumps and E turns.
+        const double eps = (xhi - xlo) * 1e-9;
+        for (const double b : {pr.left(), 0.0, pr.right()}) {
+            xs.push_back(b - eps);
+            xs.push_back(b + eps);
+        }
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+
+    // The y axes first, on frames without label room: the widest of their
+    // labels sets the room of all three.
+    Axis ys[3];
+    int widest = 0;
+    const std::vector<Box> planned = plot::stackedFrames(c_, cell, 3, 0);
+    for (int q = 0; q < 3; ++q) {
+        double lo = 0, hi = 0;
+        for (const auto& pr : shown)
+            for (const double x : samples(pr)) {
+                const double v = quantity(pr, q, x);
+                if (!std::isfinite(v)) continue;
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+        ys[q] = plot::roundedAxis(lo, hi, std::max(3, (planned[q].bottom - planned[q].top) / (h + 4)));
+        widest = std::max(widest, plot::labelWidth(c_, ys[q], sep()));
+    }
+    const std::vector<Box> boxes = plot::stackedFrames(
+        c_, cell, 3, std::min(widest, (cell.right - cell.left) / 3) + plot::kTickLength - 4);
+    const Axis x = plot::exactAxis(xlo, xhi, plot::countFor(boxes[0].right - boxes[0].left, 56));
+    std::vector<Frame> frames;
+    for (int q = 0; q < 3; ++q) frames.push_back(Frame::spanning(boxes[q], x, ys[q]));
+    const std::string xTitle =
+        titled(TextId::AxisPosition, std::string(plot::siPrefix(frames[0].x.exponent)));
+    for (int q = 0; q < 3; ++q) {
+        const Frame& f = frames[q];
+        plot::drawAxes(c_, f.box, f.x, f.y, titled(titles[q], std::string(plot::siPrefix(f.y.exponent))),
+                       q == 2 ? &xTitle : nullptr, cell.left, sep());
+    }
+    if (!depleted()) {
+        regionLabels(boxes[0]);
+        const std::string note = t(TextId::ProfilesBeyondVd);
+        const Box& middle = boxes[1];
+        plot::text(c_, (middle.left + middle.right - c_.textWidth(note)) / 2,
+                   (middle.top + middle.bottom - h) / 2, note, ink());
+        return;
+    }
+    const junction::Profiles now(d_.device, d_.parameters, operating_);
+    for (int q = 0; q < 3; ++q) {
+        const Frame& f = frames[q];
+        const int zero = plot::pixelOf(f.x.pixel(0));
+        if (zero > f.box.left && zero < f.box.right - 1)
+            plot::verticalLine(c_, f.box, zero, colour(kMarkLine));
+        for (const double edge : {now.left(), now.right()}) {
+            const int px = plot::pixelOf(f.x.pixel(edge));
+            if (px > f.box.left && px < f.box.right - 1 && edge != 0)
+                plot::verticalLine(c_, f.box, px, ink(), PenStyle::Dash);
+        }
+        curve(
+            f,
+            f.points(
+                samples(now), [](double xv) { return xv; }, [&](double xv) { return quantity(now, q, xv); }),
+            colour(colours[q]), PenStyle::Solid);
+    }
+    regionLabels(boxes[0]);  // over the curves, which may run along the frame's top
+    edgeLabels(boxes[0], frames[0].x, now);
+}
+
+// What lies on each side: p and n, or the metal and the semiconductor.
+void Plotter::regionLabels(const Box& frame)
+{
+    TextId leftSide = TextId::RegionP, rightSide = TextId::RegionN;
+    if (d_.device != junction::Device::Pn) {
+        leftSide = TextId::RegionMetal;
+        rightSide = d_.device == junction::Device::SchottkyP ? TextId::RegionP : TextId::RegionN;
+    }
+    plot::text(c_, frame.left + 3, frame.top + 3, t(leftSide), ink());
+    const std::string r = t(rightSide);
+    plot::text(c_, frame.right - 3 - c_.textWidth(r), frame.top + 3, r, ink());
+}
+
+// The names of the edges at the bottom of the frame of ρ, outside the layer: ρ
+// is zero there, half-way up, on every device.
+void Plotter::edgeLabels(const Box& frame, const Axis& x, const junction::Profiles& now)
+{
+    const int y = frame.bottom - c_.textHeight() - 3;
+    const bool pn = d_.device == junction::Device::Pn;
+    if (pn) {
+        const std::string name = t(TextId::EdgeP);
+        const int left = plot::pixelOf(x.pixel(now.left())) - 4 - c_.textWidth(name);
+        if (left > frame.left + 2) plot::text(c_, left, y, name, ink());
+    }
+    const std::string name = t(pn ? TextId::EdgeN : TextId::EdgeSchottky);
+    const int left = plot::pixelOf(x.pixel(now.right())) + 4;
+    if (left + c_.textWidth(name) < frame.right - 2) plot::text(c_, left, y, name, ink());
+}
+
+}  // namespace characteristics
