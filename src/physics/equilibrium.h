@@ -44,4 +44,14 @@ double semiconductorWorkFunction(Device device, const Semiconductor& s, double k
 Relation relationOf(Device device, const Semiconductor& s, double kelvin, double workFunction, double doping);
 bool isRectifying(Device device, const Semiconductor& s, double kelvin, double workFunction, double doping);
 
+// The depletion approximation with complete ionisation takes the majority
+// density of each neutral side as its doping, which needs ni far below it: once
+// ni comes within a factor of ten of the lighter doping (a hot or a lightly
+// doped junction) the minority carriers count and the results no longer hold.
+inline constexpr double kIntrinsicMargin = 10;
+constexpr bool dopingDominates(double intrinsic, double lighterDoping)
+{
+    return intrinsic * kIntrinsicMargin < lighterDoping;
+}
+
 }  // namespace junction

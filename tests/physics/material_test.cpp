@@ -181,6 +181,15 @@ TEST(Material, SiliconIntrinsicDensityFollowsMeasurement)
     }
 }
 
+TEST(Material, HotOrLightlyDopedSiliconLeavesTheDepletionApproximation)
+{
+    const double doping = 1e14 * kPerCm3;
+    EXPECT_TRUE(dopingDominates(intrinsicDensity(si(), 300), doping));
+    // At 500 K silicon's ni is about 2.5e14 cm⁻³, above the doping itself.
+    EXPECT_FALSE(dopingDominates(intrinsicDensity(si(), 500), doping));
+    EXPECT_FALSE(dopingDominates(intrinsicDensity(semiconductor(SemiconductorId::Ge), 300), doping));
+}
+
 TEST(Material, TeachableTemperatures)
 {
     EXPECT_TRUE(isTeachableTemperature(50));
