@@ -146,7 +146,7 @@ private:
         int maximum = 0;
     };
 
-    static Problem problemOf(const numbers::Failure& failure);
+    static Problem problemOf(numbers::FailureKind failure);
     void takeMainVoltage();
     void recompute();
     Issue computeSweep();
