@@ -7,6 +7,7 @@
 #include "main_window/main_window_model.h"
 #include "numbers/failure.h"
 #include "numbers/number_text.h"
+#include "numbers/scaled.h"
 #include "numbers/text_to_number.h"
 #include "physics/junction_io.h"
 #include "physics/prelude.h"
@@ -18,12 +19,11 @@ using junction::Device;
 using junction::SolutionKind;
 using texts::TextId;
 
-// The boxes' scales are the main window's (junction/prelude.h, junction_io.h);
-// the density read back is shown in the unit of the density boxes.
+// The result boxes' scales are the main window's (physics/junction_io.h); the
+// density read back is shown in the unit of the density boxes (physics/prelude.h).
 using junction::kNanometresPerMetre;
 using junction::kPerCubicMetrePerCubicCentimetre;
 using junction::kPicofaradsPerFarad;
-using junction::kSquareMetresPerSquareMillimetre;
 constexpr double kPerCubicCentimetrePerCubicMetre = 1 / kPerCubicMetrePerCubicCentimetre;
 
 // The digits of the values read back from the straight line and of the inputs
@@ -31,12 +31,28 @@ constexpr double kPerCubicCentimetrePerCubicMetre = 1 / kPerCubicMetrePerCubicCe
 // show a typed value whole.
 constexpr int kReadBackDigits = 9;
 
-// value × scale in the precision of the commands, rounded to double, in the
-// number text: what a result box of the main window shows.
+// value × scale in the number text: what a result box of the main window shows.
 std::string scaledText(double value, double scale, std::string_view separator)
 {
-    return numbers::numberText(
-        static_cast<double>(static_cast<long double>(value) * static_cast<long double>(scale)), separator);
+    return numbers::numberText(numbers::scaled(value, scale), separator);
+}
+
+// The caption of a parameter's box, which the status line names.
+TextId captionOf(junction::Parameter box)
+{
+    switch (box) {
+        case junction::Parameter::Area:
+            return TextId::AreaLabel;
+        case junction::Parameter::Permittivity:
+            return TextId::PermittivityLabel;
+        case junction::Parameter::DiffusionPotential:
+            return TextId::DiffusionLabel;
+        case junction::Parameter::DonorDensity:
+            return TextId::DonorLabel;
+        case junction::Parameter::AcceptorDensity:
+            break;
+    }
+    return TextId::AcceptorLabel;
 }
 
 // The number text of x rounded to `digits` significant digits.
@@ -57,8 +73,7 @@ Inputs inputsOf(const main_window::MainWindowModel& mainWindow)
     Inputs in;
     in.device = mainWindow.device();
     in.relation = mainWindow.relation();
-    for (std::size_t i = 0; i < in.parameterTexts.size(); ++i)
-        in.parameterTexts[i] = mainWindow.boxText(static_cast<main_window::Box>(i));
+    in.parameterTexts = mainWindow.parameterTexts();
     in.bias = mainWindow.bias();
     in.decimalSeparator = mainWindow.decimalSeparator();
     return in;
@@ -82,7 +97,8 @@ void CharacteristicsModel::open(const Inputs& inputs)
 void CharacteristicsModel::follow(const Inputs& inputs)
 {
     const bool voltageChanged =
-        inputs.parameterTexts[5] != inputs_.parameterTexts[5] || inputs.bias != inputs_.bias;
+        junction::voltageBoxText(inputs.parameterTexts) != junction::voltageBoxText(inputs_.parameterTexts) ||
+        inputs.bias != inputs_.bias;
     if (inputs.device != inputs_.device) defaultRange_ = true;
     inputs_ = inputs;
     if (voltageChanged) takeMainVoltage();
@@ -92,10 +108,8 @@ void CharacteristicsModel::follow(const Inputs& inputs)
 void CharacteristicsModel::takeMainVoltage()
 {
     try {
-        const double typed = numbers::textToNumber(inputs_.parameterTexts[5], inputs_.decimalSeparator);
-        // The main window negates the typed voltage under reverse bias, whatever its sign.
         const bool reverse = inputs_.bias && *inputs_.bias == junction::Bias::Reverse;
-        voltage_ = reverse ? -typed : typed;
+        voltage_ = junction::readVoltage(inputs_.parameterTexts, reverse, inputs_.decimalSeparator);
         if (voltage_ == 0) voltage_ = 0;  // no "-0"
         voltageText_ = numbers::numberText(voltage_, inputs_.decimalSeparator);
         voltageIssue_ = {};
@@ -105,9 +119,9 @@ void CharacteristicsModel::takeMainVoltage()
 }
 
 // A box that the main window could not read: too large, or no number at all.
-CharacteristicsModel::Problem CharacteristicsModel::problemOf(const numbers::Failure& failure)
+CharacteristicsModel::Problem CharacteristicsModel::problemOf(numbers::FailureKind failure)
 {
-    return failure.kind() == numbers::FailureKind::Overflow ? Problem::TooLarge : Problem::NotANumber;
+    return failure == numbers::FailureKind::Overflow ? Problem::TooLarge : Problem::NotANumber;
 }
 
 // --- Events of the user ---------------------------------------------------------------
@@ -119,7 +133,7 @@ void CharacteristicsModel::setVoltageText(std::string text)
         voltage_ = numbers::textToNumber(voltageText_, inputs_.decimalSeparator);
         voltageIssue_ = {};
     } catch (const numbers::Failure& failure) {
-        voltageIssue_ = {problemOf(failure), TextId::VoltageLabel};
+        voltageIssue_ = {problemOf(failure.kind()), TextId::VoltageLabel};
     }
 }
 
@@ -167,36 +181,14 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
     const junction::Relation relation = in.relation.value_or(junction::Relation::MetalAbove);
     const std::string& sep = in.decimalSeparator;
 
-    // The boxes in their order, as the main window reads them; each then
-    // scaled to SI in the precision of the commands.
-    const struct {
-        TextId caption;
-        double scale;
-    } boxes[] = {{TextId::AreaLabel, kSquareMetresPerSquareMillimetre},
-                 {TextId::PermittivityLabel, 1},
-                 {TextId::DiffusionLabel, 1},
-                 {TextId::DonorLabel, kPerCubicMetrePerCubicCentimetre},
-                 {TextId::AcceptorLabel, kPerCubicMetrePerCubicCentimetre}};
-    double values[5] = {};
-    for (std::size_t i = 0; i < 5; ++i) {
-        try {
-            const double typed = numbers::textToNumber(in.parameterTexts[i], sep);
-            values[i] = static_cast<double>(static_cast<long double>(boxes[i].scale) * typed);
-            if (std::isinf(values[i])) return {Problem::TooLarge, boxes[i].caption};
-        } catch (const numbers::Failure& failure) {
-            return {problemOf(failure), boxes[i].caption};
-        }
-    }
-    junction::Parameters p;
-    p.S = values[0];
-    p.er = values[1];
-    p.Vd = values[2];
-    p.Nd = values[3];
-    p.Na = values[4];
+    // The boxes as the main window reads them, in SI units.
+    const junction::ParameterReading reading = junction::readParameters(in.parameterTexts, sep);
+    if (reading.failure) return {problemOf(reading.failure->kind), captionOf(reading.failure->box)};
+    const junction::Parameters& p = reading.parameters;
 
     const junction::Solution atZero = junction::solve(device, relation, p, 0);
     if (atZero.kind == SolutionKind::InvalidParameter)
-        return {Problem::NotPositive, boxes[static_cast<std::size_t>(atZero.invalid)].caption};
+        return {Problem::NotPositive, captionOf(atZero.invalid)};
     if (atZero.kind == SolutionKind::OhmicContact) return {Problem::Ohmic};
 
     if (defaultRange_) {
@@ -210,7 +202,7 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
         try {
             range[i] = numbers::textToNumber(rangeTexts_[i], sep);
         } catch (const numbers::Failure& failure) {
-            return {problemOf(failure), rangeCaptions[i]};
+            return {problemOf(failure.kind()), rangeCaptions[i]};
         }
     }
     if (!(range[0] < range[1])) return {Problem::RangeOrder};
@@ -346,8 +338,7 @@ std::string CharacteristicsModel::csv() const
     constexpr std::string_view dot = ".";
     std::string out = "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2\n";
     for (const SweepRow& row : sweep_->rows) {
-        const double picofarads = static_cast<double>(static_cast<long double>(row.C) *
-                                                      static_cast<long double>(kPicofaradsPerFarad));
+        const double picofarads = numbers::scaled(row.C, kPicofaradsPerFarad);
         const std::string fields[] = {numbers::numberText(row.V, dot),
                                       scaledText(row.dn, kNanometresPerMetre, dot),
                                       scaledText(row.da, kNanometresPerMetre, dot),

@@ -5,7 +5,7 @@
 // window. A view (the Qt window, the browser page) hands it the main window's
 // state and the user's events, then mirrors its texts and draws its picture.
 //
-// The parameter boxes are read as the main window reads them (text to number
+// The parameter boxes are read by the main window's prelude (text to number
 // with the user's decimal separator, mm² and cm⁻³ to SI); a box that is not a
 // number, too large, or a value the physics model cannot take is one line of
 // status naming the box, and the previous plots stay, greyed. The window shows
@@ -146,7 +146,7 @@ private:
         int maximum = 0;
     };
 
-    static Problem problemOf(const numbers::Failure& failure);
+    static Problem problemOf(numbers::FailureKind failure);
     void takeMainVoltage();
     void recompute();
     Issue computeSweep();

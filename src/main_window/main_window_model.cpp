@@ -1,5 +1,6 @@
 #include "main_window/main_window_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "diagram/drawings.h"
@@ -51,6 +52,13 @@ void MainWindowModel::setCatalogue(const texts::Catalogue& catalogue)
     if (captions_.texts == &catalogue) return;
     captions_.texts = &catalogue;
     canvas_.redraw(captions_);
+}
+
+junction::ParameterTexts MainWindowModel::parameterTexts() const
+{
+    junction::ParameterTexts texts;
+    std::copy_n(boxes_.begin(), texts.size(), texts.begin());
+    return texts;
 }
 
 bool MainWindowModel::isChecked(MenuItem item) const
@@ -242,9 +250,9 @@ void MainWindowModel::chooseSchottky(Device device)
     setRadioChecked(RadioButton::MetalAbove);
 }
 
-void MainWindowModel::writeParameterTexts(const std::array<std::string, kParameterBoxCount>& texts)
+void MainWindowModel::writeParameterTexts(const junction::ParameterTexts& texts)
 {
-    for (std::size_t i = 0; i < texts.size(); ++i) boxes_[i] = texts[i];
+    std::copy(texts.begin(), texts.end(), boxes_.begin());
 }
 
 // Step 4 of choosing a device kind: its schematic (φm>φs for a Schottky diode),
@@ -294,9 +302,7 @@ void MainWindowModel::workFunctionSchematic(Relation relation)
 // the prelude still runs (and reports a box that is not a number).
 void MainWindowModel::command(bool applied)
 {
-    junction::ParameterTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i];
-    junction::runPrelude(junction_, texts, bias_ == Bias::Reverse, decimalSeparator_);
+    junction::runPrelude(junction_, parameterTexts(), bias_ == Bias::Reverse, decimalSeparator_);
 
     Io io(*this);
     auto& s = junction_;

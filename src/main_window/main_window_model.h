@@ -21,6 +21,7 @@
 #include "numbers/failure.h"
 #include "physics/device.h"
 #include "physics/junction_state.h"
+#include "physics/prelude.h"
 #include "texts/catalogue.h"
 
 namespace main_window {
@@ -87,6 +88,8 @@ public:
     const std::string& boxText(Box box) const { return boxes_[index(box)]; }
     // The user's edit of a box.
     void setBoxText(Box box, std::string text) { boxes_[index(box)] = std::move(text); }
+    // The texts of the six parameter boxes, as the prelude reads them.
+    junction::ParameterTexts parameterTexts() const;
 
     std::optional<Device> device() const { return device_; }
     std::optional<Relation> relation() const { return relation_; }  // none until a Schottky diode is chosen
@@ -145,7 +148,7 @@ private:
     void setRadioChecked(RadioButton button);
     void runRadioHandler(RadioButton button);
     void chooseSchottky(Device device);
-    void writeParameterTexts(const std::array<std::string, kParameterBoxCount>& texts);
+    void writeParameterTexts(const junction::ParameterTexts& texts);
     void drawDeviceSchematic(Device device);
 
     void forwardBiasLabels();

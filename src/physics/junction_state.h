@@ -1,17 +1,16 @@
 #pragma once
-// The junction state: the parameters in SI units, the two constants, the widths,
-// the capacitance and the pixel quantities of the last command. Zero at start;
-// only the two commands write it. The order of the fields is that of the model.
+// The junction state: the parameters in SI units, the two constants, the
+// applied voltage, the widths, the capacitance and the pixel quantities of the
+// last command. Zero at start; only the two commands write it.
+
+#include "physics/parameters.h"
 
 namespace junction {
 
-struct JunctionState {
-    double S = 0;      // junction area, m^2 (the box holds mm^2)
+// The parameters S, er, Vd, Nd and Na are the prelude's, as it reads them
+// from their boxes (S from mm², Nd and Na from cm⁻³).
+struct JunctionState : Parameters {
     double e0 = 0;     // permittivity of vacuum, F/m (8.855e-12)
-    double er = 0;     // relative permittivity
-    double Vd = 0;     // diffusion potential, V
-    double Nd = 0;     // donor density, m^-3 (the box holds cm^-3)
-    double Na = 0;     // acceptor density, m^-3 (the box holds cm^-3)
     double d = 0;      // total depletion width under the applied voltage, m
     double C = 0;      // junction capacitance, F
     double q = 0;      // elementary charge, C (1.60219e-19)

@@ -10,20 +10,9 @@
 
 #include "physics/constants.h"
 #include "physics/device.h"
+#include "physics/parameters.h"
 
 namespace junction {
-
-// The device's parameters in SI units.
-struct Parameters {
-    double S = 0;   // junction area, m²
-    double er = 0;  // relative permittivity
-    double Vd = 0;  // diffusion (built-in) potential, V
-    double Nd = 0;  // donor density, m⁻³
-    double Na = 0;  // acceptor density, m⁻³
-};
-
-// The parameter that makes a device invalid, in the order of the boxes.
-enum class Parameter { Area, Permittivity, DiffusionPotential, DonorDensity, AcceptorDensity };
 
 enum class SolutionKind {
     Depleted,          // a depletion layer of the widths below

@@ -157,6 +157,77 @@ TEST(Prelude, DensityBeyondTheDoubleRangeInSiUnitsOverflows)
     EXPECT_EQ(acceptors.q, kUntouched);
 }
 
+// The characteristics window's reader of the five parameter boxes.
+std::array<double, 5> fieldsOf(const Parameters& p)
+{
+    return {p.S, p.er, p.Vd, p.Nd, p.Na};
+}
+
+TEST(ReadParameters, GivesTheValuesTheCommandsStore)
+{
+    for (const ParameterTexts& texts :
+         {pnPresets("."), schottkyNPresets("."),
+          ParameterTexts{"0.3", "-4", "1.7E-3", "3.3E15", "7E17", "not read"}}) {
+        SCOPED_TRACE(texts[0] + " " + texts[1] + " " + texts[2] + " " + texts[3] + " " + texts[4]);
+        const ParameterReading reading = readParameters(texts, ".");
+        ASSERT_FALSE(reading.failure);
+        ParameterTexts withVoltage = texts;
+        withVoltage[5] = "0";
+        JunctionState state;
+        runPrelude(state, withVoltage, false, ".");
+        EXPECT_EQ(fieldsOf(reading.parameters), fieldsOf(state));
+    }
+    EXPECT_EQ(fieldsOf(readParameters(pnPresets(","), ",").parameters),
+              (std::array<double, 5>{1e-7, 11.8, 0.6, 1e21, 1e24}));
+}
+
+// Each box is converted and scaled before the next is read: the failure names
+// the first box that fails, whatever the boxes after it hold.
+TEST(ReadParameters, NamesTheFirstBoxThatFails)
+{
+    const struct {
+        const char* text;
+        FailureKind kind;
+    } bad[] = {
+        {"abc", FailureKind::Conversion}, {"", FailureKind::Conversion}, {"1E309", FailureKind::Overflow}};
+    for (const auto& b : bad) {
+        for (const Parameter box : kParametersInBoxOrder) {
+            const auto at = static_cast<size_t>(box);
+            SCOPED_TRACE("box " + std::to_string(at + 1) + " holds '" + b.text + "'");
+            ParameterTexts texts = pnPresets(".");
+            texts[at] = b.text;
+            for (size_t later = at + 1; later < texts.size(); ++later) texts[later] = "x";
+
+            const ParameterReading reading = readParameters(texts, ".");
+            ASSERT_TRUE(reading.failure);
+            EXPECT_EQ(reading.failure->box, box);
+            EXPECT_EQ(reading.failure->kind, b.kind);
+        }
+    }
+}
+
+// A density that fits a double per cm^3 but not per m^3 fails in its own box,
+// before a later box that is not a number (the commands, which convert every
+// box first, report that later box); an area only gets smaller in m^2.
+TEST(ReadParameters, ValueBeyondTheDoubleRangeInSiUnitsFailsInItsBox)
+{
+    const struct {
+        ParameterTexts texts;
+        Parameter box;
+        FailureKind kind;
+    } cases[] = {
+        {{"0.1", "11.8", "0.6", "1E303", "x", "0"}, Parameter::DonorDensity, FailureKind::Overflow},
+        {{"0.1", "11.8", "0.6", "1E15", "-1E303", "0"}, Parameter::AcceptorDensity, FailureKind::Overflow},
+        {{"1E308", "x", "0.6", "1E15", "1E18", "0"}, Parameter::Permittivity, FailureKind::Conversion},
+    };
+    for (const auto& c : cases) {
+        const ParameterReading reading = readParameters(c.texts, ".");
+        ASSERT_TRUE(reading.failure);
+        EXPECT_EQ(reading.failure->box, c.box);
+        EXPECT_EQ(reading.failure->kind, c.kind);
+    }
+}
+
 TEST(Presets, AreTheNumberTextsOfTheExampleValues)
 {
     EXPECT_EQ(pnPresets("."), (ParameterTexts{"0.1", "11.8", "0.6", "1E15", "1E18", "0"}));
