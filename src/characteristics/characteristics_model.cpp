@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characteristics/ticks.h"
 #include "main_window/main_window_model.h"
 #include "numbers/failure.h"
 #include "numbers/number_text.h"
@@ -11,6 +10,7 @@
 #include "numbers/text_to_number.h"
 #include "physics/junction_io.h"
 #include "physics/prelude.h"
+#include "plot/ticks.h"
 
 namespace characteristics {
 namespace {
@@ -192,7 +192,7 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
     if (atZero.kind == SolutionKind::OhmicContact) return {Problem::Ohmic};
 
     if (defaultRange_) {
-        double lower = -roundTo125(10 * p.Vd);
+        double lower = -plot::roundTo125(10 * p.Vd);
         if (lower == 0) lower = 0;
         rangeTexts_ = {numbers::numberText(lower, sep), numbers::numberText(p.Vd, sep)};
     }
@@ -221,7 +221,7 @@ void CharacteristicsModel::placeSlider()
     if (!sweep_) return;
     const double lower = sweep_->rows.front().V;
     const double top = sweep_->rows.back().V;
-    const double step = niceStep(top - lower, kMostSliderSteps);
+    const double step = plot::niceStep(top - lower, kMostSliderSteps);
     if (step == 0) return;
     // Multiples of the step from the first at or above the lower end to the
     // last at or below the sweep's top, which lies below Vd.

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "characteristics/ticks.h"
 #include "main_window/main_window_model.h"
 #include "numbers/number_text.h"
 #include "numbers/text_to_number.h"
+#include "plot/ticks.h"
 #include "preset_inputs.h"
 #include "support/recording_canvas.h"
 
@@ -73,7 +73,7 @@ TEST(Sweep, EveryRowIsThePhysicsModelsSolutionAndTheRowsCrowdTowardsVd)
         const junction::Parameters p = parametersOf(in);
         SCOPED_TRACE(testing::Message() << c.Nd << " " << c.Na << " Vd " << c.Vd);
         ASSERT_GE(rows.size(), 400u);
-        EXPECT_EQ(rows.front().V, -roundTo125(10 * p.Vd));
+        EXPECT_EQ(rows.front().V, -plot::roundTo125(10 * p.Vd));
         EXPECT_LT(rows.back().V, p.Vd);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const junction::Solution s = junction::solve(c.device, rectifying(c.device), p, rows[i].V);
@@ -275,7 +275,7 @@ TEST(OperatingPoint, TheSliderStepsEvenlyOn125VoltagesAndStopsBeforeVd)
         EXPECT_LT(model.sliderVoltage(top), vd);
         EXPECT_GE(model.sliderVoltage(0), model.rows().front().V);
         const double step = model.sliderVoltage(1) - model.sliderVoltage(0);
-        EXPECT_NEAR(step / roundTo125(step), 1, 1e-9);
+        EXPECT_NEAR(step / plot::roundTo125(step), 1, 1e-9);
 
         model.setSliderPosition(top + 50);  // a position beyond the end is the end
         EXPECT_EQ(model.sliderPosition(), top);
