@@ -13,8 +13,9 @@ constexpr ControlLayout bevel(Control control, Rect place, BevelStyle style, std
     return {control, K::Bevel, place, std::nullopt, elementId, std::nullopt, style};
 }
 
-constexpr ControlLayout label(Control control, Rect place, TextId caption, LabelFont font, std::string_view elementId,
-                              Control inside, diagram::Colour colour = diagram::colour::windowText)
+constexpr ControlLayout label(Control control, Rect place, TextId caption, LabelFont font,
+                              std::string_view elementId, std::optional<Control> inside,
+                              diagram::Colour colour = diagram::colour::windowText)
 {
     return {control, K::Label, place, caption, elementId, inside, BevelStyle::Lowered, font, colour};
 }
@@ -51,8 +52,7 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
     bevel(C::TitleFrame, {32, 8, 681, 57}, BevelStyle::Raised, "title-frame"),
     label(C::Title1, {40, 16, 668, 16}, TextId::Title1, B16, "title-1", C::TitleFrame, diagram::colour::red),
     label(C::Title2, {40, 40, 513, 16}, TextId::Title2, B16, "title-2", C::TitleFrame, diagram::colour::red),
-    {C::PanelCaption, K::Label, {368, 72, 97, 13}, TextId::PanelCaption, "panel-caption", std::nullopt,
-     BevelStyle::Lowered, B13},
+    label(C::PanelCaption, {368, 72, 97, 13}, TextId::PanelCaption, B13, "panel-caption", std::nullopt),
 
     groupBox(C::BiasGroup, {0, 96, 201, 57}, TextId::BiasGroup, "bias-group"),
     radioButton(C::ForwardBias, C::BiasGroup, {24, 16, 113, 17}, TextId::ForwardBias, "forward-bias"),
@@ -71,8 +71,8 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
     label(C::PermittivityLabel, {32, 192, 76, 12}, TextId::PermittivityLabel, R12, "permittivity-label",
           C::ParameterFrame),
     editBox(C::Permittivity, {112, 192, 121, 20}, "permittivity", C::ParameterFrame),
-    label(C::DiffusionPotentialLabel, {32, 216, 76, 12}, TextId::DiffusionLabel, R12, "diffusion-potential-label",
-          C::ParameterFrame),
+    label(C::DiffusionPotentialLabel, {32, 216, 76, 12}, TextId::DiffusionLabel, R12,
+          "diffusion-potential-label", C::ParameterFrame),
     editBox(C::DiffusionPotential, {112, 216, 121, 20}, "diffusion-potential", C::ParameterFrame),
     label(C::DiffusionPotentialUnit, {240, 216, 19, 13}, TextId::VoltUnit, B13, "diffusion-potential-unit",
           C::ParameterFrame),
@@ -109,7 +109,8 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
     label(C::CapacitanceLabel, {32, 512, 69, 12}, TextId::CapacitanceLabel, R12, "capacitance-label",
           C::ResultFrame),
     editBox(C::Capacitance, {112, 512, 129, 20}, "capacitance", C::ResultFrame),
-    label(C::CapacitanceUnit, {248, 512, 34, 13}, TextId::PicofaradUnit, B13, "capacitance-unit", C::ResultFrame),
+    label(C::CapacitanceUnit, {248, 512, 34, 13}, TextId::PicofaradUnit, B13, "capacitance-unit",
+          C::ResultFrame),
 }};
 
 // The table is indexed by Control: each entry must sit at its own index.
@@ -131,14 +132,6 @@ std::span<const ControlLayout, kControlCount> mainWindowLayout()
 const ControlLayout& layoutOf(Control control)
 {
     return kLayout[static_cast<std::size_t>(control)];
-}
-
-Rect clientPlaceOf(Control control)
-{
-    const ControlLayout& entry = layoutOf(control);
-    if (entry.kind != ControlKind::RadioButton || !entry.inside) return entry.place;
-    const Rect group = layoutOf(*entry.inside).place;
-    return {group.x + entry.place.x, group.y + entry.place.y, entry.place.width, entry.place.height};
 }
 
 }  // namespace main_window

@@ -88,10 +88,13 @@ enum class LabelFont { Regular12, Regular13, Bold13, Bold16 };
 inline constexpr int pixelSizeOf(LabelFont font)
 {
     switch (font) {
-    case LabelFont::Regular12: return 12;
-    case LabelFont::Regular13:
-    case LabelFont::Bold13: return 13;
-    case LabelFont::Bold16: return 16;
+        case LabelFont::Regular12:
+            return 12;
+        case LabelFont::Regular13:
+        case LabelFont::Bold13:
+            return 13;
+        case LabelFont::Bold16:
+            return 16;
     }
     return 12;
 }
@@ -106,10 +109,6 @@ struct Rect {
     int y;
     int width;
     int height;
-
-    constexpr int right() const { return x + width; }    // one past the last column
-    constexpr int bottom() const { return y + height; }  // one past the last row
-    friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 struct ControlLayout {
@@ -125,9 +124,9 @@ struct ControlLayout {
     // The frame, bevel or group box that the control lies inside, the only
     // control it may overlap; a radio button's is its group box.
     std::optional<Control> inside = std::nullopt;
-    BevelStyle bevel = BevelStyle::Lowered;                   // a bevel's
-    LabelFont font = LabelFont::Regular12;                    // a label's
-    diagram::Colour colour = diagram::colour::windowText;     // a label's text
+    BevelStyle bevel = BevelStyle::Lowered;                // a bevel's
+    LabelFont font = LabelFont::Regular12;                 // a label's
+    diagram::Colour colour = diagram::colour::windowText;  // a label's text
 };
 
 // Every control of the client area, in the order of Control.
@@ -135,9 +134,5 @@ std::span<const ControlLayout, kControlCount> mainWindowLayout();
 
 // The entry of one control.
 const ControlLayout& layoutOf(Control control);
-
-// The place on the page: a radio button's in client coordinates, by way of its
-// group box; any other control's as in the table.
-Rect clientPlaceOf(Control control);
 
 }  // namespace main_window

@@ -32,40 +32,41 @@ std::string ruleOf(const ControlLayout& entry)
     const main_window::Rect& place = entry.place;
     std::string rule = "#";
     rule += entry.elementId;
-    if (entry.kind == ControlKind::RadioButton) rule += "-box";  // the label that wraps the button and its text
+    if (entry.kind == ControlKind::RadioButton)
+        rule += "-box";  // the label that wraps the button and its text
     rule += " {";
     property(rule, "left", place.x);
     property(rule, "top", place.y);
     switch (entry.kind) {
-    case ControlKind::Bevel:
-        if (entry.bevel == BevelStyle::Etched) {
-            // The etched outline's light line lies outside its box (a shadow of
-            // one pixel below and right), so the box is a pixel smaller each way.
-            property(rule, "width", place.width - 1);
-            property(rule, "height", place.height - 1);
-        } else {
+        case ControlKind::Bevel:
+            if (entry.bevel == BevelStyle::Etched) {
+                // The etched outline's light line lies outside its box (a shadow of
+                // one pixel below and right), so the box is a pixel smaller each way.
+                property(rule, "width", place.width - 1);
+                property(rule, "height", place.height - 1);
+            } else {
+                property(rule, "width", place.width);
+                property(rule, "height", place.height);
+            }
+            break;
+        case ControlKind::Label:
+            // At least the layout's size; it grows with its text, as the desktop's does.
+            property(rule, "min-width", place.width);
+            property(rule, "min-height", place.height);
+            break;
+        case ControlKind::RadioButton:
+            property(rule, "min-width", place.width);
+            break;
+        case ControlKind::EditBox:
+            property(rule, "width", place.width);
+            break;
+        case ControlKind::Button:
+        case ControlKind::GroupBox:
             property(rule, "width", place.width);
             property(rule, "height", place.height);
-        }
-        break;
-    case ControlKind::Label:
-        // At least the layout's size; it grows with its text, as the desktop's does.
-        property(rule, "min-width", place.width);
-        property(rule, "min-height", place.height);
-        break;
-    case ControlKind::RadioButton:
-        property(rule, "min-width", place.width);
-        break;
-    case ControlKind::EditBox:
-        property(rule, "width", place.width);
-        break;
-    case ControlKind::Button:
-    case ControlKind::GroupBox:
-        property(rule, "width", place.width);
-        property(rule, "height", place.height);
-        break;
-    case ControlKind::Panel:
-        break;
+            break;
+        case ControlKind::Panel:
+            break;
     }
     rule += " }\n";
     return rule;
