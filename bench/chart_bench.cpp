@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QSlider>
 #include <cstdio>
+#include <memory>
 
 #include "desktop/characteristics_window.h"
 #include "desktop/main_window.h"
@@ -31,11 +32,11 @@ public:
 CountingMessageBoxes boxes;
 
 // The window open for a device kind, with a sweep of 1,000 voltages.
-CharacteristicsWindow& openFor(QAction* device)
+CharacteristicsWindow& openFor(MainWindow& form, QAction* device)
 {
     device->trigger();
-    Form1->Characteristics1->trigger();
-    CharacteristicsWindow& w = *Form1->characteristicsWindow();
+    form.Characteristics1->trigger();
+    CharacteristicsWindow& w = *form.characteristicsWindow();
     w.model().setSweepPoints(1000);
     w.mirrorModel();
     QCoreApplication::processEvents();
@@ -51,19 +52,19 @@ void finish(benchmark::State& state, const CharacteristicsWindow& w)
 
 // An edit of the donor density in the main window: the sweep of 1,000 voltages,
 // the straight line, the texts and every plot redrawn into the picture.
-void sweepAndRedraw(benchmark::State& state, QAction* MainWindow::*device)
+void sweepAndRedraw(benchmark::State& state, MainWindow* form, QAction* MainWindow::*device)
 {
-    CharacteristicsWindow& w = openFor(Form1->*device);
+    CharacteristicsWindow& w = openFor(*form, form->*device);
     const QString texts[] = {QStringLiteral("1E16"), QStringLiteral("2E16")};
     int i = 0;
-    for (auto _ : state) Form1->Edit4->setText(texts[++i % 2]);
+    for (auto _ : state) form->Edit4->setText(texts[++i % 2]);
     finish(state, w);
 }
 
 // The slider moved: the operating point, its texts and every plot redrawn.
-void moveOperatingPoint(benchmark::State& state)
+void moveOperatingPoint(benchmark::State& state, MainWindow* form)
 {
-    CharacteristicsWindow& w = openFor(Form1->N3);
+    CharacteristicsWindow& w = openFor(*form, form->N3);
     const int positions[] = {w.VoltageSlider->maximum() / 3, w.VoltageSlider->maximum() * 2 / 3};
     int i = 0;
     for (auto _ : state) w.VoltageSlider->setValue(positions[++i % 2]);
@@ -71,21 +72,21 @@ void moveOperatingPoint(benchmark::State& state)
 }
 
 // The plots alone into the picture.
-void redrawPlots(benchmark::State& state)
+void redrawPlots(benchmark::State& state, MainWindow* form)
 {
-    CharacteristicsWindow& w = openFor(Form1->N3);
+    CharacteristicsWindow& w = openFor(*form, form->N3);
     for (auto _ : state) w.Picture->redraw();
     finish(state, w);
 }
 
 // Opening the window: made, computed for the main window's state, shown and
 // painted; then destroyed for the next opening.
-void openWindow(benchmark::State& state)
+void openWindow(benchmark::State& state, MainWindow* form)
 {
-    Form1->N3->trigger();
+    form->N3->trigger();
     for (auto _ : state) {
         auto* w = new CharacteristicsWindow();
-        w->openFrom(Form1->model());
+        w->openFrom(form->model());
         QCoreApplication::processEvents();
         state.PauseTiming();
         delete w;
@@ -105,31 +106,34 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     replaceMessageBoxService(&boxes);
 
-    Form1 = new MainWindow();
-    Form1->show();
+    const auto mainWindow = std::make_unique<MainWindow>();
+    mainWindow->show();
     QCoreApplication::processEvents();
 
     // The first opening of a session, once: it also loads what the later ones share.
     {
-        Form1->N3->trigger();
+        mainWindow->N3->trigger();
         QElapsedTimer timer;
         timer.start();
-        Form1->Characteristics1->trigger();
+        mainWindow->Characteristics1->trigger();
         QCoreApplication::processEvents();
         std::printf("first opening of the window in this process: %.2f ms\n", timer.nsecsElapsed() / 1e6);
-        Form1->characteristicsWindow()->close();
+        mainWindow->characteristicsWindow()->close();
     }
 
-    benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/pn", sweepAndRedraw, &MainWindow::N3)
+    benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/pn", sweepAndRedraw, mainWindow.get(),
+                                 &MainWindow::N3)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/schottky_n", sweepAndRedraw, &MainWindow::N5)
+    benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/schottky_n", sweepAndRedraw, mainWindow.get(),
+                                 &MainWindow::N5)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("chart/move_operating_point", moveOperatingPoint)
+    benchmark::RegisterBenchmark("chart/move_operating_point", moveOperatingPoint, mainWindow.get())
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("chart/redraw_plots", redrawPlots)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("chart/open_window", openWindow)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("chart/redraw_plots", redrawPlots, mainWindow.get())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("chart/open_window", openWindow, mainWindow.get())
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete Form1;
     return 0;
 }

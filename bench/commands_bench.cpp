@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,28 +34,28 @@ public:
 enum Kind { Pn, SchottkyP, SchottkyN };
 enum Command { Equilibrium, Applied, Erase };
 
-QAction* menuItemOf(Kind kind)
+QAction* menuItemOf(const MainWindow& form, Kind kind)
 {
     switch (kind) {
         case Pn:
-            return Form1->N3;
+            return form.N3;
         case SchottkyP:
-            return Form1->N4;
+            return form.N4;
         case SchottkyN:
-            return Form1->N5;
+            return form.N5;
     }
     return nullptr;
 }
 
-QPushButton* buttonOf(Command command)
+QPushButton* buttonOf(const MainWindow& form, Command command)
 {
     switch (command) {
         case Equilibrium:
-            return Form1->Button3;
+            return form.Button3;
         case Applied:
-            return Form1->Button1;
+            return form.Button1;
         case Erase:
-            return Form1->Button2;
+            return form.Button2;
     }
     return nullptr;
 }
@@ -66,14 +67,14 @@ struct Case {
     bool repaint;
 };
 
-void runCommand(benchmark::State& state, Case c)
+void runCommand(benchmark::State& state, MainWindow* form, Case c)
 {
     CountingMessageBoxes boxes;
     MessageBoxService* previous = replaceMessageBoxService(&boxes);
-    menuItemOf(c.kind)->trigger();  // presets, check marks, φm>φs
-    if (c.metalBelow) Form1->RadioButton6->setChecked(true);
-    Form1->Edit6->setText(QStringLiteral("0.3"));
-    QPushButton* button = buttonOf(c.command);
+    menuItemOf(*form, c.kind)->trigger();  // presets, check marks, φm>φs
+    if (c.metalBelow) form->RadioButton6->setChecked(true);
+    form->Edit6->setText(QStringLiteral("0.3"));
+    QPushButton* button = buttonOf(*form, c.command);
     button->click();  // the first command of a session lays out the captions
     QCoreApplication::processEvents();
 
@@ -86,7 +87,7 @@ void runCommand(benchmark::State& state, Case c)
     if (boxes.shown > 0) state.SkipWithError("a message box was shown: the command failed");
 }
 
-void registerCommands()
+void registerCommands(MainWindow& form)
 {
     const char* const kindNames[] = {"pn", "schottky_p", "schottky_n"};
     const char* const commandNames[] = {"equilibrium", "applied", "erase"};
@@ -104,7 +105,7 @@ void registerCommands()
             name += std::string("/") + commandNames[c.command];
             if (c.command == Erase) name = "command/erase";
             if (c.repaint) name += ":repaint";
-            benchmark::RegisterBenchmark(name.c_str(), runCommand, c)->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(name.c_str(), runCommand, &form, c)->Unit(benchmark::kMicrosecond);
         }
     }
 }
@@ -119,12 +120,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    Form1 = new MainWindow();
-    Form1->show();
+    const auto mainWindow = std::make_unique<MainWindow>();
+    mainWindow->show();
     QCoreApplication::processEvents();
-    registerCommands();
+    registerCommands(*mainWindow);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete Form1;
     return 0;
 }

@@ -15,14 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
+#include <memory>
 
-#include "desktop/help_window.h"
 #include "desktop/main_window.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/language.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/panel_picture.h"
-#include "desktop/version_window.h"
 
 namespace {
 
@@ -32,13 +31,13 @@ public:
 };
 
 // The panel as it is, pixel for pixel (transparent where nothing was drawn).
-QImage panelImage()
+QImage panelImage(const PanelPicture& picture)
 {
-    const QRect panel = Form1->Panel->clientRect();
+    const QRect panel = picture.clientRect();
     QImage image(panel.size(), QImage::Format_ARGB32);
     for (int y = 0; y < panel.height(); ++y)
         for (int x = 0; x < panel.width(); ++x)
-            image.setPixel(x, y, Form1->Panel->pixelAt(panel.x() + x, panel.y() + y).rgba());
+            image.setPixel(x, y, picture.pixelAt(panel.x() + x, panel.y() + y).rgba());
     return image;
 }
 
@@ -57,49 +56,46 @@ int main(int argc, char* argv[])
     SilentBoxes silent;
     replaceMessageBoxService(&silent);
     QDir().mkpath(QString::fromLocal8Bit(argv[1]));
-    Form1 = new MainWindow();
-    Form2 = new HelpWindow();
-    Form3 = new VersionWindow();
+    const auto mainWindow = std::make_unique<MainWindow>();
 
     struct Kind {
         const char* name;
         QAction* item;
         bool schottky;
     };
-    const Kind kinds[] = {{"pn", Form1->N3, false}, {"p", Form1->N4, true}, {"n", Form1->N5, true}};
+    const Kind kinds[] = {
+        {"pn", mainWindow->N3, false}, {"p", mainWindow->N4, true}, {"n", mainWindow->N5, true}};
     int written = 0;
     for (const Kind& kind : kinds) {
-        for (QRadioButton* bias : {Form1->RadioButton3, Form1->RadioButton4}) {
-            for (QRadioButton* relation : {Form1->RadioButton5, Form1->RadioButton6}) {
-                if (!kind.schottky && relation == Form1->RadioButton6) continue;
-                const QString stem = QStringLiteral("%1_%2%3_")
-                                         .arg(QString::fromLatin1(kind.name),
-                                              bias == Form1->RadioButton3 ? QStringLiteral("forward")
-                                                                          : QStringLiteral("reverse"),
-                                              !kind.schottky                    ? QString()
-                                              : relation == Form1->RadioButton5 ? QStringLiteral("_above")
-                                                                                : QStringLiteral("_below"));
+        for (QRadioButton* bias : {mainWindow->RadioButton3, mainWindow->RadioButton4}) {
+            for (QRadioButton* relation : {mainWindow->RadioButton5, mainWindow->RadioButton6}) {
+                if (!kind.schottky && relation == mainWindow->RadioButton6) continue;
+                const QString stem =
+                    QStringLiteral("%1_%2%3_")
+                        .arg(QString::fromLatin1(kind.name),
+                             bias == mainWindow->RadioButton3 ? QStringLiteral("forward")
+                                                              : QStringLiteral("reverse"),
+                             !kind.schottky                         ? QString()
+                             : relation == mainWindow->RadioButton5 ? QStringLiteral("_above")
+                                                                    : QStringLiteral("_below"));
                 bias->click();
                 kind.item->trigger();
                 if (kind.schottky) relation->click();
                 const auto save = [&](const char* what) {
                     const QString path = QString::fromLocal8Bit(argv[1]) + u'/' + stem +
                                          QString::fromLatin1(what) + QStringLiteral(".png");
-                    panelImage().save(path);
+                    panelImage(*mainWindow->Panel).save(path);
                     ++written;
                 };
                 save("schematic");
-                Form1->Edit6->setText(QStringLiteral("0.3"));
-                Form1->Button3->click();
+                mainWindow->Edit6->setText(QStringLiteral("0.3"));
+                mainWindow->Button3->click();
                 save("equilibrium");
-                Form1->Button1->click();
+                mainWindow->Button1->click();
                 save("applied");
             }
         }
     }
     std::printf("%d pictures in %s\n", written, argv[1]);
-    delete Form3;
-    delete Form2;
-    delete Form1;
     return 0;
 }

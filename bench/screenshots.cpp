@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "desktop/characteristics_window.h"
@@ -56,30 +57,25 @@ int main(int argc, char* argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     useLanguage(*language);
-    Form1 = new MainWindow();
-    Form2 = new HelpWindow();
-    Form3 = new VersionWindow();
+    const auto mainWindow = std::make_unique<MainWindow>();
 
-    Form1->RadioButton4->click();
-    Form1->N3->trigger();
-    Form1->Edit6->setText(QStringLiteral("5"));
-    Form1->Button1->click();
-    bool saved = save(Form1, folder, "main-window");
+    mainWindow->RadioButton4->click();
+    mainWindow->N3->trigger();
+    mainWindow->Edit6->setText(QStringLiteral("5"));
+    mainWindow->Button1->click();
+    bool saved = save(mainWindow.get(), folder, "main-window");
     for (const auto& [menu, name] :
-         {std::pair{Form1->N1->menu(), "menu-kinds"}, std::pair{Form1->N2->menu(), "menu-schottky"},
-          std::pair{Form1->Help1->menu(), "menu-help"},
-          std::pair{Form1->Language1->menu(), "menu-language"}}) {
+         {std::pair{mainWindow->N1->menu(), "menu-kinds"}, std::pair{mainWindow->N2->menu(), "menu-schottky"},
+          std::pair{mainWindow->Help1->menu(), "menu-help"},
+          std::pair{mainWindow->Language1->menu(), "menu-language"}}) {
         menu->adjustSize();
         saved = save(menu, folder, name) && saved;
         menu->hide();
     }
-    saved = save(Form2, folder, "help-window") && saved;
-    saved = save(Form3, folder, "version-window") && saved;
-    Form1->Characteristics1->trigger();
-    saved = save(Form1->characteristicsWindow(), folder, "characteristics-window") && saved;
+    saved = save(&mainWindow->helpWindow(), folder, "help-window") && saved;
+    saved = save(&mainWindow->versionWindow(), folder, "version-window") && saved;
+    mainWindow->Characteristics1->trigger();
+    saved = save(mainWindow->characteristicsWindow(), folder, "characteristics-window") && saved;
     std::printf("%s: the windows in %s\n", saved ? "saved" : "NOT ALL SAVED", argv[1]);
-    delete Form3;
-    delete Form2;
-    delete Form1;
     return saved ? 0 : 1;
 }

@@ -14,7 +14,6 @@
 #include <cstring>
 
 #include "desktop/help_window.h"
-#include "desktop/main_window.h"
 #include "desktop/toolkit/panel_picture.h"
 #include "desktop/version_window.h"
 #include "numbers/number_text.h"
@@ -26,14 +25,14 @@ namespace {
 
 const QRect kPanel(304, 96, 441, 441);
 
-std::array<QLineEdit*, 6> parameterBoxes()
+std::array<QLineEdit*, 6> parameterBoxes(const MainWindow& w)
 {
-    return {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
+    return {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.Edit6};
 }
 
-std::array<QLineEdit*, 4> resultBoxes()
+std::array<QLineEdit*, 4> resultBoxes(const MainWindow& w)
 {
-    return {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10};
+    return {w.Edit7, w.Edit8, w.Edit9, w.Edit10};
 }
 
 std::string utf8(const QString& s)
@@ -111,18 +110,15 @@ std::string describe(const Step& step)
     return text;
 }
 
-Session::Session()
+Session::Session() : window_(std::make_unique<MainWindow>())
 {
-    Form1 = new MainWindow();
-    Form2 = new HelpWindow();
-    Form3 = new VersionWindow();
-    Form1->show();
+    window_->show();
     QApplication::processEvents();
-    pristine_ = Form1->clientArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    pristine_ = window_->clientArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 
-    std::vector<QRect> changing = {kPanel, Form1->GroupBox2->geometry(), Form1->GroupBox3->geometry()};
-    for (QLineEdit* box : parameterBoxes()) changing.push_back(box->geometry());
-    for (QLineEdit* box : resultBoxes()) changing.push_back(box->geometry());
+    std::vector<QRect> changing = {kPanel, window_->GroupBox2->geometry(), window_->GroupBox3->geometry()};
+    for (QLineEdit* box : parameterBoxes(*window_)) changing.push_back(box->geometry());
+    for (QLineEdit* box : resultBoxes(*window_)) changing.push_back(box->geometry());
     const qreal ratio = pristine_.devicePixelRatio();
     const int width = pristine_.width();
     const int height = pristine_.height();
@@ -141,68 +137,63 @@ Session::Session()
     }
 }
 
-Session::~Session()
-{
-    delete Form3;
-    delete Form2;
-    delete Form1;
-}
+Session::~Session() = default;
 
 std::string Session::perform(const Step& step, const Limits& limits)
 {
     const std::size_t boxesBefore = boxes().size();
     // The conversion message names the text of the box that failed, as it was then.
     std::vector<QString> parameterTexts;
-    for (QLineEdit* box : parameterBoxes()) parameterTexts.push_back(box->text());
+    for (QLineEdit* box : parameterBoxes(*window_)) parameterTexts.push_back(box->text());
 
     const auto start = std::chrono::steady_clock::now();
     switch (step.action) {
         case Action::ChoosePn:
-            Form1->N3->trigger();
+            window_->N3->trigger();
             break;
         case Action::ChooseSchottkyP:
-            Form1->N4->trigger();
+            window_->N4->trigger();
             break;
         case Action::ChooseSchottkyN:
-            Form1->N5->trigger();
+            window_->N5->trigger();
             break;
         case Action::ChooseMetalAbove:
-            Form1->RadioButton5->click();
+            window_->RadioButton5->click();
             break;  // does nothing while disabled
         case Action::ChooseMetalBelow:
-            Form1->RadioButton6->click();
+            window_->RadioButton6->click();
             break;
         case Action::ChooseForward:
-            Form1->RadioButton3->click();
+            window_->RadioButton3->click();
             break;
         case Action::ChooseReverse:
-            Form1->RadioButton4->click();
+            window_->RadioButton4->click();
             break;
         case Action::PressEquilibrium:
-            Form1->Button3->click();
+            window_->Button3->click();
             break;
         case Action::PressApply:
-            Form1->Button1->click();
+            window_->Button1->click();
             break;
         case Action::PressErase:
-            Form1->Button2->click();
+            window_->Button2->click();
             break;
         case Action::OpenHelp:
-            Form1->Tutorial1->trigger();
+            window_->Tutorial1->trigger();
             break;
         case Action::OpenVersion:
-            Form1->About1->trigger();
+            window_->About1->trigger();
             break;
         case Action::CloseHelp:
-            Form2->close();
+            window_->helpWindow().close();
             break;
         case Action::CloseVersion:
-            Form3->close();
+            window_->versionWindow().close();
             break;
         case Action::TypeBytes:
         case Action::TypeListedText:
         case Action::TypeNumberText:
-            parameterBoxes()[static_cast<std::size_t>(step.box)]->setText(step.text);
+            parameterBoxes(*window_)[static_cast<std::size_t>(step.box)]->setText(step.text);
             break;
         case Action::Count:
             break;
@@ -226,9 +217,9 @@ std::string Session::perform(const Step& step, const Limits& limits)
 std::string Session::summary(const Step& step, std::size_t firstBox)
 {
     std::string text = describe(step) + "\n   boxes:";
-    for (QLineEdit* box : parameterBoxes()) text += " [" + utf8(box->text()) + "]";
+    for (QLineEdit* box : parameterBoxes(*window_)) text += " [" + utf8(box->text()) + "]";
     text += " ->";
-    for (QLineEdit* box : resultBoxes()) text += " [" + utf8(box->text()) + "]";
+    for (QLineEdit* box : resultBoxes(*window_)) text += " [" + utf8(box->text()) + "]";
     text += "\n";
     for (std::size_t i = firstBox; i < boxes().size(); ++i)
         text += "   message: " + utf8(boxes()[i].text) + "\n";
@@ -237,7 +228,7 @@ std::string Session::summary(const Step& step, std::size_t firstBox)
 
 std::string Session::checkResultBoxes() const
 {
-    const auto boxes = resultBoxes();
+    const auto boxes = resultBoxes(*window_);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!isComputedNumberText(utf8(boxes[i]->text())))
             return "Edit" + std::to_string(i + 7) + " shows [" + utf8(boxes[i]->text()) + "]";
@@ -259,9 +250,9 @@ std::string Session::checkMessageBoxes(std::size_t firstNew, const std::vector<Q
 // exactly the panel, nothing drawn can land outside it.
 std::string Session::checkPanel() const
 {
-    const PanelPicture& panel = *Form1->Panel;
+    const PanelPicture& panel = *window_->Panel;
     if (panel.geometry() != kPanel || panel.clientRect() != kPanel ||
-        panel.parentWidget() != Form1->clientArea())
+        panel.parentWidget() != window_->clientArea())
         return "the panel moved";
     const QSize expected = (QSizeF(kPanel.size()) * panel.imageDevicePixelRatio()).toSize();
     if (panel.image().size() != expected) return "the panel's picture changed size";
@@ -273,7 +264,7 @@ std::string Session::checkPanel() const
 // enabled state).
 std::string Session::checkOutsidePanel() const
 {
-    const QImage now = Form1->clientArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage now = window_->clientArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     if (now.size() != pristine_.size()) return "the window changed size";
     for (int y = 0; y < now.height(); ++y) {
         const auto* before = reinterpret_cast<const QRgb*>(pristine_.constScanLine(y));

@@ -12,10 +12,12 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "desktop/main_window.h"
 #include "recording_message_boxes.h"
 
 namespace session {
@@ -75,7 +77,7 @@ struct Limits {
 
 class Session {
 public:
-    // Creates the three windows (Form1, Form2, Form3) and shows the main window.
+    // Creates the main window, which makes the help and version windows, and shows it.
     Session();
     ~Session();
     Session(const Session&) = delete;
@@ -97,6 +99,7 @@ private:
     std::string checkPanel() const;
 
     ScopedMessageBoxRecorder recorder_;
+    std::unique_ptr<MainWindow> window_;
     QImage pristine_;                      // the client area as first shown, the panel still empty
     std::vector<std::uint8_t> mayChange_;  // per pixel of pristine_: 1 inside the panel, a box or a group
 };

@@ -1,5 +1,5 @@
-// Depletion: the program entry. Creates the application and the three windows,
-// shows the main window and runs until it is closed.
+// Depletion: the program entry. Creates the application and the main window, which
+// makes and owns the others, shows it and runs until it is closed.
 
 #include <QApplication>
 #include <QIcon>
@@ -8,13 +8,11 @@
 #include <exception>
 #include <memory>
 
-#include "desktop/help_window.h"
 #include "desktop/main_window.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/language.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/startup_marker.h"
-#include "desktop/version_window.h"
 
 namespace {
 
@@ -28,19 +26,13 @@ void reportStartFailure(const QString& message)
         std::fprintf(stderr, "%s\n", qPrintable(failureReportText(message)));
 }
 
-void destroyWindows()
-{
-    // Each window clears its global when destroyed.
-    delete Form3;
-    delete Form2;
-    delete Form1;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     std::unique_ptr<QApplication> application;
+    // Destroyed before the application.
+    std::unique_ptr<MainWindow> mainWindow;
     try {
         application = std::make_unique<QApplication>(argc, argv);
         // The icon lives in the windows library, which nothing else would pull it from.
@@ -55,19 +47,15 @@ int main(int argc, char* argv[])
         // The user's choice of language, else the system's (desktop/toolkit/language.h).
         useLanguage(startLanguage());
 
-        // A window whose creation fails leaves its global empty.
-        Form1 = new MainWindow();
-        Form2 = new HelpWindow();
-        Form3 = new VersionWindow();
-
-        startup_marker::watchFirstFrame(Form1);  // start-up benchmark only
-        Form1->show();
+        mainWindow = std::make_unique<MainWindow>();
+        startup_marker::watchFirstFrame(mainWindow.get());  // start-up benchmark only
+        mainWindow->show();
         QApplication::exec();
     } catch (const std::exception& failure) {
         reportStartFailure(QString::fromUtf8(failure.what()));
     } catch (...) {
         reportStartFailure(QStringLiteral("Unknown failure"));
     }
-    destroyWindows();
+    mainWindow.reset();
     return 0;
 }

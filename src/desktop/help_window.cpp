@@ -5,18 +5,11 @@
 #include "desktop/toolkit/language.h"
 #include "desktop/toolkit/texts.h"
 
-HelpWindow* Form2 = nullptr;
-
 HelpWindow::HelpWindow(QWidget* parent)
     : AuxiliaryWindow(textOf(currentCatalogue(), texts::TextId::Form2Caption), QPoint(286, 164),
                       QSize(696, 480), parent),
       catalogue_(&currentCatalogue())
 {
-}
-
-HelpWindow::~HelpWindow()
-{
-    if (Form2 == this) Form2 = nullptr;
 }
 
 void HelpWindow::setCatalogue(const texts::Catalogue& catalogue)

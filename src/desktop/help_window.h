@@ -11,7 +11,6 @@ class QPlainTextEdit;
 class HelpWindow : public AuxiliaryWindow {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
-    ~HelpWindow() override;
 
     QPlainTextEdit* Memo1 = nullptr;  // null until built (ensureBuilt)
 
@@ -24,5 +23,3 @@ protected:
 private:
     const texts::Catalogue* catalogue_;
 };
-
-extern HelpWindow* Form2;

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <type_traits>
+#include <variant>
 
 #include "desktop/characteristics_window.h"
 #include "desktop/help_window.h"
@@ -29,14 +31,120 @@
 #include "desktop/toolkit/texts.h"
 #include "desktop/version_window.h"
 
-MainWindow* Form1 = nullptr;
-
 namespace {
 
-// The three kinds of bevel of the layout.
-constexpr int kLoweredBox = QFrame::Panel | QFrame::Sunken;
-constexpr int kRaisedBox = QFrame::Panel | QFrame::Raised;
-constexpr int kFrame = QFrame::Box | QFrame::Sunken;  // an etched outline
+using main_window::Box;
+using main_window::Control;
+using main_window::ControlKind;
+using main_window::RadioButton;
+using Model = main_window::MainWindowModel;
+
+// The original layout's names. Each control: its name, which is also its member's,
+// its job (which gives its place, kind and caption in the layout's table) and
+// what its event runs in the model: a button's handler, the radio button the
+// user checks, the box the user types into.
+using Member = std::variant<QFrame * MainWindow::*, QLabel * MainWindow::*, QLineEdit * MainWindow::*,
+                            QPushButton * MainWindow::*, QGroupBox * MainWindow::*,
+                            QRadioButton * MainWindow::*, PanelPicture * MainWindow::*>;
+using Handler = std::variant<std::monostate, void (Model::*)(), RadioButton, Box>;
+
+struct OriginalControl {
+    std::string_view name;
+    Control control;
+    Member member;
+    Handler handler = std::monostate{};
+};
+
+// In the order of the layout's table, which is the order the controls are made in.
+constexpr OriginalControl kOriginalControls[] = {
+    {"Bevel3", Control::MenuRule, &MainWindow::Bevel3},
+    {"Bevel1", Control::TitleFrame, &MainWindow::Bevel1},
+    {"Label1", Control::Title1, &MainWindow::Label1},
+    {"Label2", Control::Title2, &MainWindow::Label2},
+    {"Label9", Control::PanelCaption, &MainWindow::Label9},
+    {"GroupBox2", Control::BiasGroup, &MainWindow::GroupBox2},
+    {"RadioButton3", Control::ForwardBias, &MainWindow::RadioButton3, RadioButton::ForwardBias},
+    {"RadioButton4", Control::ReverseBias, &MainWindow::RadioButton4, RadioButton::ReverseBias},
+    {"GroupBox3", Control::RelationGroup, &MainWindow::GroupBox3},
+    {"RadioButton5", Control::MetalAbove, &MainWindow::RadioButton5, RadioButton::MetalAbove},
+    {"RadioButton6", Control::MetalBelow, &MainWindow::RadioButton6, RadioButton::MetalBelow},
+    {"Bevel2", Control::PanelFrame, &MainWindow::Bevel2},
+    {"Panel", Control::Panel, &MainWindow::Panel},
+    {"Bevel7", Control::ParameterFrame, &MainWindow::Bevel7},
+    {"Label3", Control::AreaLabel, &MainWindow::Label3},
+    {"Edit1", Control::Area, &MainWindow::Edit1, Box::Area},
+    {"Label11", Control::AreaUnit, &MainWindow::Label11},
+    {"Label4", Control::PermittivityLabel, &MainWindow::Label4},
+    {"Edit2", Control::Permittivity, &MainWindow::Edit2, Box::RelativePermittivity},
+    {"Label5", Control::DiffusionPotentialLabel, &MainWindow::Label5},
+    {"Edit3", Control::DiffusionPotential, &MainWindow::Edit3, Box::DiffusionPotential},
+    {"Label12", Control::DiffusionPotentialUnit, &MainWindow::Label12},
+    {"Label6", Control::DonorDensityLabel, &MainWindow::Label6},
+    {"Edit4", Control::DonorDensity, &MainWindow::Edit4, Box::DonorDensity},
+    {"Label13", Control::DonorDensityUnit, &MainWindow::Label13},
+    {"Label7", Control::AcceptorDensityLabel, &MainWindow::Label7},
+    {"Edit5", Control::AcceptorDensity, &MainWindow::Edit5, Box::AcceptorDensity},
+    {"Label14", Control::AcceptorDensityUnit, &MainWindow::Label14},
+    {"Label10", Control::VoltageLabel, &MainWindow::Label10},
+    {"Edit6", Control::Voltage, &MainWindow::Edit6, Box::Voltage},
+    {"Label15", Control::VoltageUnit, &MainWindow::Label15},
+    {"Button3", Control::Equilibrium, &MainWindow::Button3, &Model::showEquilibrium},
+    {"Button1", Control::ApplyVoltage, &MainWindow::Button1, &Model::applyVoltage},
+    {"Button2", Control::Erase, &MainWindow::Button2, &Model::erase},
+    {"Bevel6", Control::ResultFrame, &MainWindow::Bevel6},
+    {"Label19", Control::NSideOf, &MainWindow::Label19},
+    {"Label20", Control::NWidthLabel, &MainWindow::Label20},
+    {"Edit7", Control::NWidth, &MainWindow::Edit7, Box::NSideWidth},
+    {"Label23", Control::NWidthUnit, &MainWindow::Label23},
+    {"Label21", Control::PSideOf, &MainWindow::Label21},
+    {"Label22", Control::PWidthLabel, &MainWindow::Label22},
+    {"Edit8", Control::PWidth, &MainWindow::Edit8, Box::PSideWidth},
+    {"Label24", Control::PWidthUnit, &MainWindow::Label24},
+    {"Label8", Control::WidthLabel, &MainWindow::Label8},
+    {"Edit9", Control::Width, &MainWindow::Edit9, Box::Width},
+    {"Label17", Control::WidthUnit, &MainWindow::Label17},
+    {"Label16", Control::CapacitanceLabel, &MainWindow::Label16},
+    {"Edit10", Control::Capacitance, &MainWindow::Edit10, Box::Capacitance},
+    {"Label18", Control::CapacitanceUnit, &MainWindow::Label18},
+};
+constexpr bool inControlOrder()
+{
+    for (int i = 0; i < main_window::kControlCount; ++i)
+        if (static_cast<int>(kOriginalControls[i].control) != i) return false;
+    return true;
+}
+static_assert(std::size(kOriginalControls) == main_window::kControlCount && inControlOrder(),
+              "every control of the layout, once, in the order of the layout's table");
+
+// Sets a member from the control made for it; its type follows from the kind.
+template <class Widget>
+void setMember(MainWindow& form, Widget* MainWindow::*member, QWidget* made)
+{
+    form.*member = static_cast<Widget*>(made);
+}
+
+QRect toQRect(const main_window::Rect& place)
+{
+    return {place.x, place.y, place.width, place.height};
+}
+
+QFont fontOf(main_window::LabelFont font)
+{
+    return gothicFont(main_window::pixelSizeOf(font), main_window::isBold(font));
+}
+
+int frameStyleOf(main_window::BevelStyle style)
+{
+    switch (style) {
+        case main_window::BevelStyle::Lowered:
+            return QFrame::Panel | QFrame::Sunken;
+        case main_window::BevelStyle::Raised:
+            return QFrame::Panel | QFrame::Raised;
+        case main_window::BevelStyle::Etched:
+            break;
+    }
+    return QFrame::Box | QFrame::Sunken;  // an etched outline
+}
 
 QFrame* addBevel(QWidget* parent, const QRect& place, int style)
 {
@@ -240,104 +348,59 @@ MainWindow::MainWindow(QWidget* parent)
     setUpKeyboardAccess(*this);
     showLanguage();
     forward(this, [](main_window::MainWindowModel& m) { m.start(); });
+    help_ = std::make_unique<HelpWindow>();
+    version_ = std::make_unique<VersionWindow>();
 }
 
-MainWindow::~MainWindow()
+MainWindow::~MainWindow() = default;
+
+std::string_view MainWindow::originalName(Control control)
 {
-    if (Form1 == this) Form1 = nullptr;
+    return kOriginalControls[static_cast<std::size_t>(control)].name;
 }
 
 void MainWindow::createControls()
 {
-    using texts::TextId;
     QWidget* client = clientArea();
     // Each control keeps its text's identifier and its place, so that
     // applyTexts() can set the text anew in another language.
-    const auto t = [](TextId id) { return textOf(currentCatalogue(), id); };
-    const auto label = [&](const QRect& place, TextId id, const QFont& font,
-                           diagram::Colour color = diagram::colour::windowText) {
-        QLabel* made = addLabel(client, place, t(id), font, color);
-        texts_.push_back({made, nullptr, id, place});
-        return made;
-    };
-    const auto groupBox = [&](const QRect& place, TextId id) {
-        QGroupBox* made = addGroupBox(client, place, t(id));
-        texts_.push_back({made, nullptr, id, place});
-        return made;
-    };
-    const auto radioButton = [&](QGroupBox* box, const QRect& place, TextId id) {
-        QRadioButton* made = addRadioButton(box, place, t(id));
-        texts_.push_back({made, nullptr, id, place});
-        return made;
-    };
-    const auto button = [&](const QRect& place, TextId id) {
-        QPushButton* made = addButton(client, place, t(id));
-        texts_.push_back({made, nullptr, id, place});
-        return made;
-    };
-    const QFont regular12 = gothicFont(12);
-    const QFont regular13 = gothicFont(13);
-    const QFont bold13 = gothicFont(13, true);
-    const QFont bold16 = gothicFont(16, true);
-
-    // In the order of the layout, top to bottom, which is also the tab order.
-    Bevel3 = addBevel(client, QRect(0, 0, 729, 1), kLoweredBox);
-    Bevel1 = addBevel(client, QRect(32, 8, 681, 57), kRaisedBox);
-    Label1 = label(QRect(40, 16, 668, 16), TextId::Title1, bold16, diagram::colour::red);
-    Label2 = label(QRect(40, 40, 513, 16), TextId::Title2, bold16, diagram::colour::red);
-    Label9 = label(QRect(368, 72, 97, 13), TextId::PanelCaption, bold13);
-
-    GroupBox2 = groupBox(QRect(0, 96, 201, 57), TextId::BiasGroup);
-    RadioButton3 = radioButton(GroupBox2, QRect(24, 16, 113, 17), TextId::ForwardBias);
-    RadioButton4 = radioButton(GroupBox2, QRect(24, 32, 113, 17), TextId::ReverseBias);
-    GroupBox3 = groupBox(QRect(208, 96, 89, 57), TextId::WorkFunctionGroup);
-    RadioButton5 = radioButton(GroupBox3, QRect(8, 16, 73, 17), TextId::MetalAbove);
-    RadioButton6 = radioButton(GroupBox3, QRect(8, 32, 65, 17), TextId::MetalBelow);
+    const auto t = [](texts::TextId id) { return textOf(currentCatalogue(), id); };
+    for (const OriginalControl& original : kOriginalControls) {
+        const main_window::ControlLayout& layout = main_window::layoutOf(original.control);
+        const QRect place = toQRect(layout.place);
+        QWidget* made = nullptr;
+        switch (layout.kind) {
+            case ControlKind::Bevel:
+                made = addBevel(client, place, frameStyleOf(layout.bevel));
+                break;
+            case ControlKind::Label:
+                made = addLabel(client, place, t(*layout.caption), fontOf(layout.font), layout.colour);
+                break;
+            case ControlKind::EditBox:
+                made = addEditBox(client, place);
+                break;
+            case ControlKind::Button:
+                made = addButton(client, place, t(*layout.caption));
+                break;
+            case ControlKind::GroupBox:
+                made = addGroupBox(client, place, t(*layout.caption));
+                break;
+            case ControlKind::RadioButton:
+                made = addRadioButton(static_cast<QGroupBox*>(control(*layout.inside)), place,
+                                      t(*layout.caption));
+                break;
+            case ControlKind::Panel:
+                Panel = new PanelPicture(client, place);
+                Canvas = std::make_unique<PanelCanvas>(*Panel, font());
+                made = Panel;
+                break;
+        }
+        controls_[static_cast<std::size_t>(original.control)] = made;
+        std::visit([&](auto member) { setMember(*this, member, made); }, original.member);
+        if (layout.caption) texts_.push_back({made, nullptr, *layout.caption, place});
+    }
     RadioButton5->setEnabled(false);
     RadioButton6->setEnabled(false);
-
-    Bevel2 = addBevel(client, QRect(304, 96, 441, 441), kFrame);
-    Panel = new PanelPicture(client, QRect(304, 96, 441, 441));
-    Canvas = std::make_unique<PanelCanvas>(*Panel, font());
-
-    Bevel7 = addBevel(client, QRect(0, 160, 297, 153), kFrame);
-    Label3 = label(QRect(40, 168, 69, 12), TextId::AreaLabel, regular12);
-    Edit1 = addEditBox(client, QRect(112, 168, 121, 20));
-    Label11 = label(QRect(240, 168, 46, 13), TextId::AreaUnit, bold13);
-    Label4 = label(QRect(32, 192, 76, 12), TextId::PermittivityLabel, regular12);
-    Edit2 = addEditBox(client, QRect(112, 192, 121, 20));
-    Label5 = label(QRect(32, 216, 76, 12), TextId::DiffusionLabel, regular12);
-    Edit3 = addEditBox(client, QRect(112, 216, 121, 20));
-    Label12 = label(QRect(240, 216, 19, 13), TextId::VoltUnit, bold13);
-    Label6 = label(QRect(24, 240, 83, 12), TextId::DonorLabel, regular12);
-    Edit4 = addEditBox(client, QRect(112, 240, 121, 20));
-    Label13 = label(QRect(240, 240, 51, 13), TextId::DensityUnit, bold13);
-    Label7 = label(QRect(8, 264, 104, 12), TextId::AcceptorLabel, regular12);
-    Edit5 = addEditBox(client, QRect(112, 264, 121, 20));
-    Label14 = label(QRect(240, 264, 51, 13), TextId::DensityUnit, bold13);
-    Label10 = label(QRect(40, 288, 69, 12), TextId::VoltageLabel, regular12);
-    Edit6 = addEditBox(client, QRect(112, 288, 121, 20));
-    Label15 = label(QRect(240, 288, 19, 13), TextId::VoltUnit, bold13);
-
-    Button3 = button(QRect(24, 344, 75, 25), TextId::EquilibriumButton);
-    Button1 = button(QRect(112, 344, 75, 25), TextId::ApplyButton);
-    Button2 = button(QRect(200, 344, 75, 25), TextId::EraseButton);
-
-    Bevel6 = addBevel(client, QRect(8, 400, 289, 137), kFrame);
-    Label19 = label(QRect(16, 408, 67, 12), TextId::NSideOf, regular12);
-    Label20 = label(QRect(32, 424, 74, 12), TextId::NWidthLabel, regular12);
-    Edit7 = addEditBox(client, QRect(112, 416, 129, 20));
-    Label23 = label(QRect(248, 416, 38, 13), TextId::NanometreUnit, bold13);
-    Label21 = label(QRect(16, 440, 67, 12), TextId::PSideOf, regular12);
-    Label22 = label(QRect(32, 456, 73, 12), TextId::PWidthLabel, regular12);
-    Edit8 = addEditBox(client, QRect(112, 448, 129, 20));
-    Label24 = label(QRect(248, 448, 38, 13), TextId::NanometreUnit, bold13);
-    Label8 = label(QRect(16, 480, 95, 13), TextId::TotalWidthLabel, regular13);
-    Edit9 = addEditBox(client, QRect(112, 480, 129, 20));
-    Label17 = label(QRect(248, 480, 38, 13), TextId::NanometreUnit, bold13);
-    Label16 = label(QRect(32, 512, 69, 12), TextId::CapacitanceLabel, regular12);
-    Edit10 = addEditBox(client, QRect(112, 512, 129, 20));
-    Label18 = label(QRect(248, 512, 34, 13), TextId::PicofaradUnit, bold13);
 
     // Bevels lie beneath every other control, as the old platform painted them
     // on the window itself; the panel stays above its frame.
@@ -392,14 +455,16 @@ void MainWindow::createMenu()
 void MainWindow::connectEvents()
 {
     using M = main_window::MainWindowModel;
-    using main_window::RadioButton;
-    routeButton(this, Button3, &M::showEquilibrium);
-    routeButton(this, Button1, &M::applyVoltage);
-    routeButton(this, Button2, &M::erase);
-    routeRadioButton(this, RadioButton3, RadioButton::ForwardBias);
-    routeRadioButton(this, RadioButton4, RadioButton::ReverseBias);
-    routeRadioButton(this, RadioButton5, RadioButton::MetalAbove);
-    routeRadioButton(this, RadioButton6, RadioButton::MetalBelow);
+    for (const OriginalControl& original : kOriginalControls) {
+        QWidget* widget = control(original.control);
+        if (const auto* handler = std::get_if<void (M::*)()>(&original.handler))
+            routeButton(this, static_cast<QPushButton*>(widget), *handler);
+        else if (const auto* radio = std::get_if<RadioButton>(&original.handler))
+            routeRadioButton(this, static_cast<QRadioButton*>(widget), *radio);
+        else if (const auto* box = std::get_if<Box>(&original.handler))
+            routeBox(this, static_cast<QLineEdit*>(widget), *box,
+                     static_cast<int>(*box) < main_window::kParameterBoxCount);
+    }
     routeMenuItem(this, N3, &M::choosePn);
     routeMenuItem(this, N4, &M::chooseSchottkyP);
     routeMenuItem(this, N5, &M::chooseSchottkyN);
@@ -408,9 +473,6 @@ void MainWindow::connectEvents()
     routeMenuItem(this, Characteristics1, &M::showCharacteristics);
     connect(Japanese1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::Japanese); });
     connect(English1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::English); });
-    QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
-    for (int i = 0; i < main_window::kBoxCount; ++i)
-        routeBox(this, edits[i], static_cast<main_window::Box>(i), i < main_window::kParameterBoxCount);
 }
 
 // --- Language ---------------------------------------------------------------------
@@ -447,8 +509,8 @@ void MainWindow::setLanguage(texts::Language language)
     const texts::Catalogue& texts = useLanguage(language);
     model_->setCatalogue(texts);  // redraws the panel's captions
     applyTexts();
-    if (Form2 != nullptr) Form2->setCatalogue(texts);
-    if (Form3 != nullptr) Form3->setCatalogue(texts);
+    if (help_) help_->setCatalogue(texts);
+    if (version_) version_->setCatalogue(texts);
     // The characteristics window makes its texts when it is made: it is made
     // anew in the new language, shown again where it was if it was shown (at
     // the main window's state, as when opened from the menu).
@@ -474,11 +536,13 @@ void MainWindow::chooseLanguage(texts::Language language)
 void MainWindow::mirrorModel()
 {
     const main_window::MainWindowModel& m = *model_;
-    QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10};
     mirroring_ = true;
-    for (int i = 0; i < main_window::kBoxCount; ++i) {
-        const QString text = QString::fromStdString(m.boxText(static_cast<main_window::Box>(i)));
-        if (edits[i]->text() != text) edits[i]->setText(text);
+    for (const OriginalControl& original : kOriginalControls) {
+        const auto* box = std::get_if<Box>(&original.handler);
+        if (box == nullptr) continue;
+        auto* edit = static_cast<QLineEdit*>(control(original.control));
+        const QString text = QString::fromStdString(m.boxText(*box));
+        if (edit->text() != text) edit->setText(text);
     }
     mirroring_ = false;
 
@@ -490,18 +554,14 @@ void MainWindow::mirrorModel()
 
     // The model has run the handlers: checking a button here must not run them
     // again. An exclusive button cannot be unchecked, only its partner checked.
-    const struct {
-        QRadioButton* widget;
-        main_window::RadioButton id;
-    } radios[] = {{RadioButton3, main_window::RadioButton::ForwardBias},
-                  {RadioButton4, main_window::RadioButton::ReverseBias},
-                  {RadioButton5, main_window::RadioButton::MetalAbove},
-                  {RadioButton6, main_window::RadioButton::MetalBelow}};
-    for (const auto& radio : radios) {
-        const main_window::RadioButtonState state = m.radioButton(radio.id);
-        const QSignalBlocker blocker(radio.widget);
-        if (state.checked && !radio.widget->isChecked()) radio.widget->setChecked(true);
-        radio.widget->setEnabled(state.enabled);
+    for (const OriginalControl& original : kOriginalControls) {
+        const auto* radio = std::get_if<RadioButton>(&original.handler);
+        if (radio == nullptr) continue;
+        auto* widget = static_cast<QRadioButton*>(control(original.control));
+        const main_window::RadioButtonState state = m.radioButton(*radio);
+        const QSignalBlocker blocker(widget);
+        if (state.checked && !widget->isChecked()) widget->setChecked(true);
+        widget->setEnabled(state.enabled);
     }
 }
 
@@ -536,12 +596,12 @@ void MainWindow::showFailureReport(const numbers::Failure& failure)
 
 void MainWindow::showHelpWindow()
 {
-    showModeless(Form2);
+    showModeless(help_.get());
 }
 
 void MainWindow::showVersionWindow()
 {
-    showModeless(Form3);
+    showModeless(version_.get());
 }
 
 void MainWindow::showCharacteristicsWindow()

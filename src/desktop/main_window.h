@@ -2,15 +2,19 @@
 // MainWindow, the main window: the parameter and result boxes, the command buttons,
 // the bias and work-function buttons, the menu and the diagram panel. It is a
 // view of main_window::MainWindowModel: each event is forwarded to the model's
-// handler, and then every control mirrors the model's state.
+// handler, and then every control mirrors the model's state. Its controls are
+// built from the layout's table (main_window/layout.h). It owns the program's
+// other windows: help, version and characteristics.
 
 #include <QRect>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "desktop/toolkit/fixed_window.h"
+#include "main_window/layout.h"
 #include "main_window/main_window_model.h"
 #include "texts/catalogue.h"
 #include "texts/language.h"
@@ -26,13 +30,16 @@ class QRadioButton;
 class PanelCanvas;
 class PanelPicture;
 class CharacteristicsWindow;
+class HelpWindow;
+class VersionWindow;
 
 class MainWindow : public FixedWindow, private main_window::MainWindowRequests {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The components, public so that tests reach them.
+    // The components, public so that tests reach them, by the names of the
+    // original layout (the table in main_window.cpp says which job each does).
     QFrame* Bevel1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -108,6 +115,16 @@ public:
     // Sets every control from the model's state. Each event ends with it.
     void mirrorModel();
 
+    // The control that does a job of the layout, and its name in the original layout.
+    QWidget* control(main_window::Control control) const
+    {
+        return controls_[static_cast<std::size_t>(control)];
+    }
+    static std::string_view originalName(main_window::Control control);
+
+    // The help and version windows, made with this one and shown from its menu.
+    HelpWindow& helpWindow() const { return *help_; }
+    VersionWindow& versionWindow() const { return *version_; }
     // The characteristics window, made when first opened (null until then).
     CharacteristicsWindow* characteristicsWindow() const { return characteristics_.get(); }
     // Has the characteristics window, if shown, follow the model. Each event
@@ -151,9 +168,11 @@ private:
     void showCharacteristicsWindow() override;
 
     std::unique_ptr<main_window::MainWindowModel> model_;
+    std::array<QWidget*, main_window::kControlCount> controls_{};
+    // Destroyed in the reverse order: version, help, then characteristics.
     std::unique_ptr<CharacteristicsWindow> characteristics_;
+    std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<VersionWindow> version_;
     bool mirroring_ = false;  // the mirror writes the boxes: their edits are not the user's
     std::vector<ControlText> texts_;
 };
-
-extern MainWindow* Form1;

@@ -6,8 +6,6 @@
 #include "desktop/toolkit/language.h"
 #include "desktop/toolkit/texts.h"
 
-VersionWindow* Form3 = nullptr;
-
 namespace {
 
 // The places of the three labels.
@@ -22,11 +20,6 @@ VersionWindow::VersionWindow(QWidget* parent)
                       QSize(293, 197), parent),
       catalogue_(&currentCatalogue())
 {
-}
-
-VersionWindow::~VersionWindow()
-{
-    if (Form3 == this) Form3 = nullptr;
 }
 
 void VersionWindow::setCatalogue(const texts::Catalogue& catalogue)

@@ -10,7 +10,6 @@ class QLabel;
 class VersionWindow : public AuxiliaryWindow {
 public:
     explicit VersionWindow(QWidget* parent = nullptr);
-    ~VersionWindow() override;
 
     // Null until built (ensureBuilt).
     QLabel* Label1 = nullptr;
@@ -26,5 +25,3 @@ protected:
 private:
     const texts::Catalogue* catalogue_;
 };
-
-extern VersionWindow* Form3;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "desktop/main_window.h"
+#include "program_windows.h"
 #include "recording_message_boxes.h"
 
 namespace {
@@ -66,21 +67,19 @@ std::vector<Reachable> reachableControls(const MainWindow& form)
     };
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public ProgramWindowsTest {
 protected:
     void SetUp() override
     {
-        Form1 = new MainWindow();
-        Form1->show();
-        Form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        ProgramWindowsTest::SetUp();
+        mainWindow->show();
+        mainWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
     }
-
-    void TearDown() override { delete Form1; }
 
     // The Schottky diode enables the two work-function buttons, so that every
     // control can take the focus.
-    static void enableEveryControl() { Form1->N4->trigger(); }
+    void enableEveryControl() { mainWindow->N4->trigger(); }
 
     // The controls that Tab visits from `start`, `steps` times in that direction.
     static std::vector<QWidget*> tabFrom(QWidget* start, int steps, Qt::Key key)
@@ -111,10 +110,11 @@ protected:
 TEST_F(AccessibilityTest, TabGoesThroughTheControlsInLayoutOrderAndAroundBothWays)
 {
     enableEveryControl();  // checks "φm>φs"
-    const std::vector<QWidget*> stops{Form1->RadioButton3, Form1->RadioButton5, Form1->Edit1,   Form1->Edit2,
-                                      Form1->Edit3,        Form1->Edit4,        Form1->Edit5,   Form1->Edit6,
-                                      Form1->Button3,      Form1->Button1,      Form1->Button2, Form1->Edit7,
-                                      Form1->Edit8,        Form1->Edit9,        Form1->Edit10};
+    const std::vector<QWidget*> stops{mainWindow->RadioButton3, mainWindow->RadioButton5, mainWindow->Edit1,
+                                      mainWindow->Edit2,        mainWindow->Edit3,        mainWindow->Edit4,
+                                      mainWindow->Edit5,        mainWindow->Edit6,        mainWindow->Button3,
+                                      mainWindow->Button1,      mainWindow->Button2,      mainWindow->Edit7,
+                                      mainWindow->Edit8,        mainWindow->Edit9,        mainWindow->Edit10};
     const int count = static_cast<int>(stops.size());
 
     std::vector<QWidget*> forward = stops;
@@ -129,24 +129,24 @@ TEST_F(AccessibilityTest, TabGoesThroughTheControlsInLayoutOrderAndAroundBothWay
 TEST_F(AccessibilityTest, ArrowsMoveWithinAGroupAndTabLeavesItFromTheCheckedButton)
 {
     enableEveryControl();
-    Form1->RadioButton3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form1->RadioButton3, Qt::Key_Down);
-    EXPECT_EQ(describe(QApplication::focusWidget()), describe(Form1->RadioButton4));
-    EXPECT_TRUE(Form1->RadioButton4->isChecked());  // reverse bias, chosen from the keyboard
+    mainWindow->RadioButton3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mainWindow->RadioButton3, Qt::Key_Down);
+    EXPECT_EQ(describe(QApplication::focusWidget()), describe(mainWindow->RadioButton4));
+    EXPECT_TRUE(mainWindow->RadioButton4->isChecked());  // reverse bias, chosen from the keyboard
 
-    QTest::keyClick(Form1->RadioButton4, Qt::Key_Tab);
-    EXPECT_EQ(describe(QApplication::focusWidget()), describe(Form1->RadioButton5));
-    QTest::keyClick(Form1->RadioButton5, Qt::Key_Down);
-    QTest::keyClick(Form1->RadioButton6, Qt::Key_Backtab);
-    EXPECT_EQ(describe(QApplication::focusWidget()), describe(Form1->RadioButton4));
-    EXPECT_TRUE(Form1->RadioButton6->isChecked());
+    QTest::keyClick(mainWindow->RadioButton4, Qt::Key_Tab);
+    EXPECT_EQ(describe(QApplication::focusWidget()), describe(mainWindow->RadioButton5));
+    QTest::keyClick(mainWindow->RadioButton5, Qt::Key_Down);
+    QTest::keyClick(mainWindow->RadioButton6, Qt::Key_Backtab);
+    EXPECT_EQ(describe(QApplication::focusWidget()), describe(mainWindow->RadioButton4));
+    EXPECT_TRUE(mainWindow->RadioButton6->isChecked());
 }
 
 TEST_F(AccessibilityTest, TabSkipsTheDisabledWorkFunctionButtons)
 {
     // At start no device kind is chosen and both work-function buttons are off.
-    const std::vector<QWidget*> visited = tabFrom(Form1->RadioButton3, 1, Qt::Key_Tab);
-    EXPECT_EQ(describe(visited.back()), describe(Form1->Edit1));
+    const std::vector<QWidget*> visited = tabFrom(mainWindow->RadioButton3, 1, Qt::Key_Tab);
+    EXPECT_EQ(describe(visited.back()), describe(mainWindow->Edit1));
 }
 
 // --- Names for a screen reader -------------------------------------------------
@@ -154,7 +154,7 @@ TEST_F(AccessibilityTest, TabSkipsTheDisabledWorkFunctionButtons)
 TEST_F(AccessibilityTest, EveryReachableControlIsNamedAfterItsCaption)
 {
     enableEveryControl();
-    for (const Reachable& expected : reachableControls(*Form1)) {
+    for (const Reachable& expected : reachableControls(*mainWindow)) {
         SCOPED_TRACE(describe(expected.control));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(expected.control);
         ASSERT_NE(accessible, nullptr);
@@ -176,11 +176,11 @@ TEST_F(AccessibilityTest, NoControlOutsideTheListTakesTheFocus)
     // A control added later without a name or a place in the tab order shows here.
     enableEveryControl();
     std::vector<QWidget*> listed;
-    for (const Reachable& control : reachableControls(*Form1)) listed.push_back(control.control);
+    for (const Reachable& control : reachableControls(*mainWindow)) listed.push_back(control.control);
     std::vector<QWidget*> focusable;
-    for (QWidget* widget : Form1->findChildren<QWidget*>())
-        if (widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(Form1) && widget->isEnabled() &&
-            widget->window() == Form1)
+    for (QWidget* widget : mainWindow->findChildren<QWidget*>())
+        if (widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(mainWindow) && widget->isEnabled() &&
+            widget->window() == mainWindow)
             focusable.push_back(widget);
     std::sort(listed.begin(), listed.end());
     std::sort(focusable.begin(), focusable.end());
@@ -191,21 +191,21 @@ TEST_F(AccessibilityTest, NoControlOutsideTheListTakesTheFocus)
 
 TEST_F(AccessibilityTest, F10OpensTheFirstMenuFromAnyControlAndArrowsAndEnterChooseAnItem)
 {
-    Form1->Edit1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form1->Edit1, Qt::Key_F10);
-    EXPECT_EQ(Form1->MainMenu1->activeAction(), Form1->N1);
-    QMenu* kinds = Form1->N1->menu();
+    mainWindow->Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mainWindow->Edit1, Qt::Key_F10);
+    EXPECT_EQ(mainWindow->MainMenu1->activeAction(), mainWindow->N1);
+    QMenu* kinds = mainWindow->N1->menu();
     ASSERT_TRUE(kinds->isVisible());
-    EXPECT_EQ(Form1->Edit1->text(), "0");  // the key went to the menu, not into the box
+    EXPECT_EQ(mainWindow->Edit1->text(), "0");  // the key went to the menu, not into the box
 
     // Down to "ショットキー障壁ダイオード", down to "ｐｎ接合ダイオード", Enter.
     QTest::keyClick(kinds, Qt::Key_Down);
     QTest::keyClick(kinds, Qt::Key_Down);
-    EXPECT_EQ(kinds->activeAction(), Form1->N3);
+    EXPECT_EQ(kinds->activeAction(), mainWindow->N3);
     QTest::keyClick(kinds, Qt::Key_Return);
     EXPECT_FALSE(kinds->isVisible());
-    EXPECT_TRUE(Form1->N3->isChecked());
-    EXPECT_EQ(Form1->Edit2->text(), "11.8");  // the pn junction's example values
+    EXPECT_TRUE(mainWindow->N3->isChecked());
+    EXPECT_EQ(mainWindow->Edit2->text(), "11.8");  // the pn junction's example values
     EXPECT_TRUE(messages.boxes().empty());
 }
 
@@ -213,11 +213,11 @@ TEST_F(AccessibilityTest, AltAloneSelectsTheMenuBarAndDownOpensTheFirstMenu)
 {
     // Styles that navigate the menu bar with Alt (Fusion, Windows, Breeze) do it on
     // release of an Alt pressed alone; F10 above is for the others.
-    Form1->Edit1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form1->Edit1, Qt::Key_Alt);
-    EXPECT_EQ(Form1->MainMenu1->activeAction(), Form1->N1);
-    QTest::keyClick(Form1->MainMenu1, Qt::Key_Down);
-    EXPECT_TRUE(Form1->N1->menu()->isVisible());
+    mainWindow->Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mainWindow->Edit1, Qt::Key_Alt);
+    EXPECT_EQ(mainWindow->MainMenu1->activeAction(), mainWindow->N1);
+    QTest::keyClick(mainWindow->MainMenu1, Qt::Key_Down);
+    EXPECT_TRUE(mainWindow->N1->menu()->isVisible());
 }
 
 }  // namespace

@@ -38,14 +38,14 @@ namespace {
 class CharacteristicsWindowTest : public MainWindowTest {
 protected:
     // The main window with a device kind, bias and voltage; then 特性グラフ.
-    static CharacteristicsWindow& open(QAction* device, bool reverse, const char* voltage)
+    CharacteristicsWindow& open(QAction* device, bool reverse, const char* voltage)
     {
         device->trigger();
-        if (reverse) Form1->RadioButton4->click();
-        Form1->Edit6->setText(QString::fromUtf8(voltage));
-        Form1->Characteristics1->trigger();
+        if (reverse) mainWindow->RadioButton4->click();
+        mainWindow->Edit6->setText(QString::fromUtf8(voltage));
+        mainWindow->Characteristics1->trigger();
         QApplication::processEvents();
-        return *Form1->characteristicsWindow();
+        return *mainWindow->characteristicsWindow();
     }
 
     static std::vector<QString> operatingTexts(const CharacteristicsWindow& w)
@@ -83,8 +83,8 @@ protected:
 
 TEST_F(CharacteristicsWindowTest, OpensFromTheMenuAtTheMainWindowsVoltageAndComesToTheFrontAgain)
 {
-    EXPECT_EQ(Form1->characteristicsWindow(), nullptr) << "made when first opened";
-    CharacteristicsWindow& w = open(Form1->N3, true, "5");
+    EXPECT_EQ(mainWindow->characteristicsWindow(), nullptr) << "made when first opened";
+    CharacteristicsWindow& w = open(mainWindow->N3, true, "5");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("特性グラフ"));
     EXPECT_EQ(w.VoltageBox->text(), "-5");
@@ -96,21 +96,21 @@ TEST_F(CharacteristicsWindowTest, OpensFromTheMenuAtTheMainWindowsVoltageAndCome
     EXPECT_TRUE(messages.boxes().empty());
 
     w.VoltageBox->setText("0.25");
-    Form1->Characteristics1->trigger();  // again: the same window, as it was
-    EXPECT_EQ(Form1->characteristicsWindow(), &w);
+    mainWindow->Characteristics1->trigger();  // again: the same window, as it was
+    EXPECT_EQ(mainWindow->characteristicsWindow(), &w);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.VoltageBox->text(), "0.25");
     w.close();  // hidden, kept
     EXPECT_FALSE(w.isVisible());
-    Form1->Characteristics1->trigger();  // reopened: at the main window's voltage again
-    EXPECT_EQ(Form1->characteristicsWindow(), &w);
+    mainWindow->Characteristics1->trigger();  // reopened: at the main window's voltage again
+    EXPECT_EQ(mainWindow->characteristicsWindow(), &w);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.VoltageBox->text(), "-5");
 }
 
 TEST_F(CharacteristicsWindowTest, TheVoltageBoxAndTheSliderMoveTheOperatingPointTogether)
 {
-    CharacteristicsWindow& w = open(Form1->N3, true, "5");
+    CharacteristicsWindow& w = open(mainWindow->N3, true, "5");
     const QImage before = w.Picture->image();
 
     w.VoltageBox->selectAll();
@@ -136,38 +136,38 @@ TEST_F(CharacteristicsWindowTest, TheVoltageBoxAndTheSliderMoveTheOperatingPoint
 
 TEST_F(CharacteristicsWindowTest, FollowsEveryChangeOfTheMainWindow)
 {
-    CharacteristicsWindow& w = open(Form1->N3, false, "0");
+    CharacteristicsWindow& w = open(mainWindow->N3, false, "0");
     const std::vector<QString> atPresets = operatingTexts(w);
 
-    Form1->Edit4->setText("2E15");  // a parameter box as it is typed
+    mainWindow->Edit4->setText("2E15");  // a parameter box as it is typed
     EXPECT_NE(operatingTexts(w)[1], atPresets[1]) << "dn follows Nd";
 
-    Form1->Edit3->setText("0.8");
+    mainWindow->Edit3->setText("0.8");
     EXPECT_EQ(w.UpperBox->text(), "0.8") << "the default range follows Vd";
     EXPECT_EQ(w.LowerBox->text(), "-10");
 
-    Form1->N4->trigger();  // Schottky on p-type, φm>φs: an ohmic contact
+    mainWindow->N4->trigger();  // Schottky on p-type, φm>φs: an ohmic contact
     EXPECT_EQ(w.StatusLabel->text(),
               QStringLiteral(
                   "オーム性接触です（ｐ型でφm>φs、ｎ型でφm<φs）：電圧によって変わる空乏層はありません。"));
     EXPECT_EQ(count(w.Picture->image(), isBlueish), 0) << "no curve, not even a flat one";
     EXPECT_FALSE(w.SaveCsvButton->isEnabled());
 
-    Form1->RadioButton6->click();  // φm<φs: a barrier
+    mainWindow->RadioButton6->click();  // φm<φs: a barrier
     EXPECT_EQ(w.StatusLabel->text(), "");
     EXPECT_GT(count(w.Picture->image(), isBlueish), 200);
-    Form1->Edit6->setText("3");  // the main window's voltage, then its bias
+    mainWindow->Edit6->setText("3");  // the main window's voltage, then its bias
     EXPECT_EQ(w.VoltageBox->text(), "3");
-    Form1->RadioButton4->click();
+    mainWindow->RadioButton4->click();
     EXPECT_EQ(w.VoltageBox->text(), "-3");
     EXPECT_TRUE(messages.boxes().empty());
 }
 
 TEST_F(CharacteristicsWindowTest, ABadBoxIsOneLineOverGreyPlotsAndNoMessageBox)
 {
-    CharacteristicsWindow& w = open(Form1->N5, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
     const std::vector<QString> before = operatingTexts(w);
-    Form1->Edit4->setText("1E16x");
+    mainWindow->Edit4->setText("1E16x");
     EXPECT_EQ(w.StatusLabel->text(), QStringLiteral("ドナー密度Ｎｄ: 数値ではありません"));
     EXPECT_TRUE(messages.boxes().empty());
     EXPECT_EQ(operatingTexts(w), before) << "kept, greyed";
@@ -175,18 +175,18 @@ TEST_F(CharacteristicsWindowTest, ABadBoxIsOneLineOverGreyPlotsAndNoMessageBox)
     EXPECT_EQ(count(w.Picture->image(), isBlueish), 0) << "the curves are grey";
     EXPECT_GT(count(w.Picture->image(), [](QRgb p) { return p == qRgb(0xA0, 0xA0, 0xA0); }), 200);
 
-    Form1->Button1->click();  // the main window reports the box as it always did
+    mainWindow->Button1->click();  // the main window reports the box as it always did
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_TRUE(messages.boxes()[0].text.contains("1E16x"));
 
-    Form1->Edit4->setText("1E16");
+    mainWindow->Edit4->setText("1E16");
     EXPECT_EQ(w.StatusLabel->text(), "");
     EXPECT_TRUE(w.OperatingValues[4]->isEnabled());
 }
 
 TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
 {
-    CharacteristicsWindow& w = open(Form1->N3, true, "1");
+    CharacteristicsWindow& w = open(mainWindow->N3, true, "1");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
@@ -227,7 +227,7 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
 // and nothing lies outside the four plot boxes.
 TEST_F(CharacteristicsWindowTest, TheCurvePassesThroughTheMarkerAndNothingIsDrawnOutsideThePlots)
 {
-    for (QAction* device : {Form1->N3, Form1->N5})
+    for (QAction* device : {mainWindow->N3, mainWindow->N5})
         for (const char* V : {"-3.3", "0.2"}) {
             SCOPED_TRACE(V);
             CharacteristicsWindow& w = open(device, false, V);
@@ -280,7 +280,7 @@ TEST_F(CharacteristicsWindowTest, TheCurvePassesThroughTheMarkerAndNothingIsDraw
 
 TEST_F(CharacteristicsWindowTest, EveryBoxAndTheSliderAreNamedByTheirCaption)
 {
-    CharacteristicsWindow& w = open(Form1->N3, false, "0");
+    CharacteristicsWindow& w = open(mainWindow->N3, false, "0");
     const std::pair<QWidget*, QString> named[] = {
         {w.VoltageBox, QStringLiteral("印加電圧Ｖ＝")},     {w.VoltageSlider, QStringLiteral("印加電圧Ｖ＝")},
         {w.LowerBox, QStringLiteral("掃引範囲の下限＝")},   {w.UpperBox, QStringLiteral("掃引範囲の上限＝")},

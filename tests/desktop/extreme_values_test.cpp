@@ -24,6 +24,7 @@
 #include "desktop/version_window.h"
 #include "numbers/number_text.h"
 #include "program_texts.h"
+#include "program_windows.h"
 #include "recording_message_boxes.h"
 
 namespace {
@@ -62,52 +63,43 @@ struct Outcome {
     QImage panel;
 };
 
-class ExtremeValuesTest : public ::testing::Test {
+class ExtremeValuesTest : public ProgramWindowsTest {
 protected:
     void SetUp() override
     {
-        Form1 = new MainWindow();
-        Form2 = new HelpWindow();
-        Form3 = new VersionWindow();
-        Form1->show();
+        ProgramWindowsTest::SetUp();
+        mainWindow->show();
         QApplication::processEvents();
         presetsBaseline_ = runPnPresets();
         ASSERT_TRUE(presetsBaseline_.messages.empty());
     }
 
-    void TearDown() override
+    std::array<QLineEdit*, 6> parameterBoxes()
     {
-        delete Form3;
-        delete Form2;
-        delete Form1;
-    }
-
-    static std::array<QLineEdit*, 6> parameterBoxes()
-    {
-        MainWindow& f = *Form1;
+        MainWindow& f = *mainWindow;
         return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
     }
 
-    static std::vector<QString> resultTexts()
+    std::vector<QString> resultTexts()
     {
-        MainWindow& f = *Form1;
+        MainWindow& f = *mainWindow;
         return {f.Edit7->text(), f.Edit8->text(), f.Edit9->text(), f.Edit10->text()};
     }
 
-    static std::vector<QString> parameterTexts()
+    std::vector<QString> parameterTexts()
     {
         std::vector<QString> texts;
         for (QLineEdit* box : parameterBoxes()) texts.push_back(box->text());
         return texts;
     }
 
-    static void choose(const DeviceChoice& device)
+    void choose(const DeviceChoice& device)
     {
-        (Form1->*device.item)->trigger();
-        if (device.relation != nullptr) (Form1->*device.relation)->click();
+        (mainWindow->*device.item)->trigger();
+        if (device.relation != nullptr) (mainWindow->*device.relation)->click();
     }
 
-    static void type(int box, const QString& text)
+    void type(int box, const QString& text)
     {
         if (box == kAllBoxes) {
             for (QLineEdit* edit : parameterBoxes()) edit->setText(text);
@@ -120,9 +112,9 @@ protected:
     Outcome press(const Command& command)
     {
         const std::size_t before = recorder_.boxes().size();
-        (Form1->*command.button)->click();
+        (mainWindow->*command.button)->click();
         QApplication::processEvents();
-        Outcome outcome{resultTexts(), {}, Form1->Panel->image()};
+        Outcome outcome{resultTexts(), {}, mainWindow->Panel->image()};
         for (std::size_t i = before; i < recorder_.boxes().size(); ++i)
             outcome.messages.push_back(recorder_.boxes()[i].text);
         return outcome;
@@ -132,7 +124,7 @@ protected:
     // (which writes its presets and draws its schematic).
     Outcome runCase(const DeviceChoice& device, const Command& command, int box, const QString& text)
     {
-        Form1->Button2->click();
+        mainWindow->Button2->click();
         choose(device);
         type(box, text);
         return press(command);
@@ -140,8 +132,8 @@ protected:
 
     Outcome runPnPresets()
     {
-        Form1->N3->trigger();
-        Form1->RadioButton3->click();
+        mainWindow->N3->trigger();
+        mainWindow->RadioButton3->click();
         return press(kCommands[0]);
     }
 
@@ -162,7 +154,7 @@ protected:
         const Outcome again = runPnPresets();
         EXPECT_EQ(again.results, presetsBaseline_.results);
         EXPECT_TRUE(again.messages.empty()) << again.messages.front().toStdString();
-        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_TRUE(mainWindow->isVisible());
     }
 
     ScopedMessageBoxRecorder recorder_;

@@ -20,6 +20,7 @@
 
 #include "desktop/main_window.h"
 #include "desktop/toolkit/panel_picture.h"
+#include "program_windows.h"
 #include "recording_message_boxes.h"
 
 namespace {
@@ -42,26 +43,24 @@ std::optional<std::pair<int, int>> inkRows(const QImage& image, const QRect& are
     return rows;
 }
 
-class HiDpiTest : public ::testing::Test {
+class HiDpiTest : public ProgramWindowsTest {
 protected:
     void SetUp() override
     {
-        Form1 = new MainWindow();
-        Form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        ASSERT_EQ(Form1->devicePixelRatioF(), kRatio) << "run with QT_SCALE_FACTOR=2";
-        Form1->N3->trigger();  // "ｐｎ接合ダイオード": its red schematic
-        shot = Form1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ProgramWindowsTest::SetUp();
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+        ASSERT_EQ(mainWindow->devicePixelRatioF(), kRatio) << "run with QT_SCALE_FACTOR=2";
+        mainWindow->N3->trigger();  // "ｐｎ接合ダイオード": its red schematic
+        shot = mainWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QByteArray keep = qgetenv("DEPLETION_SCREENSHOT");
         if (!keep.isEmpty()) shot.save(QString::fromLocal8Bit(keep));
     }
 
-    void TearDown() override { delete Form1; }
-
     // The device pixel at which the logical pixel (x, y) of the client area begins.
-    static QPoint device(int clientX, int clientY)
+    QPoint device(int clientX, int clientY)
     {
-        return Form1->clientArea()->mapTo(Form1, QPoint(clientX, clientY)) * kRatio;
+        return mainWindow->clientArea()->mapTo(mainWindow, QPoint(clientX, clientY)) * kRatio;
     }
 
     QRgb at(QPoint devicePixel) const { return shot.pixel(devicePixel); }
@@ -72,9 +71,9 @@ protected:
 
 TEST_F(HiDpiTest, WindowKeepsItsLayoutInLogicalPixelsAndGrabsAtTwiceThat)
 {
-    EXPECT_EQ(Form1->frameGeometry(), QRect(225, 125, 773, 600));
-    EXPECT_EQ(shot.size(), Form1->size() * kRatio);
-    EXPECT_EQ(Form1->Edit1->geometry(), QRect(112, 168, 121, 20));
+    EXPECT_EQ(mainWindow->frameGeometry(), QRect(225, 125, 773, 600));
+    EXPECT_EQ(shot.size(), mainWindow->size() * kRatio);
+    EXPECT_EQ(mainWindow->Edit1->geometry(), QRect(112, 168, 121, 20));
     EXPECT_TRUE(messages.boxes().empty());
 }
 
@@ -108,12 +107,12 @@ TEST_F(HiDpiTest, SchematicLinesAreTwoDevicePixelsThickAndUnblurredAtTwiceTheirC
 // glyph of "Ｅｃ" edges on even device pixels only.
 TEST_F(HiDpiTest, PanelPictureHasTheScreensResolutionSoItsTextIsSharp)
 {
-    const QImage& picture = Form1->Panel->image();
+    const QImage& picture = mainWindow->Panel->image();
     EXPECT_EQ(picture.devicePixelRatio(), kRatio);
     EXPECT_EQ(picture.size(), QSize(441, 441) * kRatio);
 
     // "Ｅｃ" is written at (340,350), in the window's 12 pixel font.
-    const QSize text = QFontMetrics(Form1->font()).size(0, QStringLiteral("Ｅｃ"));
+    const QSize text = QFontMetrics(mainWindow->font()).size(0, QStringLiteral("Ｅｃ"));
     int mixedBlocks = 0;
     int inkedBlocks = 0;
     for (int y = 350; y < 350 + text.height(); ++y) {
@@ -139,7 +138,7 @@ TEST_F(HiDpiTest, PanelPictureHasTheScreensResolutionSoItsTextIsSharp)
 TEST_F(HiDpiTest, ControlsAndTheirTextsAreTwiceAsLargeInDevicePixels)
 {
     // The white inside of Edit1 spans its logical width, less its frame, twice over.
-    const QRect box = Form1->Edit1->geometry();
+    const QRect box = mainWindow->Edit1->geometry();
     const int row = device(box.left(), box.center().y()).y();
     int left = device(box.left(), 0).x();
     while (shot.pixel(left, row) != kWhite) ++left;
@@ -151,7 +150,7 @@ TEST_F(HiDpiTest, ControlsAndTheirTextsAreTwiceAsLargeInDevicePixels)
 
     // The ink of "接合面積Ｓ＝" is about twice as tall as the same text drawn at
     // ratio 1 in the same font.
-    const QLabel* label = Form1->Label3;
+    const QLabel* label = mainWindow->Label3;
     QImage plain(label->size(), QImage::Format_RGB32);
     plain.fill(Qt::white);
     {

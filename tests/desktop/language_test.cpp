@@ -57,8 +57,8 @@ protected:
         MainWindowTest::TearDown();
         useLanguage(language);
         MainWindowTest::SetUp();
-        Form2->ensureBuilt();
-        Form3->ensureBuilt();
+        helpWindow->ensureBuilt();
+        versionWindow->ensureBuilt();
     }
 };
 
@@ -83,23 +83,23 @@ TEST_F(LanguageTest, WindowsAndMessagesSpeakTheChosenLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.language));
         startIn(c.language);
-        EXPECT_EQ(Form1->Button3->text(), QString::fromUtf8(c.equilibrium));
-        EXPECT_EQ(Form1->N1->text(), QString::fromUtf8(c.kinds));
-        EXPECT_EQ(Form1->RadioButton3->text(), QString::fromUtf8(c.forward));
-        EXPECT_EQ(Form1->GroupBox2->title(), QString::fromUtf8(c.bias));
-        EXPECT_EQ(Form1->Label6->text(), QString::fromUtf8(c.donor));
-        EXPECT_EQ(Form1->Edit4->accessibleName(), QString::fromUtf8(c.donor));
-        EXPECT_EQ(Form3->Label3->text(), QString::fromUtf8(c.version));
-        EXPECT_TRUE(Form2->Memo1->toPlainText().startsWith(QString::fromUtf8(c.helpHeading)));
+        EXPECT_EQ(mainWindow->Button3->text(), QString::fromUtf8(c.equilibrium));
+        EXPECT_EQ(mainWindow->N1->text(), QString::fromUtf8(c.kinds));
+        EXPECT_EQ(mainWindow->RadioButton3->text(), QString::fromUtf8(c.forward));
+        EXPECT_EQ(mainWindow->GroupBox2->title(), QString::fromUtf8(c.bias));
+        EXPECT_EQ(mainWindow->Label6->text(), QString::fromUtf8(c.donor));
+        EXPECT_EQ(mainWindow->Edit4->accessibleName(), QString::fromUtf8(c.donor));
+        EXPECT_EQ(versionWindow->Label3->text(), QString::fromUtf8(c.version));
+        EXPECT_TRUE(helpWindow->Memo1->toPlainText().startsWith(QString::fromUtf8(c.helpHeading)));
         // The captions and the boxes' titles are the same in both languages.
-        EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Form1"));
-        EXPECT_EQ(Form2->windowTitle(), QStringLiteral("Form2"));
-        EXPECT_EQ(Form3->windowTitle(), QStringLiteral("Form3"));
-        EXPECT_EQ(Form1->English1->isChecked(), c.language == Language::English);
+        EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Form1"));
+        EXPECT_EQ(helpWindow->windowTitle(), QStringLiteral("Form2"));
+        EXPECT_EQ(versionWindow->windowTitle(), QStringLiteral("Form3"));
+        EXPECT_EQ(mainWindow->English1->isChecked(), c.language == Language::English);
 
-        Form1->N3->trigger();
-        Form1->Edit1->setText(QStringLiteral("abc"));
-        Form1->Button3->click();
+        mainWindow->N3->trigger();
+        mainWindow->Edit1->setText(QStringLiteral("abc"));
+        mainWindow->Button3->click();
         ASSERT_EQ(messages.boxes().size(), 1u);
         EXPECT_EQ(messages.boxes()[0].title, applicationTitle());
         EXPECT_EQ(messages.boxes()[0].text, QString::fromUtf8(c.conversion));
@@ -136,7 +136,7 @@ TEST_F(LanguageTest, TheLegendIsDrawnInItsColoursInEitherLanguage)
     for (const Language language : {Language::Japanese, Language::English}) {
         SCOPED_TRACE(nameOf(language));
         startIn(language);
-        Form1->Button2->click();
+        mainWindow->Button2->click();
         // Text on white: its colour, and at the glyphs' edges that colour
         // mixed with white (red (255, g, g), grey, blue (r, r, 255)), no other hue.
         // The glyphs' strokes are thin: "inked" is a pixel near the colour.
@@ -181,10 +181,10 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
     for (const Language language : {Language::Japanese, Language::English}) {
         SCOPED_TRACE(nameOf(language));
         startIn(language);
-        Form1->show();
-        Form3->show();
+        mainWindow->show();
+        versionWindow->show();
 
-        for (QLabel* label : Form1->findChildren<QLabel*>() + Form3->findChildren<QLabel*>()) {
+        for (QLabel* label : mainWindow->findChildren<QLabel*>() + versionWindow->findChildren<QLabel*>()) {
             if (label->text().isEmpty()) continue;  // the version window's maker
             const QSize text =
                 label->fontMetrics()
@@ -195,7 +195,7 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
             EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
                 << label->text().toStdString();
         }
-        for (QPushButton* button : Form1->findChildren<QPushButton*>()) {
+        for (QPushButton* button : mainWindow->findChildren<QPushButton*>()) {
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
@@ -204,7 +204,7 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), inside.width())
                 << button->text().toStdString();
         }
-        for (QGroupBox* box : {Form1->GroupBox2, Form1->GroupBox3}) {
+        for (QGroupBox* box : {mainWindow->GroupBox2, mainWindow->GroupBox3}) {
             // The title begins 8 px in, with 2 px of gap after it before the frame goes on.
             EXPECT_LE(8 + box->fontMetrics().horizontalAdvance(box->title()) + 2, box->width() - 2)
                 << box->title().toStdString();
@@ -223,11 +223,12 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
         // frame some (a control that starts inside a bevel stays inside it). A
         // label takes the room of its text: "全空乏層幅ｄ＝　" ends in a space that
         // its box lies under.
-        const QList<QFrame*> bevels{Form1->Bevel1, Form1->Bevel2, Form1->Bevel6, Form1->Bevel7};
+        const QList<QFrame*> bevels{mainWindow->Bevel1, mainWindow->Bevel2, mainWindow->Bevel6,
+                                    mainWindow->Bevel7};
         std::vector<std::pair<QWidget*, QRect>> controls;
-        for (QWidget* child : Form1->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (bevels.contains(qobject_cast<QFrame*>(child)) || child == Form1->Bevel3 ||
-                child == Form1->Panel)
+        for (QWidget* child : mainWindow->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (bevels.contains(qobject_cast<QFrame*>(child)) || child == mainWindow->Bevel3 ||
+                child == mainWindow->Panel)
                 continue;
             QRect room = child->geometry();
             if (auto* label = qobject_cast<QLabel*>(child))
@@ -244,7 +245,7 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
                 return std::string(w->metaObject()->className()) + " at " + std::to_string(r.x()) + ',' +
                        std::to_string(r.y());
             };
-            EXPECT_TRUE(Form1->clientArea()->rect().contains(room)) << name(control, room);
+            EXPECT_TRUE(mainWindow->clientArea()->rect().contains(room)) << name(control, room);
             for (std::size_t j = i + 1; j < controls.size(); ++j)
                 EXPECT_FALSE(room.intersects(controls[j].second))
                     << name(control, room) << " and " << name(controls[j].first, controls[j].second);
@@ -257,17 +258,17 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
         }
 
         // The menu bar shows all its items (none pushed into an overflow button).
-        for (QAction* item : Form1->MainMenu1->actions()) {
-            const QRect shown = Form1->MainMenu1->actionGeometry(item);
+        for (QAction* item : mainWindow->MainMenu1->actions()) {
+            const QRect shown = mainWindow->MainMenu1->actionGeometry(item);
             EXPECT_FALSE(shown.isEmpty()) << item->text().toStdString();
-            EXPECT_LE(shown.right(), Form1->MainMenu1->width()) << item->text().toStdString();
+            EXPECT_LE(shown.right(), mainWindow->MainMenu1->width()) << item->text().toStdString();
         }
 
         // The help memo has no scroll bars: its whole text must show.
-        Form2->show();
-        QTextCursor end(Form2->Memo1->document());
+        helpWindow->show();
+        QTextCursor end(helpWindow->Memo1->document());
         end.movePosition(QTextCursor::End);
-        EXPECT_LT(Form2->Memo1->cursorRect(end).bottom(), Form2->Memo1->viewport()->height());
+        EXPECT_LT(helpWindow->Memo1->cursorRect(end).bottom(), helpWindow->Memo1->viewport()->height());
     }
 }
 
@@ -286,10 +287,12 @@ std::vector<QString> textsOnlyIn(Language language)
 }
 
 // Every text the three windows show, or say to a screen reader.
-std::vector<QString> shownTexts()
+std::vector<QString> shownTexts(MainWindow& mainWindow)
 {
     std::vector<QString> shown;
-    for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3}) {
+    HelpWindow* helpWindow = &mainWindow.helpWindow();
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&mainWindow, helpWindow, &mainWindow.versionWindow()}) {
         shown.push_back(window->windowTitle());
         for (QLabel* label : window->findChildren<QLabel*>()) shown.push_back(label->text());
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
@@ -298,7 +301,7 @@ std::vector<QString> shownTexts()
         for (QAction* action : window->findChildren<QAction*>()) shown.push_back(action->text());
         for (QWidget* widget : window->findChildren<QWidget*>()) shown.push_back(widget->accessibleName());
     }
-    for (const QString& line : Form2->Memo1->toPlainText().split(u'\n')) shown.push_back(line);
+    for (const QString& line : helpWindow->Memo1->toPlainText().split(u'\n')) shown.push_back(line);
     return shown;
 }
 
@@ -318,50 +321,50 @@ int countShowing(const std::vector<QString>& shown, const std::vector<QString>& 
 // The events of a session before the language changes.
 using Session = std::function<void()>;
 
-void pnApplied()
+void pnApplied(MainWindow* mainWindow)
 {
-    Form1->N3->trigger();
-    Form1->Edit6->setText(QStringLiteral("0.3"));
-    Form1->Button1->click();
+    mainWindow->N3->trigger();
+    mainWindow->Edit6->setText(QStringLiteral("0.3"));
+    mainWindow->Button1->click();
 }
 
 TEST_F(LanguageTest, ChangingTheLanguageChangesEveryTextAndKeepsTheBoxesAndTheDiagram)
 {
     startIn(Language::Japanese);
-    pnApplied();
-    Form1->Edit1->setText(QStringLiteral("abc"));    // typed, no command since
-    Form1->Edit7->setText(QStringLiteral("typed"));  // a command run again would write it
+    pnApplied(mainWindow);
+    mainWindow->Edit1->setText(QStringLiteral("abc"));    // typed, no command since
+    mainWindow->Edit7->setText(QStringLiteral("typed"));  // a command run again would write it
     const std::vector<QString> boxes = boxTexts();
-    const QImage japanesePicture = Form1->Panel->image();
+    const QImage japanesePicture = mainWindow->Panel->image();
     const std::vector<QString> japaneseOnly = textsOnlyIn(Language::Japanese);
     const std::vector<QString> englishOnly = textsOnlyIn(Language::English);
-    const int japaneseShown = countShowing(shownTexts(), japaneseOnly);
+    const int japaneseShown = countShowing(shownTexts(*mainWindow), japaneseOnly);
     EXPECT_GE(japaneseShown, 50);
-    EXPECT_EQ(countShowing(shownTexts(), englishOnly), 0);
+    EXPECT_EQ(countShowing(shownTexts(*mainWindow), englishOnly), 0);
 
-    Form1->English1->trigger();
-    EXPECT_EQ(countShowing(shownTexts(), japaneseOnly), 0);
-    EXPECT_GE(countShowing(shownTexts(), englishOnly), japaneseShown);
+    mainWindow->English1->trigger();
+    EXPECT_EQ(countShowing(shownTexts(*mainWindow), japaneseOnly), 0);
+    EXPECT_GE(countShowing(shownTexts(*mainWindow), englishOnly), japaneseShown);
     EXPECT_EQ(boxTexts(), boxes);
-    EXPECT_EQ(Form1->model().boxText(main_window::Box::Area), "abc");
+    EXPECT_EQ(mainWindow->model().boxText(main_window::Box::Area), "abc");
     EXPECT_TRUE(messages.boxes().empty());
     EXPECT_EQ(rememberedLanguage(), Language::English);
-    EXPECT_TRUE(Form1->English1->isChecked());
-    const QImage englishPicture = Form1->Panel->image();
+    EXPECT_TRUE(mainWindow->English1->isChecked());
+    const QImage englishPicture = mainWindow->Panel->image();
     EXPECT_NE(englishPicture, japanesePicture);
 
     // The same picture as a window that was English from the start.
     startIn(Language::English);
-    pnApplied();
-    EXPECT_EQ(Form1->Panel->image(), englishPicture);
+    pnApplied(mainWindow);
+    EXPECT_EQ(mainWindow->Panel->image(), englishPicture);
 
     // And back: Japanese again, to the pixel.
     startIn(Language::Japanese);
-    pnApplied();
-    Form1->English1->trigger();
-    Form1->Japanese1->trigger();
-    EXPECT_EQ(Form1->Panel->image(), japanesePicture);
-    EXPECT_EQ(countShowing(shownTexts(), englishOnly), 0);
+    pnApplied(mainWindow);
+    mainWindow->English1->trigger();
+    mainWindow->Japanese1->trigger();
+    EXPECT_EQ(mainWindow->Panel->image(), japanesePicture);
+    EXPECT_EQ(countShowing(shownTexts(*mainWindow), englishOnly), 0);
     EXPECT_EQ(rememberedLanguage(), Language::Japanese);
 }
 
@@ -371,27 +374,27 @@ TEST_F(LanguageTest, TheRedrawnPanelIsWhatTheNewLanguageWouldHaveDrawn)
 {
     const std::vector<std::pair<const char*, Session>> sessions = {
         {"labels drawn again and again over a Schottky diagram",
-         [] {
-             Form1->N5->trigger();
-             Form1->RadioButton6->click();
-             Form1->Button3->click();
+         [this] {
+             mainWindow->N5->trigger();
+             mainWindow->RadioButton6->click();
+             mainWindow->Button3->click();
              for (int i = 0; i < 3; ++i) {
-                 Form1->RadioButton4->click();
-                 Form1->RadioButton3->click();
+                 mainWindow->RadioButton4->click();
+                 mainWindow->RadioButton3->click();
              }
-             Form1->RadioButton4->click();
+             mainWindow->RadioButton4->click();
          }},
-        {"a legend on the panel never blanked", [] { Form1->Button3->click(); }},
+        {"a legend on the panel never blanked", [this] { mainWindow->Button3->click(); }},
         {"a diagram that a failure ended",
-         [] {
-             Form1->N3->trigger();
-             Form1->Edit6->setText(QStringLiteral("5"));  // beyond Vd under forward bias
-             Form1->Button1->click();
+         [this] {
+             mainWindow->N3->trigger();
+             mainWindow->Edit6->setText(QStringLiteral("5"));  // beyond Vd under forward bias
+             mainWindow->Button1->click();
          }},
         {"erased",
-         [] {
-             pnApplied();
-             Form1->Button2->click();
+         [this] {
+             pnApplied(mainWindow);
+             mainWindow->Button2->click();
          }},
     };
     for (const auto& [name, session] : sessions) {
@@ -400,11 +403,11 @@ TEST_F(LanguageTest, TheRedrawnPanelIsWhatTheNewLanguageWouldHaveDrawn)
             const Language from = to == Language::English ? Language::Japanese : Language::English;
             startIn(to);
             session();
-            const QImage drawnIn = Form1->Panel->image();
+            const QImage drawnIn = mainWindow->Panel->image();
             startIn(from);
             session();
-            Form1->setLanguage(to);
-            EXPECT_EQ(Form1->Panel->image(), drawnIn) << nameOf(from) << " to " << nameOf(to);
+            mainWindow->setLanguage(to);
+            EXPECT_EQ(mainWindow->Panel->image(), drawnIn) << nameOf(from) << " to " << nameOf(to);
         }
     }
 }
@@ -414,14 +417,14 @@ TEST_F(LanguageTest, TheRedrawnPanelIsWhatTheNewLanguageWouldHaveDrawn)
 TEST_F(LanguageTest, TheCharacteristicsWindowComesBackInTheNewLanguage)
 {
     startIn(Language::Japanese);
-    Form1->N3->trigger();
-    Form1->Characteristics1->trigger();
-    ASSERT_NE(Form1->characteristicsWindow(), nullptr);
-    EXPECT_EQ(Form1->characteristicsWindow()->LogCheck->text(), QStringLiteral("Ｃを対数目盛で表示"));
-    const QRect place = Form1->characteristicsWindow()->geometry();
+    mainWindow->N3->trigger();
+    mainWindow->Characteristics1->trigger();
+    ASSERT_NE(mainWindow->characteristicsWindow(), nullptr);
+    EXPECT_EQ(mainWindow->characteristicsWindow()->LogCheck->text(), QStringLiteral("Ｃを対数目盛で表示"));
+    const QRect place = mainWindow->characteristicsWindow()->geometry();
 
-    Form1->English1->trigger();
-    CharacteristicsWindow* english = Form1->characteristicsWindow();
+    mainWindow->English1->trigger();
+    CharacteristicsWindow* english = mainWindow->characteristicsWindow();
     ASSERT_NE(english, nullptr);
     EXPECT_TRUE(english->isVisible());
     EXPECT_EQ(english->geometry(), place);

@@ -38,97 +38,97 @@ bool isDark(QColor c)
 
 // Whether some pixel of the client-coordinate area satisfies the test.
 template <class Test>
-bool anyPixel(const QRect& area, Test test)
+bool anyPixel(const PanelPicture& panel, const QRect& area, Test test)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (test(Form1->Panel->pixelAt(x, y))) return true;
+            if (test(panel.pixelAt(x, y))) return true;
     return false;
 }
 
 TEST_F(PanelPixelsTest, EraseLeavesAWhitePanelWithABlackOutlineAndTheThreeLegendLines)
 {
-    Form1->Button2->click();
-    EXPECT_EQ(Form1->Panel->pixelAt(304, 96), QColor(Qt::black));
-    EXPECT_EQ(Form1->Panel->pixelAt(744, 536), QColor(Qt::black));
-    EXPECT_EQ(Form1->Panel->pixelAt(305, 97), QColor(Qt::white));
-    EXPECT_EQ(Form1->Panel->pixelAt(600, 400), QColor(Qt::white));
+    mainWindow->Button2->click();
+    EXPECT_EQ(mainWindow->Panel->pixelAt(304, 96), QColor(Qt::black));
+    EXPECT_EQ(mainWindow->Panel->pixelAt(744, 536), QColor(Qt::black));
+    EXPECT_EQ(mainWindow->Panel->pixelAt(305, 97), QColor(Qt::white));
+    EXPECT_EQ(mainWindow->Panel->pixelAt(600, 400), QColor(Qt::white));
     // The legend lines, 15 pixels apart from y = 110, in red, black and blue.
-    EXPECT_TRUE(anyPixel(QRect(320, 110, 200, 13), isRed));
-    EXPECT_TRUE(anyPixel(QRect(320, 125, 200, 13), isDark));
-    EXPECT_TRUE(anyPixel(QRect(320, 140, 200, 13), isBlue));
-    EXPECT_FALSE(anyPixel(QRect(320, 125, 200, 13), isRed));
+    EXPECT_TRUE(anyPixel(*mainWindow->Panel, QRect(320, 110, 200, 13), isRed));
+    EXPECT_TRUE(anyPixel(*mainWindow->Panel, QRect(320, 125, 200, 13), isDark));
+    EXPECT_TRUE(anyPixel(*mainWindow->Panel, QRect(320, 140, 200, 13), isBlue));
+    EXPECT_FALSE(anyPixel(*mainWindow->Panel, QRect(320, 125, 200, 13), isRed));
 }
 
 // After a diagram, "消去" leaves the panel exactly as the blank panel and the
 // legend draw it on a fresh picture: no pixel of the diagram stays.
 TEST_F(PanelPixelsTest, EraseAfterADiagramShowsExactlyTheBlankPanelAndTheLegend)
 {
-    Form1->N3->trigger();
-    Form1->Button1->click();
-    Form1->Button2->click();
+    mainWindow->N3->trigger();
+    mainWindow->Button1->click();
+    mainWindow->Button2->click();
     ASSERT_TRUE(messages.boxes().empty());
 
     QWidget host;
-    PanelPicture expected(&host, Form1->Panel->clientRect());
-    PanelCanvas canvas(expected, Form1->font());
+    PanelPicture expected(&host, mainWindow->Panel->clientRect());
+    PanelCanvas canvas(expected, mainWindow->font());
     std::vector<diagram::testing::Call> calls = diagram::testing::kBlankPanel;
     calls.insert(calls.end(), diagram::testing::kLegend.begin(), diagram::testing::kLegend.end());
     diagram::testing::replay(calls, canvas);
 
-    const QRect panel = Form1->Panel->clientRect();
+    const QRect panel = mainWindow->Panel->clientRect();
     int differing = 0;
     for (int y = panel.top(); y <= panel.bottom(); ++y)
         for (int x = panel.left(); x <= panel.right(); ++x)
-            differing += Form1->Panel->pixelAt(x, y) != expected.pixelAt(x, y);
+            differing += mainWindow->Panel->pixelAt(x, y) != expected.pixelAt(x, y);
     EXPECT_EQ(differing, 0);
 }
 
 TEST_F(PanelPixelsTest, ThePnSchematicDrawsItsBandEdgesInRed)
 {
-    Form1->N3->trigger();
-    EXPECT_TRUE(isRed(Form1->Panel->pixelAt(400, 350)));  // upper edge, left level
-    EXPECT_TRUE(isRed(Form1->Panel->pixelAt(600, 300)));  // upper edge, right level
-    EXPECT_TRUE(isRed(Form1->Panel->pixelAt(400, 480)));  // lower edge
-    EXPECT_EQ(Form1->Panel->pixelAt(400, 351), QColor(Qt::white));
+    mainWindow->N3->trigger();
+    EXPECT_TRUE(isRed(mainWindow->Panel->pixelAt(400, 350)));  // upper edge, left level
+    EXPECT_TRUE(isRed(mainWindow->Panel->pixelAt(600, 300)));  // upper edge, right level
+    EXPECT_TRUE(isRed(mainWindow->Panel->pixelAt(400, 480)));  // lower edge
+    EXPECT_EQ(mainWindow->Panel->pixelAt(400, 351), QColor(Qt::white));
 }
 
 TEST_F(PanelPixelsTest, AtZeroVoltsTheBlueEdgesCoverTheBlackOnesRightOfTheSlopeFoot)
 {
-    Form1->N3->trigger();
-    Form1->Button1->click();
+    mainWindow->N3->trigger();
+    mainWindow->Button1->click();
     ASSERT_TRUE(messages.boxes().empty());
     // Presets: the slope ends at (511,340) and (511,470).
-    EXPECT_TRUE(isDark(Form1->Panel->pixelAt(400, 350)));  // black left level, not redrawn
-    EXPECT_TRUE(isBlue(Form1->Panel->pixelAt(600, 340)));
-    EXPECT_TRUE(isBlue(Form1->Panel->pixelAt(600, 470)));
-    EXPECT_TRUE(isBlue(Form1->Panel->pixelAt(450, 350)));  // foot of the slope
+    EXPECT_TRUE(isDark(mainWindow->Panel->pixelAt(400, 350)));  // black left level, not redrawn
+    EXPECT_TRUE(isBlue(mainWindow->Panel->pixelAt(600, 340)));
+    EXPECT_TRUE(isBlue(mainWindow->Panel->pixelAt(600, 470)));
+    EXPECT_TRUE(isBlue(mainWindow->Panel->pixelAt(450, 350)));  // foot of the slope
 }
 
 TEST_F(PanelPixelsTest, TheBiasButtonsSwapThePolarityLabelsOverTheDrawing)
 {
-    Form1->N3->trigger();  // forward: "（－）" left, "（＋）" right
+    mainWindow->N3->trigger();  // forward: "（－）" left, "（＋）" right
     // The right label runs into the panel's edge at x = 745: compare the part of
     // each label that both places show.
     const QRect left(320, 300, 30, 12);
     const QRect right(710, 300, 30, 12);
-    auto region = [](const QRect& r) {
+    auto region = [this](const QRect& r) {
         QImage out(r.size(), QImage::Format_ARGB32);
         for (int y = 0; y < r.height(); ++y)
             for (int x = 0; x < r.width(); ++x)
-                out.setPixel(x, y, Form1->Panel->pixelAt(r.x() + x, r.y() + y).rgba());
+                out.setPixel(x, y, mainWindow->Panel->pixelAt(r.x() + x, r.y() + y).rgba());
         return out;
     };
     const QImage forwardLeft = region(left);
     const QImage forwardRight = region(right);
     ASSERT_NE(forwardLeft, forwardRight);
 
-    Form1->RadioButton4->click();
+    mainWindow->RadioButton4->click();
     EXPECT_EQ(region(left), forwardRight);
     EXPECT_EQ(region(right), forwardLeft);
-    EXPECT_TRUE(isRed(Form1->Panel->pixelAt(400, 350)));  // the band lines stay
+    EXPECT_TRUE(isRed(mainWindow->Panel->pixelAt(400, 350)));  // the band lines stay
 
-    Form1->RadioButton3->click();
+    mainWindow->RadioButton3->click();
     EXPECT_EQ(region(left), forwardLeft);
 }
 
@@ -147,19 +147,19 @@ class FarBeyondThePanel : public MainWindowTest, public ::testing::WithParamInte
 TEST_P(FarBeyondThePanel, DrawsOnlyInsideThePanelAndLeavesTheWindowUsable)
 {
     const FarCase& c = GetParam();
-    for (QAction* kind : {Form1->N3, Form1->N4, Form1->N5}) {
+    for (QAction* kind : {mainWindow->N3, mainWindow->N4, mainWindow->N5}) {
         kind->trigger();
-        if (c.reverse) Form1->RadioButton4->click();
-        const std::array<QLineEdit*, 6> parameters{Form1->Edit1, Form1->Edit2, Form1->Edit3,
-                                                   Form1->Edit4, Form1->Edit5, Form1->Edit6};
+        if (c.reverse) mainWindow->RadioButton4->click();
+        const std::array<QLineEdit*, 6> parameters{mainWindow->Edit1, mainWindow->Edit2, mainWindow->Edit3,
+                                                   mainWindow->Edit4, mainWindow->Edit5, mainWindow->Edit6};
         // Put the density into whichever box the device kind reads.
         parameters[static_cast<size_t>(c.box)]->setText(QString::fromUtf8(c.text));
-        if (c.box == 3 && kind == Form1->N4) Form1->Edit5->setText(QString::fromUtf8(c.text));
-        if (c.box == 4 && kind == Form1->N5) Form1->Edit4->setText(QString::fromUtf8(c.text));
+        if (c.box == 3 && kind == mainWindow->N4) mainWindow->Edit5->setText(QString::fromUtf8(c.text));
+        if (c.box == 4 && kind == mainWindow->N5) mainWindow->Edit4->setText(QString::fromUtf8(c.text));
 
-        const QImage before = Form1->grab().toImage();
-        for (QPushButton* command : {Form1->Button3, Form1->Button1}) command->click();
-        const QImage after = Form1->grab().toImage();
+        const QImage before = mainWindow->grab().toImage();
+        for (QPushButton* command : {mainWindow->Button3, mainWindow->Button1}) command->click();
+        const QImage after = mainWindow->grab().toImage();
 
         // Every message is one of the program's own.
         for (const RecordedMessageBox& box : messages.boxes())
@@ -170,7 +170,7 @@ TEST_P(FarBeyondThePanel, DrawsOnlyInsideThePanelAndLeavesTheWindowUsable)
         messages.boxes().clear();
 
         // Outside the panel (in window pixels) nothing changed but the result boxes.
-        const QPoint origin = Form1->clientArea()->mapTo(Form1, QPoint(0, 0));
+        const QPoint origin = mainWindow->clientArea()->mapTo(mainWindow, QPoint(0, 0));
         const QRect panel = QRect(304, 96, 441, 441).translated(origin);
         const QRect results = QRect(112, 416, 129, 116).translated(origin);
         ASSERT_EQ(before.size(), after.size());
@@ -186,10 +186,10 @@ TEST_P(FarBeyondThePanel, DrawsOnlyInsideThePanelAndLeavesTheWindowUsable)
 
         // Still usable: a sound command after it works without any message.
         kind->trigger();
-        Form1->Button3->click();
+        mainWindow->Button3->click();
         EXPECT_TRUE(messages.boxes().empty()) << c.name;
         messages.boxes().clear();
-        Form1->RadioButton3->click();
+        mainWindow->RadioButton3->click();
     }
 }
 

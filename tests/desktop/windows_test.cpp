@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -32,7 +33,9 @@
 #include "desktop/main_window.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/panel_picture.h"
+#include "desktop/toolkit/texts.h"
 #include "desktop/version_window.h"
+#include "main_window/layout.h"
 #include "main_window_fixture.h"
 #include "physics/presets.h"
 #include "recording_message_boxes.h"
@@ -53,21 +56,21 @@ using WindowsTest = MainWindowTest;
 TEST_F(WindowsTest, StartsWithZerosForwardBiasNoDeviceKindAndAnEmptyPanel)
 {
     for (const QString& text : boxTexts()) EXPECT_EQ(text, "0");
-    EXPECT_TRUE(Form1->RadioButton3->isChecked());
-    EXPECT_FALSE(Form1->RadioButton4->isChecked());
-    for (QRadioButton* relation : {Form1->RadioButton5, Form1->RadioButton6}) {
+    EXPECT_TRUE(mainWindow->RadioButton3->isChecked());
+    EXPECT_FALSE(mainWindow->RadioButton4->isChecked());
+    for (QRadioButton* relation : {mainWindow->RadioButton5, mainWindow->RadioButton6}) {
         EXPECT_FALSE(relation->isChecked());
         EXPECT_FALSE(relation->isEnabled());
     }
-    for (QAction* item : {Form1->N1, Form1->N2, Form1->N3, Form1->N4, Form1->N5, Form1->Help1,
-                          Form1->Tutorial1, Form1->About1})
+    for (QAction* item : {mainWindow->N1, mainWindow->N2, mainWindow->N3, mainWindow->N4, mainWindow->N5,
+                          mainWindow->Help1, mainWindow->Tutorial1, mainWindow->About1})
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_FALSE(helpWindow->isVisible());
+    EXPECT_FALSE(versionWindow->isVisible());
     EXPECT_TRUE(messages.boxes().empty());
 
     // Nothing drawn: the frame bevel and the background show through.
-    const QImage& picture = Form1->Panel->image();
+    const QImage& picture = mainWindow->Panel->image();
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) ASSERT_EQ(qAlpha(picture.pixel(x, y)), 0) << x << "," << y;
 }
@@ -81,9 +84,9 @@ TEST_F(WindowsTest, WindowsHaveTheirCaptionsFrameAndFont)
         QSize outerSize;
     };
     const Row rows[] = {
-        {Form1, "Form1", {225, 125}, {773, 600}},
-        {Form2, "Form2", {286, 164}, {696, 480}},
-        {Form3, "Form3", {398, 244}, {293, 197}},
+        {mainWindow, "Form1", {225, 125}, {773, 600}},
+        {helpWindow, "Form2", {286, 164}, {696, 480}},
+        {versionWindow, "Form3", {398, 244}, {293, 197}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.caption);
@@ -106,7 +109,8 @@ TEST_F(WindowsTest, WindowsHaveTheirCaptionsFrameAndFont)
         EXPECT_EQ(row.window->frameGeometry(), QRect(row.outerPos, row.outerSize));
     }
     // The client area of the main window begins under the menu bar.
-    EXPECT_EQ(Form1->clientArea()->mapTo(Form1, QPoint(0, 0)), QPoint(0, Form1->MainMenu1->height()));
+    EXPECT_EQ(mainWindow->clientArea()->mapTo(mainWindow, QPoint(0, 0)),
+              QPoint(0, mainWindow->MainMenu1->height()));
 }
 
 // The window's font lists only the gothic families that are installed; text in a
@@ -114,7 +118,7 @@ TEST_F(WindowsTest, WindowsHaveTheirCaptionsFrameAndFont)
 TEST_F(WindowsTest, TextInAScriptTheGothicFontLacksIsDrawnWithAFallbackFont)
 {
     const QString hebrew = QStringLiteral("שלום");
-    const QFont font = Form1->Edit1->font();
+    const QFont font = mainWindow->Edit1->font();
     if (QFontDatabase::families(QFontDatabase::Hebrew).isEmpty()) GTEST_SKIP() << "no Hebrew font installed";
     if (QRawFont::fromFont(font).supportsCharacter(hebrew.front()))
         GTEST_SKIP() << "the gothic font itself has Hebrew: nothing falls back";
@@ -134,131 +138,171 @@ TEST_F(WindowsTest, TextInAScriptTheGothicFontLacksIsDrawnWithAFallbackFont)
 
 // --- The main window's layout ---------------------------------------------------
 
-TEST_F(WindowsTest, MainWindowControlsSitWhereTheLayoutPutsThem)
+// The controls are built from the layout's table: each at its place (a label or
+// radio button at least as large, and as large as its text needs), of its kind,
+// in its font and colour, with its caption.
+TEST_F(WindowsTest, MainWindowControlsAreBuiltFromTheLayoutsTable)
 {
-    const QColor windowText = Form1->palette().color(QPalette::WindowText);
-    const QColor red(255, 0, 0);
-    struct Row {
-        QWidget* control;
-        QRect place;
-        QString text;
-        int pixelSize;
-        bool bold;
-        QColor color;
-    };
-    MainWindow& f = *Form1;
+    using main_window::Control;
+    using main_window::ControlKind;
+    MainWindow& f = *mainWindow;
     f.show();  // lays out the client area and applies the styles
-    const Row rows[] = {
-        {f.Bevel3, {0, 0, 729, 1}, "", 12, false, windowText},
-        {f.Bevel1, {32, 8, 681, 57}, "", 12, false, windowText},
-        {f.Label1,
-         {40, 16, 668, 16},
-         "ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の",
-         16,
-         true,
-         red},
-        {f.Label2,
-         {40, 40, 513, 16},
-         "関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション",
-         16,
-         true,
-         red},
-        {f.Label9, {368, 72, 97, 13}, "グラフィカル表示", 13, true, windowText},
-        {f.GroupBox2, {0, 96, 201, 57}, "バイアス", 12, false, windowText},
-        {f.RadioButton3, {24, 16, 113, 17}, "順バイアス", 12, false, windowText},
-        {f.RadioButton4, {24, 32, 113, 17}, "逆バイアス", 12, false, windowText},
-        {f.GroupBox3, {208, 96, 89, 57}, "仕事関数", 12, false, windowText},
-        {f.RadioButton5, {8, 16, 73, 17}, "φm>φs", 12, false, windowText},
-        {f.RadioButton6, {8, 32, 65, 17}, "φm<φs", 12, false, windowText},
-        {f.Bevel2, {304, 96, 441, 441}, "", 12, false, windowText},
-        {f.Panel, {304, 96, 441, 441}, "", 12, false, windowText},
-        {f.Bevel7, {0, 160, 297, 153}, "", 12, false, windowText},
-        {f.Label3, {40, 168, 69, 12}, "接合面積Ｓ＝", 12, false, windowText},
-        {f.Edit1, {112, 168, 121, 20}, "0", 12, false, windowText},
-        {f.Label11, {240, 168, 46, 13}, "(mm^2)", 13, true, windowText},
-        {f.Label4, {32, 192, 76, 12}, "比誘電率εr＝", 12, false, windowText},
-        {f.Edit2, {112, 192, 121, 20}, "0", 12, false, windowText},
-        {f.Label5, {32, 216, 76, 12}, "拡散電位Ｖｄ＝", 12, false, windowText},
-        {f.Edit3, {112, 216, 121, 20}, "0", 12, false, windowText},
-        {f.Label12, {240, 216, 19, 13}, "(V)", 13, true, windowText},
-        {f.Label6, {24, 240, 83, 12}, "ドナー密度Ｎｄ＝", 12, false, windowText},
-        {f.Edit4, {112, 240, 121, 20}, "0", 12, false, windowText},
-        {f.Label13, {240, 240, 51, 13}, "(cm^-3)", 13, true, windowText},
-        {f.Label7, {8, 264, 104, 12}, "アクセプタ密度Ｎａ＝", 12, false, windowText},
-        {f.Edit5, {112, 264, 121, 20}, "0", 12, false, windowText},
-        {f.Label14, {240, 264, 51, 13}, "(cm^-3)", 13, true, windowText},
-        {f.Label10, {40, 288, 69, 12}, "印加電圧Ｖ＝", 12, false, windowText},
-        {f.Edit6, {112, 288, 121, 20}, "0", 12, false, windowText},
-        {f.Label15, {240, 288, 19, 13}, "(V)", 13, true, windowText},
-        {f.Button3, {24, 344, 75, 25}, "熱平衡状態", 12, false, windowText},
-        {f.Button1, {112, 344, 75, 25}, "電圧印加", 12, false, windowText},
-        {f.Button2, {200, 344, 75, 25}, "消去", 12, false, windowText},
-        {f.Bevel6, {8, 400, 289, 137}, "", 12, false, windowText},
-        {f.Label19, {16, 408, 67, 12}, "ｎ型半導体の", 12, false, windowText},
-        {f.Label20, {32, 424, 74, 12}, "空乏層幅ｄｎ＝", 12, false, windowText},
-        {f.Edit7, {112, 416, 129, 20}, "0", 12, false, windowText},
-        {f.Label23, {248, 416, 38, 13}, "（ｎｍ）", 13, true, windowText},
-        {f.Label21, {16, 440, 67, 12}, "ｐ型半導体の", 12, false, windowText},
-        {f.Label22, {32, 456, 73, 12}, "空乏層幅ｄa＝", 12, false, windowText},
-        {f.Edit8, {112, 448, 129, 20}, "0", 12, false, windowText},
-        {f.Label24, {248, 448, 38, 13}, "（ｎｍ）", 13, true, windowText},
-        {f.Label8, {16, 480, 95, 13}, "全空乏層幅ｄ＝　", 13, false, windowText},
-        {f.Edit9, {112, 480, 129, 20}, "0", 12, false, windowText},
-        {f.Label17, {248, 480, 38, 13}, "（ｎｍ）", 13, true, windowText},
-        {f.Label16, {32, 512, 69, 12}, "静電容量Ｃ＝", 12, false, windowText},
-        {f.Edit10, {112, 512, 129, 20}, "0", 12, false, windowText},
-        {f.Label18, {248, 512, 34, 13}, "（ｐＦ）", 13, true, windowText},
-    };
+    const QColor windowText = f.palette().color(QPalette::WindowText);
 
-    for (const Row& row : rows) {
-        QString text;
-        bool sizedToText = false;
-        if (auto* label = dynamic_cast<QLabel*>(row.control)) {
-            text = label->text();
-            sizedToText = true;
-            EXPECT_TRUE(label->autoFillBackground()) << "labels are not transparent";
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), row.color);
-        } else if (auto* radio = dynamic_cast<QRadioButton*>(row.control)) {
-            text = radio->text();
-            EXPECT_EQ(radio->pos(), row.place.topLeft());
-            EXPECT_EQ(radio->height(), row.place.height());
-            EXPECT_GE(radio->width(), std::max(row.place.width(), radio->sizeHint().width()));
-            EXPECT_LE(radio->geometry().right(), radio->parentWidget()->width()) << "inside its group box";
-        } else if (auto* button = dynamic_cast<QAbstractButton*>(row.control)) {
-            text = button->text();
-        } else if (auto* edit = dynamic_cast<QLineEdit*>(row.control)) {
-            text = edit->text();
-            EXPECT_FALSE(edit->isReadOnly());
-        } else if (auto* box = dynamic_cast<QGroupBox*>(row.control)) {
-            text = box->title();
-        }
-        SCOPED_TRACE(text.isEmpty() ? std::to_string(row.place.x()) + "," + std::to_string(row.place.y())
-                                    : text.toStdString());
-        EXPECT_EQ(text, row.text);
-        EXPECT_EQ(row.control->font().pixelSize(), row.pixelSize);
-        EXPECT_EQ(row.control->font().bold(), row.bold);
-        if (dynamic_cast<QRadioButton*>(row.control) != nullptr) {
-            // placed above
-        } else if (sizedToText) {
-            // Never smaller than the layout's size nor than its text.
-            EXPECT_EQ(row.control->pos(), row.place.topLeft());
-            EXPECT_GE(row.control->width(), row.place.width());
-            EXPECT_GE(row.control->height(), row.place.height());
-            const QSize textSize = row.control->fontMetrics().size(Qt::TextSingleLine, text);
-            EXPECT_GE(row.control->width(), textSize.width());
-            EXPECT_GE(row.control->height(), textSize.height());
-            // The label measures its text itself; it must still have the room
-            // QLabel would ask for.
-            EXPECT_GE(row.control->width(), row.control->sizeHint().width());
-            EXPECT_GE(row.control->height(), row.control->sizeHint().height());
-        } else {
-            EXPECT_EQ(row.control->geometry(), row.place);
+    for (const main_window::ControlLayout& entry : main_window::mainWindowLayout()) {
+        SCOPED_TRACE(std::string(MainWindow::originalName(entry.control)));
+        QWidget* control = f.control(entry.control);
+        ASSERT_NE(control, nullptr);
+        const QRect place(entry.place.x, entry.place.y, entry.place.width, entry.place.height);
+        QWidget* const parent =
+            entry.kind == ControlKind::RadioButton ? f.control(*entry.inside) : f.clientArea();
+        EXPECT_EQ(control->parentWidget(), parent);
+        const QString caption =
+            entry.caption ? textOf(texts::japaneseCatalogue(), *entry.caption) : QString();
+        const int pixelSize = entry.kind == ControlKind::Label ? main_window::pixelSizeOf(entry.font) : 12;
+        EXPECT_EQ(control->font().pixelSize(), pixelSize);
+        EXPECT_EQ(control->font().bold(),
+                  entry.kind == ControlKind::Label && main_window::isBold(entry.font));
+
+        switch (entry.kind) {
+            case ControlKind::Label: {
+                auto* label = dynamic_cast<QLabel*>(control);
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->text(), caption);
+                EXPECT_TRUE(label->autoFillBackground()) << "labels are not transparent";
+                EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                          entry.colour == diagram::colour::windowText ? windowText : QColor(255, 0, 0));
+                // Never smaller than the layout's size nor than its text.
+                EXPECT_EQ(label->pos(), place.topLeft());
+                EXPECT_GE(label->width(), place.width());
+                EXPECT_GE(label->height(), place.height());
+                // The label measures its text itself; it must still have the room
+                // QLabel would ask for.
+                EXPECT_GE(label->width(), label->sizeHint().width());
+                EXPECT_GE(label->height(), label->sizeHint().height());
+                break;
+            }
+            case ControlKind::RadioButton: {
+                auto* radio = dynamic_cast<QRadioButton*>(control);
+                ASSERT_NE(radio, nullptr);
+                EXPECT_EQ(radio->text(), caption);
+                EXPECT_EQ(radio->pos(), place.topLeft());
+                EXPECT_EQ(radio->height(), place.height());
+                EXPECT_GE(radio->width(), std::max(place.width(), radio->sizeHint().width()));
+                break;
+            }
+            case ControlKind::Button: {
+                auto* button = dynamic_cast<QPushButton*>(control);
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->text(), caption);
+                EXPECT_EQ(button->geometry(), place);
+                break;
+            }
+            case ControlKind::GroupBox: {
+                auto* box = dynamic_cast<QGroupBox*>(control);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->title(), caption);
+                EXPECT_EQ(box->geometry(), place);
+                break;
+            }
+            case ControlKind::EditBox: {
+                auto* edit = dynamic_cast<QLineEdit*>(control);
+                ASSERT_NE(edit, nullptr);
+                EXPECT_EQ(edit->text(), "0");
+                EXPECT_FALSE(edit->isReadOnly());
+                EXPECT_EQ(edit->geometry(), place);
+                break;
+            }
+            case ControlKind::Bevel: {
+                auto* bevel = dynamic_cast<QFrame*>(control);
+                ASSERT_NE(bevel, nullptr);
+                const int style[] = {QFrame::Panel | QFrame::Sunken, QFrame::Panel | QFrame::Raised,
+                                     QFrame::Box | QFrame::Sunken};
+                EXPECT_EQ(bevel->frameStyle(), style[static_cast<int>(entry.bevel)]);
+                EXPECT_EQ(bevel->geometry(), place);
+                break;
+            }
+            case ControlKind::Panel:
+                EXPECT_EQ(control, f.Panel);
+                EXPECT_EQ(control->geometry(), place);
+                break;
         }
     }
 
-    // The two pairs of radio buttons are independent of each other.
-    EXPECT_EQ(f.RadioButton3->parentWidget(), f.GroupBox2);
-    EXPECT_EQ(f.RadioButton5->parentWidget(), f.GroupBox3);
+    // The original layout's names: each member is the control of its job.
+    const struct {
+        const char* name;
+        QWidget* member;
+        Control job;
+        const char* caption;
+    } names[] = {
+        {"Label1", f.Label1, Control::Title1,
+         "ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の"},
+        {"Label2", f.Label2, Control::Title2,
+         "関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション"},
+        {"Label9", f.Label9, Control::PanelCaption, "グラフィカル表示"},
+        {"GroupBox2", f.GroupBox2, Control::BiasGroup, "バイアス"},
+        {"RadioButton3", f.RadioButton3, Control::ForwardBias, "順バイアス"},
+        {"RadioButton4", f.RadioButton4, Control::ReverseBias, "逆バイアス"},
+        {"GroupBox3", f.GroupBox3, Control::RelationGroup, "仕事関数"},
+        {"RadioButton5", f.RadioButton5, Control::MetalAbove, "φm>φs"},
+        {"RadioButton6", f.RadioButton6, Control::MetalBelow, "φm<φs"},
+        {"Label3", f.Label3, Control::AreaLabel, "接合面積Ｓ＝"},
+        {"Label11", f.Label11, Control::AreaUnit, "(mm^2)"},
+        {"Label4", f.Label4, Control::PermittivityLabel, "比誘電率εr＝"},
+        {"Label5", f.Label5, Control::DiffusionPotentialLabel, "拡散電位Ｖｄ＝"},
+        {"Label12", f.Label12, Control::DiffusionPotentialUnit, "(V)"},
+        {"Label6", f.Label6, Control::DonorDensityLabel, "ドナー密度Ｎｄ＝"},
+        {"Label13", f.Label13, Control::DonorDensityUnit, "(cm^-3)"},
+        {"Label7", f.Label7, Control::AcceptorDensityLabel, "アクセプタ密度Ｎａ＝"},
+        {"Label14", f.Label14, Control::AcceptorDensityUnit, "(cm^-3)"},
+        {"Label10", f.Label10, Control::VoltageLabel, "印加電圧Ｖ＝"},
+        {"Label15", f.Label15, Control::VoltageUnit, "(V)"},
+        {"Button3", f.Button3, Control::Equilibrium, "熱平衡状態"},
+        {"Button1", f.Button1, Control::ApplyVoltage, "電圧印加"},
+        {"Button2", f.Button2, Control::Erase, "消去"},
+        {"Label19", f.Label19, Control::NSideOf, "ｎ型半導体の"},
+        {"Label20", f.Label20, Control::NWidthLabel, "空乏層幅ｄｎ＝"},
+        {"Label23", f.Label23, Control::NWidthUnit, "（ｎｍ）"},
+        {"Label21", f.Label21, Control::PSideOf, "ｐ型半導体の"},
+        {"Label22", f.Label22, Control::PWidthLabel, "空乏層幅ｄa＝"},
+        {"Label24", f.Label24, Control::PWidthUnit, "（ｎｍ）"},
+        {"Label8", f.Label8, Control::WidthLabel, "全空乏層幅ｄ＝　"},
+        {"Label17", f.Label17, Control::WidthUnit, "（ｎｍ）"},
+        {"Label16", f.Label16, Control::CapacitanceLabel, "静電容量Ｃ＝"},
+        {"Label18", f.Label18, Control::CapacitanceUnit, "（ｐＦ）"},
+        {"Bevel3", f.Bevel3, Control::MenuRule, ""},
+        {"Bevel1", f.Bevel1, Control::TitleFrame, ""},
+        {"Bevel2", f.Bevel2, Control::PanelFrame, ""},
+        {"Bevel7", f.Bevel7, Control::ParameterFrame, ""},
+        {"Bevel6", f.Bevel6, Control::ResultFrame, ""},
+        {"Panel", f.Panel, Control::Panel, ""},
+        {"Edit1", f.Edit1, Control::Area, ""},
+        {"Edit2", f.Edit2, Control::Permittivity, ""},
+        {"Edit3", f.Edit3, Control::DiffusionPotential, ""},
+        {"Edit4", f.Edit4, Control::DonorDensity, ""},
+        {"Edit5", f.Edit5, Control::AcceptorDensity, ""},
+        {"Edit6", f.Edit6, Control::Voltage, ""},
+        {"Edit7", f.Edit7, Control::NWidth, ""},
+        {"Edit8", f.Edit8, Control::PWidth, ""},
+        {"Edit9", f.Edit9, Control::Width, ""},
+        {"Edit10", f.Edit10, Control::Capacitance, ""},
+    };
+    ASSERT_EQ(std::size(names), static_cast<std::size_t>(main_window::kControlCount));
+    for (const auto& row : names) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(f.control(row.job), row.member);
+        EXPECT_EQ(MainWindow::originalName(row.job), row.name);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(row.member))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(row.member))
+            text = button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(row.member))
+            text = box->title();
+        EXPECT_EQ(text, QString::fromUtf8(row.caption));
+    }
+
     // Bevels lie beneath the labels that they frame, the panel above its frame
     // (children are listed from the bottom of the stack up).
     EXPECT_EQ(f.clientArea()->childAt(f.Label1->geometry().center()), f.Label1);
@@ -267,11 +311,74 @@ TEST_F(WindowsTest, MainWindowControlsSitWhereTheLayoutPutsThem)
     EXPECT_LT(stack.indexOf(f.Bevel2), stack.indexOf(f.Panel));
 }
 
+// What holds of the built layout in either language: every control lies inside
+// the client area (a radio button inside its group box), every caption fits its
+// control, and no control covers another but the frame, bevel or group box that
+// the table puts it in. A label's extent is its text without the trailing space
+// that one caption has: "全空乏層幅ｄ＝　" grows under its edit box by that space.
+// The radio buttons of a group are 17 px high at a pitch of 16: the top row of
+// the lower one, which is empty, lies on the bottom row of the upper one.
+TEST_F(WindowsTest, TheLayoutKeepsEveryControlInsideItsAreaWholeAndApart)
+{
+    using main_window::ControlKind;
+    MainWindow& f = *mainWindow;
+    f.show();
+    const auto extent = [&](main_window::Control control) {
+        QWidget* widget = f.control(control);
+        const QPoint at = widget->parentWidget()->mapTo(f.clientArea(), widget->pos());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return QRect(at, label->fontMetrics().size(Qt::TextSingleLine, label->text().trimmed()));
+        return QRect(at, widget->size());
+    };
+    const auto mayMeet = [](const main_window::ControlLayout& a, const main_window::ControlLayout& b,
+                            const QRect& common) {
+        if (a.inside == b.control || b.inside == a.control) return true;
+        return a.kind == ControlKind::RadioButton && b.kind == ControlKind::RadioButton &&
+               a.inside == b.inside && common.height() <= 1;
+    };
+    for (const texts::Language language : {texts::Language::Japanese, texts::Language::English}) {
+        SCOPED_TRACE(language == texts::Language::English ? "English" : "Japanese");
+        f.setLanguage(language);
+        const auto layout = main_window::mainWindowLayout();
+        for (const main_window::ControlLayout& entry : layout) {
+            SCOPED_TRACE(std::string(MainWindow::originalName(entry.control)));
+            QWidget* widget = f.control(entry.control);
+            EXPECT_TRUE(f.clientArea()->rect().contains(
+                QRect(widget->parentWidget()->mapTo(f.clientArea(), widget->pos()), widget->size())));
+            if (entry.kind == ControlKind::RadioButton) {
+                EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
+                    << "inside its group box";
+            }
+
+            const QFontMetrics metrics = widget->fontMetrics();
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                const QSize text = metrics.size(Qt::TextSingleLine, label->text());
+                EXPECT_GE(label->width(), text.width());
+                EXPECT_GE(label->height(), text.height());
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                EXPECT_GE(button->width(), metrics.horizontalAdvance(button->text()));
+            } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+                EXPECT_GE(box->width(), 8 + metrics.horizontalAdvance(box->title()));
+            }
+
+            for (const main_window::ControlLayout& other : layout) {
+                if (other.control <= entry.control) continue;
+                const QRect common = extent(entry.control) & extent(other.control);
+                if (common.isEmpty()) continue;
+                EXPECT_TRUE(mayMeet(entry, other, common))
+                    << "covers " << MainWindow::originalName(other.control) << " over " << common.width()
+                    << "x" << common.height();
+            }
+        }
+    }
+    f.setLanguage(texts::Language::Japanese);
+}
+
 // The buttons sit 16 px below the top of their box: the frame begins half a line
 // down, and the title sits on its top edge with a gap in the line around it.
 TEST_F(WindowsTest, GroupBoxesDrawTheirFrameHalfALineDownUnderTheTitle)
 {
-    for (QGroupBox* box : {Form1->GroupBox2, Form1->GroupBox3}) {
+    for (QGroupBox* box : {mainWindow->GroupBox2, mainWindow->GroupBox3}) {
         SCOPED_TRACE(box->title().toStdString());
         const QImage picture = box->grab().toImage();
         ASSERT_EQ(picture.size(), box->size());
@@ -299,57 +406,59 @@ TEST_F(WindowsTest, GroupBoxesDrawTheirFrameHalfALineDownUnderTheTitle)
 
 TEST_F(WindowsTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
 {
-    const QRect edit = Form1->Edit10->geometry();
-    const QRect panel = Form1->Panel->geometry();
+    const QRect edit = mainWindow->Edit10->geometry();
+    const QRect panel = mainWindow->Panel->geometry();
     for (QSize size : {QSize(1200, 900), QSize(300, 200)}) {
-        Form1->resize(size);
-        EXPECT_EQ(Form1->Edit10->geometry(), edit);
-        EXPECT_EQ(Form1->Panel->geometry(), panel);
+        mainWindow->resize(size);
+        EXPECT_EQ(mainWindow->Edit10->geometry(), edit);
+        EXPECT_EQ(mainWindow->Panel->geometry(), panel);
     }
 }
 
 TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
 {
-    EXPECT_EQ(Form1->MainMenu1->actions(),
-              (QList<QAction*>{Form1->N1, Form1->Characteristics1, Form1->Help1, Form1->About1}));
-    EXPECT_EQ(Form1->Characteristics1->menu(), nullptr) << "an item of the menu bar itself";
-    EXPECT_EQ(Form1->About1->menu(), nullptr) << "an item of the menu bar itself";
+    EXPECT_EQ(mainWindow->MainMenu1->actions(), (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1,
+                                                                 mainWindow->Help1, mainWindow->About1}));
+    EXPECT_EQ(mainWindow->Characteristics1->menu(), nullptr) << "an item of the menu bar itself";
+    EXPECT_EQ(mainWindow->About1->menu(), nullptr) << "an item of the menu bar itself";
 
-    ASSERT_NE(Form1->N1->menu(), nullptr);
-    EXPECT_EQ(Form1->N1->menu()->actions(), (QList<QAction*>{Form1->N2, Form1->N3}));
-    ASSERT_NE(Form1->N2->menu(), nullptr);
-    EXPECT_EQ(Form1->N2->menu()->actions(), (QList<QAction*>{Form1->N4, Form1->N5}));
-    EXPECT_TRUE(Form1->N2->isCheckable());
-    ASSERT_NE(Form1->Help1->menu(), nullptr);
-    EXPECT_EQ(Form1->Help1->menu()->actions(), (QList<QAction*>{Form1->Tutorial1, Form1->Language1}));
-    ASSERT_NE(Form1->Language1->menu(), nullptr);
-    EXPECT_EQ(Form1->Language1->menu()->actions(), (QList<QAction*>{Form1->Japanese1, Form1->English1}));
-    EXPECT_TRUE(Form1->Japanese1->isChecked());
-    EXPECT_FALSE(Form1->English1->isChecked());
+    ASSERT_NE(mainWindow->N1->menu(), nullptr);
+    EXPECT_EQ(mainWindow->N1->menu()->actions(), (QList<QAction*>{mainWindow->N2, mainWindow->N3}));
+    ASSERT_NE(mainWindow->N2->menu(), nullptr);
+    EXPECT_EQ(mainWindow->N2->menu()->actions(), (QList<QAction*>{mainWindow->N4, mainWindow->N5}));
+    EXPECT_TRUE(mainWindow->N2->isCheckable());
+    ASSERT_NE(mainWindow->Help1->menu(), nullptr);
+    EXPECT_EQ(mainWindow->Help1->menu()->actions(),
+              (QList<QAction*>{mainWindow->Tutorial1, mainWindow->Language1}));
+    ASSERT_NE(mainWindow->Language1->menu(), nullptr);
+    EXPECT_EQ(mainWindow->Language1->menu()->actions(),
+              (QList<QAction*>{mainWindow->Japanese1, mainWindow->English1}));
+    EXPECT_TRUE(mainWindow->Japanese1->isChecked());
+    EXPECT_FALSE(mainWindow->English1->isChecked());
 
     const std::pair<QAction*, const char*> captions[] = {
-        {Form1->N1, "種類選択"},
-        {Form1->N2, "ショットキー障壁ダイオード"},
-        {Form1->N3, "ｐｎ接合ダイオード"},
-        {Form1->N4, "ｐ型半導体"},
-        {Form1->N5, "ｎ型半導体"},
-        {Form1->Help1, "ヘルプ"},
-        {Form1->Tutorial1, "使い方"},
-        {Form1->About1, "バージョン情報"},
-        {Form1->Language1, "Language / 言語"},
-        {Form1->Japanese1, "日本語"},
-        {Form1->English1, "English"},
+        {mainWindow->N1, "種類選択"},
+        {mainWindow->N2, "ショットキー障壁ダイオード"},
+        {mainWindow->N3, "ｐｎ接合ダイオード"},
+        {mainWindow->N4, "ｐ型半導体"},
+        {mainWindow->N5, "ｎ型半導体"},
+        {mainWindow->Help1, "ヘルプ"},
+        {mainWindow->Tutorial1, "使い方"},
+        {mainWindow->About1, "バージョン情報"},
+        {mainWindow->Language1, "Language / 言語"},
+        {mainWindow->Japanese1, "日本語"},
+        {mainWindow->English1, "English"},
     };
     for (const auto& [item, caption] : captions) EXPECT_EQ(item->text(), QString::fromUtf8(caption));
-    EXPECT_EQ(Form1->Characteristics1->text(), QStringLiteral("特性グラフ"));
+    EXPECT_EQ(mainWindow->Characteristics1->text(), QStringLiteral("特性グラフ"));
 }
 
 // --- Help and version windows ------------------------------------------------------
 
 TEST_F(WindowsTest, HelpWindowShowsItsThirteenLinesInAnEditableWrappingMemo)
 {
-    Form2->ensureBuilt();  // the memo is made on first showing, which this test skips
-    const QStringList lines = Form2->Memo1->toPlainText().split(u'\n');
+    helpWindow->ensureBuilt();  // the memo is made on first showing, which this test skips
+    const QStringList lines = helpWindow->Memo1->toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines[0], "☆このアプリケーションの使い方☆");
     EXPECT_EQ(lines[8], "４．加える電圧の正負を「順バイアス」「逆バイアス」のボタンで選択してください。　");
@@ -357,16 +466,16 @@ TEST_F(WindowsTest, HelpWindowShowsItsThirteenLinesInAnEditableWrappingMemo)
     EXPECT_EQ(lines[12], "６．加える電圧によって変化する空乏層幅や静電容量が下に表示されます。");
     for (int empty : {1, 3, 5, 7, 9, 11}) EXPECT_TRUE(lines[empty].isEmpty()) << empty;
 
-    EXPECT_EQ(Form2->Memo1->geometry(), QRect(8, 8, 673, 441));
-    EXPECT_FALSE(Form2->Memo1->isReadOnly());
-    EXPECT_EQ(Form2->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(Form2->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(helpWindow->Memo1->geometry(), QRect(8, 8, 673, 441));
+    EXPECT_FALSE(helpWindow->Memo1->isReadOnly());
+    EXPECT_EQ(helpWindow->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(helpWindow->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(helpWindow->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(WindowsTest, VersionWindowShowsItsThreeLabels)
 {
-    Form3->ensureBuilt();  // the labels are made on first showing, which this test skips
+    versionWindow->ensureBuilt();  // the labels are made on first showing, which this test skips
     struct Row {
         QLabel* label;
         QRect place;
@@ -375,9 +484,9 @@ TEST_F(WindowsTest, VersionWindowShowsItsThreeLabels)
         QColor color;
     };
     const Row rows[] = {
-        {Form3->Label1, {16, 16, 231, 27}, "", 27, QColor(255, 0, 0)},
-        {Form3->Label2, {16, 64, 263, 27}, "更新日：２００１/９/２９", 27, QColor(0, 0, 128)},
-        {Form3->Label3, {16, 112, 231, 33}, "バージョン：１．１", 32, QColor(128, 128, 0)},
+        {versionWindow->Label1, {16, 16, 231, 27}, "", 27, QColor(255, 0, 0)},
+        {versionWindow->Label2, {16, 64, 263, 27}, "更新日：２００１/９/２９", 27, QColor(0, 0, 128)},
+        {versionWindow->Label3, {16, 112, 231, 33}, "バージョン：１．１", 32, QColor(128, 128, 0)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -396,67 +505,71 @@ TEST_F(WindowsTest, VersionWindowShowsItsThreeLabels)
 // they must come up with it, not stay hidden behind an empty window.
 TEST_F(WindowsTest, HelpAndVersionWindowsShowTheirControlsOnFirstShowing)
 {
-    Form1->Tutorial1->trigger();
-    Form1->About1->trigger();
-    ASSERT_NE(Form2->Memo1, nullptr);
-    EXPECT_TRUE(Form2->Memo1->isVisible());
-    EXPECT_EQ(Form2->Memo1->toPlainText().split(u'\n').size(), 13);
-    for (QLabel* label : {Form3->Label1, Form3->Label2, Form3->Label3}) {
+    mainWindow->Tutorial1->trigger();
+    mainWindow->About1->trigger();
+    ASSERT_NE(helpWindow->Memo1, nullptr);
+    EXPECT_TRUE(helpWindow->Memo1->isVisible());
+    EXPECT_EQ(helpWindow->Memo1->toPlainText().split(u'\n').size(), 13);
+    for (QLabel* label : {versionWindow->Label1, versionWindow->Label2, versionWindow->Label3}) {
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->isVisible());
     }
-    EXPECT_EQ(Form3->Label3->text(), "バージョン：１．１");
+    EXPECT_EQ(versionWindow->Label3->text(), "バージョン：１．１");
 }
 
 TEST_F(WindowsTest, HelpAndVersionItemsShowTheirWindowsModelessAndBringThemToTheFront)
 {
-    Form1->show();
-    Form1->Tutorial1->trigger();
+    mainWindow->show();
+    mainWindow->Tutorial1->trigger();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_FALSE(Form2->isModal());
-    EXPECT_EQ(QApplication::activeWindow(), Form2);
+    EXPECT_TRUE(helpWindow->isVisible());
+    EXPECT_FALSE(helpWindow->isModal());
+    EXPECT_EQ(QApplication::activeWindow(), helpWindow);
 
-    Form1->About1->trigger();
+    mainWindow->About1->trigger();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), Form3);
-    EXPECT_TRUE(Form1->isEnabled()) << "the main window stays usable";
+    EXPECT_TRUE(versionWindow->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), versionWindow);
+    EXPECT_TRUE(mainWindow->isEnabled()) << "the main window stays usable";
 
     // Chosen again while open: the window comes to the front.
-    Form1->Tutorial1->trigger();
+    mainWindow->Tutorial1->trigger();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), Form2);
-    EXPECT_FALSE(Form1->Tutorial1->isChecked());
-    EXPECT_FALSE(Form1->About1->isChecked());
+    EXPECT_TRUE(versionWindow->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), helpWindow);
+    EXPECT_FALSE(mainWindow->Tutorial1->isChecked());
+    EXPECT_FALSE(mainWindow->About1->isChecked());
 }
 
 TEST_F(WindowsTest, ClosingTheHelpWindowHidesItAndKeepsWhatWasTyped)
 {
-    Form1->Tutorial1->trigger();
-    Form2->Memo1->appendPlainText(QStringLiteral("メモ"));
-    const QString typed = Form2->Memo1->toPlainText();
+    mainWindow->Tutorial1->trigger();
+    helpWindow->Memo1->appendPlainText(QStringLiteral("メモ"));
+    const QString typed = helpWindow->Memo1->toPlainText();
 
-    EXPECT_TRUE(Form2->close());
-    EXPECT_FALSE(Form2->isVisible());
-    ASSERT_NE(Form2, nullptr) << "closing must not destroy the window";
+    const QPointer<QWidget> help(helpWindow);
+    const QPointer<QWidget> version(versionWindow);
+    EXPECT_TRUE(helpWindow->close());
+    EXPECT_FALSE(helpWindow->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(help.isNull()) << "closing must not destroy the window";
 
-    Form1->Tutorial1->trigger();
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_EQ(Form2->Memo1->toPlainText(), typed);
+    mainWindow->Tutorial1->trigger();
+    EXPECT_TRUE(helpWindow->isVisible());
+    EXPECT_EQ(helpWindow->Memo1->toPlainText(), typed);
 
-    Form1->About1->trigger();
-    EXPECT_TRUE(Form3->close());
-    EXPECT_FALSE(Form3->isVisible());
-    ASSERT_NE(Form3, nullptr);
+    mainWindow->About1->trigger();
+    EXPECT_TRUE(versionWindow->close());
+    EXPECT_FALSE(versionWindow->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(version.isNull());
 }
 
 TEST_F(WindowsTest, ClosingTheMainWindowEndsTheProgramWhileTheOthersAreOpen)
 {
-    Form1->show();
-    Form1->Tutorial1->trigger();
-    Form1->About1->trigger();
+    mainWindow->show();
+    mainWindow->Tutorial1->trigger();
+    mainWindow->About1->trigger();
 
     bool gaveUp = false;
     QTimer safety;
@@ -466,11 +579,11 @@ TEST_F(WindowsTest, ClosingTheMainWindowEndsTheProgramWhileTheOthersAreOpen)
         QCoreApplication::quit();
     });
     safety.start(10000);
-    QTimer::singleShot(0, Form1, [] { Form1->close(); });
+    QTimer::singleShot(0, mainWindow, [this] { mainWindow->close(); });
     QApplication::exec();
 
     EXPECT_FALSE(gaveUp) << "the message loop went on after the main window was closed";
-    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(mainWindow->isVisible());
 }
 
 // --- Device kinds, check marks and work-function buttons -------------------------
@@ -543,47 +656,47 @@ TEST_F(WindowsTest, MenuHandlersSetCheckMarksAndWorkFunctionButtons)
         for (Step step : row.steps) {
             switch (step) {
                 case Step::N3:
-                    Form1->N3->trigger();
+                    mainWindow->N3->trigger();
                     break;
                 case Step::N4:
-                    Form1->N4->trigger();
+                    mainWindow->N4->trigger();
                     break;
                 case Step::N5:
-                    Form1->N5->trigger();
+                    mainWindow->N5->trigger();
                     break;
                 case Step::RelationBelow:
-                    Form1->RadioButton6->click();
+                    mainWindow->RadioButton6->click();
                     break;
             }
         }
         const Expected& e = row.expected;
-        EXPECT_EQ(Form1->N2->isChecked(), e.n2);
-        EXPECT_EQ(Form1->N3->isChecked(), e.n3);
-        EXPECT_EQ(Form1->N4->isChecked(), e.n4);
-        EXPECT_EQ(Form1->N5->isChecked(), e.n5);
-        EXPECT_EQ(Form1->RadioButton5->isChecked(), e.above);
-        EXPECT_EQ(Form1->RadioButton5->isEnabled(), e.aboveEnabled);
-        EXPECT_EQ(Form1->RadioButton6->isChecked(), e.below);
-        EXPECT_EQ(Form1->RadioButton6->isEnabled(), e.belowEnabled);
+        EXPECT_EQ(mainWindow->N2->isChecked(), e.n2);
+        EXPECT_EQ(mainWindow->N3->isChecked(), e.n3);
+        EXPECT_EQ(mainWindow->N4->isChecked(), e.n4);
+        EXPECT_EQ(mainWindow->N5->isChecked(), e.n5);
+        EXPECT_EQ(mainWindow->RadioButton5->isChecked(), e.above);
+        EXPECT_EQ(mainWindow->RadioButton5->isEnabled(), e.aboveEnabled);
+        EXPECT_EQ(mainWindow->RadioButton6->isChecked(), e.below);
+        EXPECT_EQ(mainWindow->RadioButton6->isEnabled(), e.belowEnabled);
         EXPECT_EQ(parameterBoxTexts(), asTexts(row.presets(".")));
-        EXPECT_TRUE(Form1->RadioButton3->isChecked()) << "the bias is left alone";
+        EXPECT_TRUE(mainWindow->RadioButton3->isChecked()) << "the bias is left alone";
         EXPECT_TRUE(messages.boxes().empty());
     }
 }
 
 TEST_F(WindowsTest, ChoosingADeviceKindAgainRewritesTheParametersButNotTheResults)
 {
-    Form1->N4->trigger();
-    Form1->RadioButton6->click();
-    ASSERT_TRUE(Form1->RadioButton6->isChecked());
+    mainWindow->N4->trigger();
+    mainWindow->RadioButton6->click();
+    ASSERT_TRUE(mainWindow->RadioButton6->isChecked());
     for (QLineEdit* box : boxes()) box->setText(QStringLiteral("7"));
 
-    Form1->N4->trigger();
+    mainWindow->N4->trigger();
 
-    EXPECT_TRUE(Form1->RadioButton5->isChecked());
-    EXPECT_FALSE(Form1->RadioButton6->isChecked());
+    EXPECT_TRUE(mainWindow->RadioButton5->isChecked());
+    EXPECT_FALSE(mainWindow->RadioButton6->isChecked());
     EXPECT_EQ(parameterBoxTexts(), asTexts(junction::schottkyPPresets(".")));
-    for (QLineEdit* result : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10})
+    for (QLineEdit* result : {mainWindow->Edit7, mainWindow->Edit8, mainWindow->Edit9, mainWindow->Edit10})
         EXPECT_EQ(result->text(), "7");
 }
 
@@ -597,23 +710,23 @@ const QRect kBandArea(310, 160, 425, 370);
 
 TEST_F(WindowsTest, BiasHandlersRunWhenTheirButtonBecomesChecked)
 {
-    Form1->N3->trigger();
-    Form1->Button2->click();  // a blank panel with the legend only
+    mainWindow->N3->trigger();
+    mainWindow->Button2->click();  // a blank panel with the legend only
     ASSERT_FALSE(hasInk(kLeftLabel));
     ASSERT_FALSE(hasInk(kRightLabel));
 
-    Form1->RadioButton4->click();
-    EXPECT_FALSE(Form1->RadioButton3->isChecked());
+    mainWindow->RadioButton4->click();
+    EXPECT_FALSE(mainWindow->RadioButton3->isChecked());
     ASSERT_TRUE(hasInk(kLeftLabel)) << "a click that checks the button runs its handler";
     const QImage reverseLeft = panelRegion(kLeftLabel);
     const QImage reverseRight = panelRegion(kRightLabel);
 
-    Form1->Button2->click();
-    Form1->RadioButton4->click();
-    EXPECT_TRUE(Form1->RadioButton4->isChecked());
+    mainWindow->Button2->click();
+    mainWindow->RadioButton4->click();
+    EXPECT_TRUE(mainWindow->RadioButton4->isChecked());
     EXPECT_FALSE(hasInk(kLeftLabel)) << "clicking the checked button runs nothing";
 
-    Form1->RadioButton3->setChecked(true);
+    mainWindow->RadioButton3->setChecked(true);
     ASSERT_TRUE(hasInk(kLeftLabel)) << "checking by code runs the handler too";
     // Forward bias on a pn junction puts "（－）" left and "（＋）" right; reverse the other way round.
     EXPECT_EQ(panelRegion(kRightLabel), reverseLeft);
@@ -624,36 +737,36 @@ TEST_F(WindowsTest, BiasHandlersRunWhenTheirButtonBecomesChecked)
 
 TEST_F(WindowsTest, WorkFunctionHandlersRunWhenTheirButtonBecomesChecked)
 {
-    Form1->N4->trigger();
-    const QImage metalAbove = Form1->Panel->image();  // the schematic of φm>φs
-    Form1->Button2->click();
+    mainWindow->N4->trigger();
+    const QImage metalAbove = mainWindow->Panel->image();  // the schematic of φm>φs
+    mainWindow->Button2->click();
     ASSERT_FALSE(hasInk(kBandArea));
 
-    Form1->RadioButton6->click();
-    EXPECT_FALSE(Form1->RadioButton5->isChecked());
-    EXPECT_TRUE(Form1->RadioButton3->isChecked()) << "the bias buttons are a group of their own";
+    mainWindow->RadioButton6->click();
+    EXPECT_FALSE(mainWindow->RadioButton5->isChecked());
+    EXPECT_TRUE(mainWindow->RadioButton3->isChecked()) << "the bias buttons are a group of their own";
     EXPECT_TRUE(hasInk(kBandArea));
-    const QImage metalBelow = Form1->Panel->image();
+    const QImage metalBelow = mainWindow->Panel->image();
     EXPECT_NE(metalBelow, metalAbove);
 
-    Form1->Button2->click();
-    Form1->RadioButton6->click();
+    mainWindow->Button2->click();
+    mainWindow->RadioButton6->click();
     EXPECT_FALSE(hasInk(kBandArea)) << "clicking the checked button runs nothing";
 
-    Form1->RadioButton5->setChecked(true);
-    EXPECT_EQ(Form1->Panel->image(), metalAbove) << "checking by code runs the handler too";
+    mainWindow->RadioButton5->setChecked(true);
+    EXPECT_EQ(mainWindow->Panel->image(), metalAbove) << "checking by code runs the handler too";
 
-    Form1->RadioButton4->click();
-    EXPECT_TRUE(Form1->RadioButton5->isChecked());
+    mainWindow->RadioButton4->click();
+    EXPECT_TRUE(mainWindow->RadioButton5->isChecked());
 }
 
 TEST_F(WindowsTest, EachDeviceKindDrawsItsOwnSchematic)
 {
     std::vector<QImage> pictures;
-    for (QAction* kind : {Form1->N3, Form1->N4, Form1->N5}) {
+    for (QAction* kind : {mainWindow->N3, mainWindow->N4, mainWindow->N5}) {
         kind->trigger();
         EXPECT_TRUE(hasInk(kBandArea));
-        pictures.push_back(Form1->Panel->image());
+        pictures.push_back(mainWindow->Panel->image());
     }
     EXPECT_NE(pictures[0], pictures[1]);
     EXPECT_NE(pictures[0], pictures[2]);
@@ -664,34 +777,34 @@ TEST_F(WindowsTest, EachDeviceKindDrawsItsOwnSchematic)
 
 TEST_F(WindowsTest, CommandsWriteTheResultsAndEraseZeroesEveryBox)
 {
-    Form1->N3->trigger();
-    Form1->Button3->click();
+    mainWindow->N3->trigger();
+    mainWindow->Button3->click();
     EXPECT_TRUE(messages.boxes().empty());
-    for (QLineEdit* result : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10})
+    for (QLineEdit* result : {mainWindow->Edit7, mainWindow->Edit8, mainWindow->Edit9, mainWindow->Edit10})
         EXPECT_GT(result->text().toDouble(), 0.0) << result->text().toStdString();
     // Each result in its own box: the charges of the two sides balance (dn Nd = da Na)
     // and the total is their sum.
-    const double dn = Form1->Edit7->text().toDouble();
-    const double da = Form1->Edit8->text().toDouble();
+    const double dn = mainWindow->Edit7->text().toDouble();
+    const double da = mainWindow->Edit8->text().toDouble();
     EXPECT_NEAR(dn * 1e15 / (da * 1e18), 1.0, 1e-12);
-    EXPECT_NEAR((dn + da) / Form1->Edit9->text().toDouble(), 1.0, 1e-12);
+    EXPECT_NEAR((dn + da) / mainWindow->Edit9->text().toDouble(), 1.0, 1e-12);
 
-    Form1->RadioButton4->click();
-    Form1->Edit6->setText(QStringLiteral("5"));
-    const QString equilibriumWidth = Form1->Edit9->text();
-    Form1->Button1->click();
+    mainWindow->RadioButton4->click();
+    mainWindow->Edit6->setText(QStringLiteral("5"));
+    const QString equilibriumWidth = mainWindow->Edit9->text();
+    mainWindow->Button1->click();
     EXPECT_TRUE(messages.boxes().empty());
     // A reverse voltage widens the depletion layer.
-    EXPECT_GT(Form1->Edit9->text().toDouble(), equilibriumWidth.toDouble());
+    EXPECT_GT(mainWindow->Edit9->text().toDouble(), equilibriumWidth.toDouble());
 
-    Form1->Button2->click();
+    mainWindow->Button2->click();
     for (const QString& text : boxTexts()) EXPECT_EQ(text, "0");
-    EXPECT_TRUE(Form1->N3->isChecked());
-    EXPECT_TRUE(Form1->RadioButton4->isChecked());
+    EXPECT_TRUE(mainWindow->N3->isChecked());
+    EXPECT_TRUE(mainWindow->RadioButton4->isChecked());
     // A white panel with a black outline.
-    EXPECT_EQ(Form1->Panel->pixelAt(304, 96), QColor(0, 0, 0));
-    EXPECT_EQ(Form1->Panel->pixelAt(744, 536), QColor(0, 0, 0));
-    EXPECT_EQ(Form1->Panel->pixelAt(500, 400), QColor(255, 255, 255));
+    EXPECT_EQ(mainWindow->Panel->pixelAt(304, 96), QColor(0, 0, 0));
+    EXPECT_EQ(mainWindow->Panel->pixelAt(744, 536), QColor(0, 0, 0));
+    EXPECT_EQ(mainWindow->Panel->pixelAt(500, 400), QColor(255, 255, 255));
 }
 
 TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport)
@@ -712,12 +825,13 @@ TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport
         // Pasted text can hold a NUL: the report still quotes the whole text.
         QStringLiteral("1e") + QChar(u'\0') + QStringLiteral("5"),
     };
-    Form1->N3->trigger();
+    mainWindow->N3->trigger();
     const std::vector<QString> presets = parameterBoxTexts();
-    QLineEdit* const parameters[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3,
-                                     Form1->Edit4, Form1->Edit5, Form1->Edit6};
-    QPushButton* const commands[] = {Form1->Button3, Form1->Button1};
-    QLineEdit* const results[] = {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10};
+    QLineEdit* const parameters[] = {mainWindow->Edit1, mainWindow->Edit2, mainWindow->Edit3,
+                                     mainWindow->Edit4, mainWindow->Edit5, mainWindow->Edit6};
+    QPushButton* const commands[] = {mainWindow->Button3, mainWindow->Button1};
+    QLineEdit* const results[] = {mainWindow->Edit7, mainWindow->Edit8, mainWindow->Edit9,
+                                  mainWindow->Edit10};
 
     for (QPushButton* command : commands) {
         for (int box = 0; box < 6; ++box) {
@@ -726,7 +840,7 @@ TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport
                              bad.left(20).toStdString() + "'");
                 for (QLineEdit* result : results) result->setText(QStringLiteral("unchanged"));
                 parameters[box]->setText(bad);
-                const QImage panelBefore = Form1->Panel->image();
+                const QImage panelBefore = mainWindow->Panel->image();
                 messages.boxes().clear();
 
                 command->click();
@@ -737,15 +851,15 @@ TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport
                     (RecordedMessageBox{applicationTitle(), "'" + bad + "' は浮動小数点数ではありません.",
                                         MessageIcon::Error}));
                 for (QLineEdit* result : results) EXPECT_EQ(result->text(), "unchanged");
-                EXPECT_TRUE(Form1->Panel->image() == panelBefore) << "nothing is drawn";
-                EXPECT_TRUE(Form1->N3->isChecked());
+                EXPECT_TRUE(mainWindow->Panel->image() == panelBefore) << "nothing is drawn";
+                EXPECT_TRUE(mainWindow->N3->isChecked());
 
                 // The window stays usable: the next good command runs through.
                 parameters[box]->setText(presets[box]);
                 messages.boxes().clear();
                 command->click();
                 EXPECT_TRUE(messages.boxes().empty());
-                EXPECT_NE(Form1->Edit9->text(), "unchanged");
+                EXPECT_NE(mainWindow->Edit9->text(), "unchanged");
             }
         }
     }
@@ -753,14 +867,14 @@ TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport
 
 TEST_F(WindowsTest, ASquareRootOfANegativeNumberShowsTheDomainErrorAndGoesOn)
 {
-    Form1->N3->trigger();
-    Form1->Edit3->setText(QStringLiteral("-0.6"));
-    Form1->Button3->click();
+    mainWindow->N3->trigger();
+    mainWindow->Edit3->setText(QStringLiteral("-0.6"));
+    mainWindow->Button3->click();
 
     ASSERT_GE(messages.boxes().size(), 2u);
     EXPECT_EQ(messages.boxes().front(),
               (RecordedMessageBox{executableFileName(), "sqrt: DOMAIN error", MessageIcon::Error}));
-    EXPECT_EQ(Form1->Edit7->text(), "NAN") << "the computation went on with not-a-number";
+    EXPECT_EQ(mainWindow->Edit7->text(), "NAN") << "the computation went on with not-a-number";
     // Not-a-number cannot become a pixel coordinate: the drawing ends with the failure report.
     EXPECT_EQ(messages.boxes().back(),
               (RecordedMessageBox{applicationTitle(), "不正な浮動小数点数演算命令.", MessageIcon::Error}));
@@ -768,9 +882,9 @@ TEST_F(WindowsTest, ASquareRootOfANegativeNumberShowsTheDomainErrorAndGoesOn)
 
 TEST_F(WindowsTest, TheWindowGivesTheComputationsTheUsersDecimalSeparator)
 {
-    EXPECT_EQ(Form1->decimalSeparator(), ".");
+    EXPECT_EQ(mainWindow->decimalSeparator(), ".");
     QLocale::setDefault(QLocale(QLocale::German));
-    const std::string german = Form1->decimalSeparator();
+    const std::string german = mainWindow->decimalSeparator();
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(german, ",");
 }
