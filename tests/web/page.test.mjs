@@ -33,7 +33,7 @@ after(async () => {
 });
 
 // A fresh page and reference; `check` runs actions on both and compares.
-async function session(t) {
+async function session() {
     const { page, log } = await openPage(chromium.browser, url);
     const reference = new Reference(referencePath);
     const drawnTexts = [];
@@ -88,7 +88,7 @@ describe("the page as it opens", () => {
         for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
         assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
             new Set(["index.html", "depletion.css", "depletion-core.js", "page-canvas.js", "page-core.js", "page-dialogs.js", "page-windows.js",
-                "page-menu-bar.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-start.js",
+                "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-start.js",
                 "depletion_en.js", "page-language.js"]));
         const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
         assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
@@ -281,7 +281,7 @@ describe("menus, windows and keys", () => {
         reference.send("event chooseSchottkyN");
         const state = (await reference.ask("query")).state;
         assert.deepEqual(await pageState(page), state);
-        assert.equal(state.checked.schottky-menu && state.checked.schottky-n, true);
+        assert.equal(state.checked.schottkyMenu && state.checked.schottkyN, true);
 
         await page.keyboard.press("F10");
         await page.keyboard.press("ArrowRight");

@@ -17,7 +17,7 @@
         constructor(canvas, font) {
             this.canvas = canvas;
             this.context = canvas.getContext("2d", { alpha: true });
-            this.width = canvas.width;  // logical pixels
+            this.width = canvas.width; // logical pixels
             this.height = canvas.height;
             this.font = font;
             this.ratio = 0;
@@ -75,7 +75,15 @@
             const r = this.ratio;
             c.save();
             c.beginPath();
-            c.ellipse(((left + right) / 2) * r, ((top + bottom) / 2) * r, ((right - left - 1) / 2) * r, ((bottom - top - 1) / 2) * r, 0, 0, 2 * Math.PI);
+            c.ellipse(
+                ((left + right) / 2) * r,
+                ((top + bottom) / 2) * r,
+                ((right - left - 1) / 2) * r,
+                ((bottom - top - 1) / 2) * r,
+                0,
+                0,
+                2 * Math.PI,
+            );
             c.fillStyle = this.font.color(brush);
             c.fill();
             c.lineWidth = r;

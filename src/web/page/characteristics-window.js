@@ -45,11 +45,20 @@
         const saveImage = $("characteristics-save-image");
         const picture = $("characteristics-picture");
         const fitLines = [1, 2, 3, 4, 5].map((i) => $(`characteristics-fit-${i}`));
-        const operating = { V: $("characteristics-operating-v"), dn: $("characteristics-operating-dn"), da: $("characteristics-operating-da"), d: $("characteristics-operating-d"), C: $("characteristics-operating-c") };
-        const painter = new Depletion.characteristics.PlotPainter(picture, new Depletion.canvas.CanvasFont(picture, Math.ceil));
+        const operating = {
+            V: $("characteristics-operating-v"),
+            dn: $("characteristics-operating-dn"),
+            da: $("characteristics-operating-da"),
+            d: $("characteristics-operating-d"),
+            C: $("characteristics-operating-c"),
+        };
+        const painter = new Depletion.characteristics.PlotPainter(
+            picture,
+            new Depletion.canvas.CanvasFont(picture, Math.ceil),
+        );
         module.chart = painter;
 
-        let drawn = -1;  // the revision of the state the plots were drawn for
+        let drawn = -1; // the revision of the state the plots were drawn for
 
         const setValue = (box, text) => {
             if (box.value !== text) box.value = text;

@@ -5,7 +5,6 @@
 "use strict";
 
 (() => {
-
     // What the panel's and the plots' painters share: the font their canvas's
     // style gives, measured with the canvas's own text measuring (widths rounded
     // with `round`, kept for the texts drawn again and again), and the colours
@@ -63,7 +62,7 @@
         constructor(canvas) {
             this.canvas = canvas;
             this.context = canvas.getContext("2d", { alpha: true });
-            this.size = canvas.width;  // logical pixels
+            this.size = canvas.width; // logical pixels
             this.font = new CanvasFont(canvas, Math.round);
             this.log = [];
             this.ratio = 0;
@@ -79,7 +78,7 @@
             if (this.log) {
                 if (left === 0 && top === 0 && right === this.size && bottom === this.size) this.log.length = 0;
                 this.log.push([0, left, top, right, bottom, color]);
-                if (this.log.length > 100000) this.log = null;  // beyond that a new ratio scales the picture
+                if (this.log.length > 100000) this.log = null; // beyond that a new ratio scales the picture
             }
             this.paintFill(left, top, right, bottom, color);
         }

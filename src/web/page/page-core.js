@@ -8,7 +8,12 @@
     let module = null;
 
     function callText(name, ...args) {
-        return module.ccall(name, "string", args.map((a) => (typeof a === "number" ? "number" : "string")), args);
+        return module.ccall(
+            name,
+            "string",
+            args.map((a) => (typeof a === "number" ? "number" : "string")),
+            args,
+        );
     }
 
     // A text of any length (a box text, a table of texts) goes through the heap,
@@ -55,7 +60,11 @@
         // The language's code and its table as JSON (empty for Japanese); false
         // if the core cannot read the table.
         setLanguage(code, tableJson) {
-            return withCString(code, (c) => withCString(tableJson, (table) => module._depletion_set_language(c, table))) === 1;
+            return (
+                withCString(code, (c) =>
+                    withCString(tableJson, (table) => module._depletion_set_language(c, table)),
+                ) === 1
+            );
         },
         // The main window's state: boxes, menu check marks, radio buttons.
         state: () => JSON.parse(callText("depletion_state")),

@@ -45,7 +45,7 @@
         const kept = remembered();
         if (kept && known(kept)) return kept;
         const system = fromSystem();
-        return known(system) ? system : "ja";  // Japanese without the table
+        return known(system) ? system : "ja"; // Japanese without the table
     }
 
     // Every marked element, the title, the language attribute and the check

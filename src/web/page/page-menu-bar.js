@@ -1,7 +1,7 @@
-// The main window's menu bar: its menus opened by click, by pointing and by the
-// keyboard (arrows, Home, End, Enter, Escape, F10), the focus given back when
-// it is left. A chosen item's event goes to the main window, a chosen language
-// to the language's switch; nothing opens while a message box is shown.
+// The main window's menu bar: its menus opened and closed by click and by
+// pointing, the focus that moves along the bar, and given back where it was
+// when the bar is left. A chosen item's event goes to the main window, a chosen
+// language to the language's switch. The keys are page-menu-keys.js's.
 "use strict";
 
 (() => {
@@ -109,111 +109,21 @@
         });
     }
 
-    menubar.addEventListener("keydown", (e) => {
-        const item = e.target.closest('[role^="menuitem"]');
-        if (!item) return;
-        const topLevel = topItems.includes(item);
-        const menu = item.closest('[role="menu"]');
-        const siblings = topLevel ? topItems : itemsOf(menu);
-        const index = siblings.indexOf(item);
-        const move = (delta) => {
-            const next = siblings[(index + delta + siblings.length) % siblings.length];
-            if (topLevel) {
-                const wasOpen = anyMenuOpen();
-                closeAllMenus();
-                setRovingFocus(next);
-                if (wasOpen && submenuOf(next)) openMenu(next, true);
-            } else {
-                next.focus();
-            }
-        };
-        const parentItem = menu ? $(menu.getAttribute("aria-labelledby")) : null;
-        let handled = true;
-        switch (e.key) {
-            case "ArrowRight":
-                if (!topLevel && submenuOf(item)) openMenu(item, true);
-                else if (topLevel) move(1);
-                else {
-                    // Out of a menu to the next item of the menu bar.
-                    const top = topItems.find((t) => t.getAttribute("aria-expanded") === "true") || topItems[0];
-                    const i = topItems.indexOf(top);
-                    closeAllMenus();
-                    const next = topItems[(i + 1) % topItems.length];
-                    setRovingFocus(next);
-                    if (submenuOf(next)) openMenu(next, true);
-                }
-                break;
-            case "ArrowLeft":
-                if (topLevel) move(-1);
-                else if (parentItem && !topItems.includes(parentItem)) {
-                    closeMenu(parentItem);
-                    parentItem.focus();
-                } else {
-                    const i = topItems.indexOf(parentItem);
-                    closeAllMenus();
-                    const previous = topItems[(i - 1 + topItems.length) % topItems.length];
-                    setRovingFocus(previous);
-                    if (submenuOf(previous)) openMenu(previous, true);
-                }
-                break;
-            case "ArrowDown":
-                if (topLevel) {
-                    if (submenuOf(item)) openMenu(item, true);
-                } else move(1);
-                break;
-            case "ArrowUp":
-                if (topLevel) {
-                    if (submenuOf(item)) {
-                        openMenu(item, false);
-                        const items = itemsOf(submenuOf(item));
-                        items[items.length - 1].focus();
-                    }
-                } else move(-1);
-                break;
-            case "Home":
-                siblings[0].focus();
-                break;
-            case "End":
-                siblings[siblings.length - 1].focus();
-                break;
-            case "Enter":
-            case " ":
-                if (submenuOf(item)) openMenu(item, true);
-                else activate(item);
-                break;
-            case "Escape":
-                if (parentItem) {
-                    closeMenu(parentItem);
-                    parentItem.focus();
-                } else {
-                    leaveMenubar();
-                }
-                break;
-            case "Tab":
-                closeAllMenus();
-                handled = false;
-                break;
-            default:
-                handled = false;
-        }
-        if (handled) {
-            e.preventDefault();
-            e.stopPropagation();
-        }
-    });
-
     document.addEventListener("pointerdown", (e) => {
         if (!menubar.contains(e.target)) closeAllMenus();
     });
 
-    // F10 opens the menu bar, as on the desktop.
-    document.addEventListener("keydown", (e) => {
-        if (e.key === "F10" && !e.altKey && !e.ctrlKey && !e.metaKey && !Depletion.dialogs.isOpen()) {
-            e.preventDefault();
-            closeAllMenus();
-            setRovingFocus(topItems[0]);
-        }
+    // For the keyboard (page-menu-keys.js).
+    Depletion.menuBar = Object.freeze({
+        element: menubar,
+        topItems,
+        submenuOf,
+        itemsOf,
+        openMenu,
+        closeMenu,
+        closeAll: closeAllMenus,
+        setRovingFocus,
+        activate,
+        leave: leaveMenubar,
     });
-
-    Depletion.menuBar = Object.freeze({ closeAll: closeAllMenus });
 })();

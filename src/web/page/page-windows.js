@@ -79,7 +79,10 @@
             const move = (m) => {
                 // The title bar stays reachable (in the page's coordinates, which
                 // a window below the main window scrolls to).
-                const x = Math.min(Math.max(m.clientX - startX, 40 - win.offsetWidth), window.scrollX + window.innerWidth - 40);
+                const x = Math.min(
+                    Math.max(m.clientX - startX, 40 - win.offsetWidth),
+                    window.scrollX + window.innerWidth - 40,
+                );
                 const y = Math.min(Math.max(m.clientY - startY, 0), window.scrollY + window.innerHeight - 20);
                 win.style.left = `${x}px`;
                 win.style.top = `${y}px`;
