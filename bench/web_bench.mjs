@@ -96,13 +96,13 @@ try {
     const page = await chromium.browser.newPage();
     await page.goto(pageUrl, { waitUntil: "load" });
     await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
-    await page.click("#N1");
-    await page.click("#N3");
+    await page.click("#device-menu");
+    await page.click("#pn");
     await page.evaluate(() => {
         window.benchTimes = [];
         let input = 0;
         let dispatched = 0;
-        const panel = document.getElementById("Panel").getContext("2d");
+        const panel = document.getElementById("panel").getContext("2d");
         // The first listener of the click's dispatch, and the last.
         window.addEventListener("click", (e) => {
             input = e.timeStamp;
@@ -114,7 +114,7 @@ try {
             window.benchTimes.push([end - dispatched, end - input]);
         });
     });
-    for (let i = 0; i < clicks; ++i) await page.click(i % 2 ? "#Button1" : "#Button3");
+    for (let i = 0; i < clicks; ++i) await page.click(i % 2 ? "#apply-voltage" : "#equilibrium");
     const times = await page.evaluate(() => window.benchTimes);
     const handled = median(times.map((t) => t[0]));
     const fromInput = median(times.map((t) => t[1]));
@@ -128,8 +128,8 @@ try {
     // propagation at the item, so that end listens on the item, after the page.
     await page.evaluate(() => {
         window.chartTimes = { click: [], input: [] };
-        const plots = document.getElementById("ChartPicture").getContext("2d");
-        const ends = { click: document.getElementById("Characteristics1"), input: window };
+        const plots = document.getElementById("characteristics-picture").getContext("2d");
+        const ends = { click: document.getElementById("characteristics-menu"), input: window };
         for (const type of ["click", "input"]) {
             let start = 0;
             window.addEventListener(type, () => {
@@ -143,11 +143,11 @@ try {
     });
     const opens = Math.max(10, Math.round(clicks / 10));
     for (let i = 0; i < opens; ++i) {
-        await page.click("#Characteristics1");
-        await page.click("#Form4 .window-close");
+        await page.click("#characteristics-menu");
+        await page.click("#characteristics-window .window-close");
     }
-    await page.click("#Characteristics1");
-    await page.focus("#ChartSlider");
+    await page.click("#characteristics-menu");
+    await page.focus("#characteristics-slider");
     for (let i = 0; i < clicks; ++i) await page.keyboard.press(i % 2 ? "ArrowLeft" : "ArrowRight");
     const chartTimes = await page.evaluate(() => window.chartTimes);
     console.log(`\nCharacteristics window (pn junction, 760 x 384 plots, 600 voltages), medians:`);

@@ -1,6 +1,6 @@
 // The exports of the characteristics window: the user's events by control name,
 // the window's state, its plots drawn onto the page's plot canvas (the module's
-// "chart", set by depletion-chart.js) and its CSV. The window's logic is the
+// "chart", set by characteristics-window.js) and its CSV. The window's logic is the
 // session's; the page only paints and mirrors.
 
 #include <emscripten/emscripten.h>

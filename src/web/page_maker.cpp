@@ -4,12 +4,14 @@
 // whole window as the script will find it.
 //
 // Placeholders: {{text:Name}} a catalogue text by its identifier's name;
-// {{box:N}} the text of box EditN; {{checked:RadioButtonN}} and
-// {{disabled:RadioButtonN}} the attribute or nothing; {{menu:NN}} "true" or
-// "false" for a menu item's check mark. Any other placeholder fails the build.
+// {{box:id}} the text of the box of that element id ("area"); {{checked:id}} and
+// {{disabled:id}} the attribute or nothing for a radio button ("forward-bias");
+// {{menu:id}} "true" or "false" for a menu item's check mark ("pn"). Any other
+// placeholder fails the build.
 //
 // Usage: depletion_page_maker <template> <page>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -62,31 +64,23 @@ std::string escapeHtml(std::string_view text)
     return out;
 }
 
-std::optional<int> numberAfter(std::string_view text, std::string_view prefix)
-{
-    if (text.substr(0, prefix.size()) != prefix) return std::nullopt;
-    const std::string_view digits = text.substr(prefix.size());
-    if (digits.empty() || digits.size() > 2) return std::nullopt;
-    int value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
+// The page's element ids of the boxes, radio buttons and checked menu items, in
+// the order of the model's enumerations.
+constexpr std::array<std::string_view, main_window::kBoxCount> kBoxIds = {
+    "area",          "permittivity",     "diffusion-potential",
+    "donor-density", "acceptor-density", "voltage",
+    "n-width",       "p-width",          "width",
+    "capacitance"};
+constexpr std::array<std::string_view, 4> kRadioButtonIds = {"forward-bias", "reverse-bias", "metal-above",
+                                                             "metal-below"};
+constexpr std::array<std::string_view, 4> kMenuItemIds = {"schottky-menu", "pn", "schottky-p", "schottky-n"};
 
-std::optional<main_window::RadioButton> radioButtonNamed(std::string_view name)
+template <std::size_t N>
+std::optional<int> indexOf(const std::array<std::string_view, N>& ids, std::string_view id)
 {
-    const std::optional<int> n = numberAfter(name, "RadioButton");
-    if (!n || *n < 3 || *n > 6) return std::nullopt;
-    return static_cast<main_window::RadioButton>(*n - 3);
-}
-
-std::optional<main_window::MenuItem> menuItemNamed(std::string_view name)
-{
-    const std::optional<int> n = numberAfter(name, "N");
-    if (!n || *n < 2 || *n > 5) return std::nullopt;
-    return static_cast<main_window::MenuItem>(*n - 2);
+    for (std::size_t i = 0; i < N; ++i)
+        if (ids[i] == id) return static_cast<int>(i);
+    return std::nullopt;
 }
 
 std::optional<std::string> replacement(const main_window::MainWindowModel& model, std::string_view key)
@@ -101,21 +95,22 @@ std::optional<std::string> replacement(const main_window::MainWindowModel& model
         return escapeHtml(model.catalogue().text(*id));
     }
     if (kind == "box") {
-        const std::optional<int> n = numberAfter(name, "Edit");
-        if (!n || *n < 1 || *n > main_window::kBoxCount) return std::nullopt;
-        return escapeHtml(model.boxText(static_cast<main_window::Box>(*n - 1)));
+        const std::optional<int> box = indexOf(kBoxIds, name);
+        if (!box) return std::nullopt;
+        return escapeHtml(model.boxText(static_cast<main_window::Box>(*box)));
     }
     if (kind == "checked" || kind == "disabled") {
-        const std::optional<main_window::RadioButton> button = radioButtonNamed(name);
+        const std::optional<int> button = indexOf(kRadioButtonIds, name);
         if (!button) return std::nullopt;
-        const main_window::RadioButtonState state = model.radioButton(*button);
+        const main_window::RadioButtonState state =
+            model.radioButton(static_cast<main_window::RadioButton>(*button));
         if (kind == "checked") return std::string(state.checked ? "checked" : "");
         return std::string(state.enabled ? "" : "disabled");
     }
     if (kind == "menu") {
-        const std::optional<main_window::MenuItem> item = menuItemNamed(name);
+        const std::optional<int> item = indexOf(kMenuItemIds, name);
         if (!item) return std::nullopt;
-        return std::string(model.isChecked(*item) ? "true" : "false");
+        return std::string(model.isChecked(static_cast<main_window::MenuItem>(*item)) ? "true" : "false");
     }
     return std::nullopt;
 }

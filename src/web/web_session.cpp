@@ -76,17 +76,18 @@ constexpr std::array kHandlers = {
 
 struct NamedRadioButton {
     std::string_view name;
+    std::string_view checkEvent;
     RadioButton button;
 };
 
+// By the names of the state's keys; the user's checking of one is the event
+// "check" followed by the name, capitalised ("checkForwardBias").
 constexpr std::array kRadioButtons = {
-    NamedRadioButton{"RadioButton3", RadioButton::ForwardBias},
-    NamedRadioButton{"RadioButton4", RadioButton::ReverseBias},
-    NamedRadioButton{"RadioButton5", RadioButton::MetalAbove},
-    NamedRadioButton{"RadioButton6", RadioButton::MetalBelow},
+    NamedRadioButton{"forwardBias", "checkForwardBias", RadioButton::ForwardBias},
+    NamedRadioButton{"reverseBias", "checkReverseBias", RadioButton::ReverseBias},
+    NamedRadioButton{"metalAbove", "checkMetalAbove", RadioButton::MetalAbove},
+    NamedRadioButton{"metalBelow", "checkMetalBelow", RadioButton::MetalBelow},
 };
-
-constexpr std::string_view kCheckPrefix = "check";
 
 const char* kindName(Request::Kind kind)
 {
@@ -117,10 +118,9 @@ bool Session::handle(std::string_view event)
             break;
         }
     }
-    if (!known && event.substr(0, kCheckPrefix.size()) == kCheckPrefix) {
-        const std::string_view button = event.substr(kCheckPrefix.size());
+    if (!known) {
         for (const NamedRadioButton& r : kRadioButtons) {
-            if (r.name == button) {
+            if (r.checkEvent == event) {
                 model_.checkRadioButton(r.button);
                 known = true;
                 break;
@@ -191,10 +191,10 @@ std::string Session::stateJson() const
     }
     json += "],\"checked\":{";
     const std::pair<const char*, main_window::MenuItem> items[] = {
-        {"N2", main_window::MenuItem::SchottkyMenu},
-        {"N3", main_window::MenuItem::Pn},
-        {"N4", main_window::MenuItem::SchottkyP},
-        {"N5", main_window::MenuItem::SchottkyN}};
+        {"schottkyMenu", main_window::MenuItem::SchottkyMenu},
+        {"pn", main_window::MenuItem::Pn},
+        {"schottkyP", main_window::MenuItem::SchottkyP},
+        {"schottkyN", main_window::MenuItem::SchottkyN}};
     bool first = true;
     for (const auto& [name, item] : items) {
         if (!std::exchange(first, false)) json += ',';

@@ -70,13 +70,14 @@ public:
 
     // Runs the event of that name: a handler of the model ("start",
     // "applyVoltage", "choosePn", "reverseBiasChecked", "showHelp", ...) or
-    // the user's checking of a radio button ("checkRadioButton3" to "...6").
+    // the user's checking of a radio button ("checkForwardBias", "checkReverseBias",
+    // "checkMetalAbove", "checkMetalBelow").
     // False for a name that is none of them. "showCharacteristics" opens the
     // characteristics window; after every event it follows the main window.
     bool handle(std::string_view event);
 
-    // The user's edit of box 0..9 (Edit1..Edit10), which the characteristics
-    // window follows; false outside that range.
+    // The user's edit of box 0..9 (on the page, "area" to "capacitance"), which
+    // the characteristics window follows; false outside that range.
     bool setBoxText(int box, std::string text);
     void setDecimalSeparator(std::string separator);
     // The language of every text from now on, in both windows: the panel is
@@ -94,8 +95,9 @@ public:
     // The help window's memo in the language in use.
     std::string helpText() const;
 
-    // {"boxes":[10 texts],"checked":{"N2":..,"N3":..,"N4":..,"N5":..},
-    //  "radioButtons":{"RadioButton3":{"checked":..,"enabled":..},...}}
+    // {"boxes":[10 texts],"checked":{"schottkyMenu":..,"pn":..,"schottkyP":..,"schottkyN":..},
+    //  "radioButtons":{"forwardBias":{"checked":..,"enabled":..},"reverseBias":..,
+    //  "metalAbove":..,"metalBelow":..}}
     std::string stateJson() const;
     // [{"kind":"domainError"|"failureReport","title":..,"text":..} or
     //  {"kind":"helpWindow"|"versionWindow"|"characteristicsWindow"}, ...]; empties the queue.

@@ -163,7 +163,7 @@ TEST(CharacteristicsSession, OpensFromTheMenuAndFollowsTheMainWindowOnlyWhileSho
 {
     ChartFixture f;
     f.session.handle("choosePn");
-    f.session.handle("checkRadioButton4");
+    f.session.handle("checkReverseBias");
     f.session.setBoxText(5, "2");
     EXPECT_FALSE(f.session.chart().shown());
     f.session.handle("showCharacteristics");

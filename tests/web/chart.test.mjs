@@ -35,7 +35,7 @@ const curveColours = { blue: [0, 114, 178], vermillion: [213, 94, 0], green: [0,
 
 // The plot canvas's pixels (RGBA, device pixels), read from a copy.
 async function picturePixels(page) {
-    const { width, height, rgba } = await canvasPixels(page, "ChartPicture");
+    const { width, height, rgba } = await canvasPixels(page, "characteristics-picture");
     return { width, height, data: Buffer.from(rgba, "base64") };
 }
 
@@ -93,71 +93,71 @@ describe("the characteristics window", () => {
     test("opens from the menu by mouse and keyboard with the catalogue's texts, moves and closes", async () => {
         const s = await session();
         const { page, reference } = s;
-        await s.run([{ menu: "N3" }, { menu: "Characteristics1" }]);
-        assert.equal(await page.$eval("#Form4", (e) => e.hidden), false);
-        assert.equal(await page.$eval("#N1-menu", (e) => e.hidden), true, "no menu left open");
+        await s.run([{ menu: "pn" }, { menu: "characteristics-menu" }]);
+        assert.equal(await page.$eval("#characteristics-window", (e) => e.hidden), false);
+        assert.equal(await page.$eval("#device-menu-items", (e) => e.hidden), true, "no menu left open");
         await s.compare("opened with the mouse");
 
         // Every static text of the window and its menu item is the catalogue's.
-        const texted = await page.$$eval("#Form4 [data-text], #Characteristics1 [data-text]", (list) => list.map((e) => [e.dataset.text, e.textContent]));
+        const texted = await page.$$eval("#characteristics-window [data-text], #characteristics-menu [data-text]", (list) => list.map((e) => [e.dataset.text, e.textContent]));
         assert.ok(texted.length >= 15, `${texted.length} texts`);
         for (const [name, text] of texted) assert.equal(text, (await reference.ask(`text ${name}`)).text, name);
         // The boxes and the slider have names a screen reader says.
-        for (const id of ["ChartVoltage", "ChartLower", "ChartUpper", "ChartSlider", "ChartLog"]) {
+        for (const id of ["characteristics-voltage", "characteristics-lower", "characteristics-upper", "characteristics-slider", "characteristics-log"]) {
             const name = await page.$eval(`#${id}`, (e) => (e.labels?.[0] ?? document.getElementById(e.getAttribute("aria-labelledby")))?.textContent ?? "");
             assert.notEqual(name.trim(), "", id);
         }
 
         // Not modal: the main window takes clicks, and the window follows it.
-        await s.run([{ radio: 4 }, { box: 5, text: "3" }, { button: 1 }]);
+        await s.run([{ radio: "reverse-bias" }, { box: 5, text: "3" }, { button: "apply-voltage" }]);
         await s.compare("after the main window's events");
 
         // Moved by its title bar.
-        const title = await page.$eval("#Form4 .window-title", (e) => {
+        const title = await page.$eval("#characteristics-window .window-title", (e) => {
             e.scrollIntoView({ block: "center" });
             const r = e.getBoundingClientRect();
             return { x: r.left + 60, y: r.top + 8 };
         });
-        const start = await page.$eval("#Form4", (e) => [e.offsetLeft, e.offsetTop]);
+        const start = await page.$eval("#characteristics-window", (e) => [e.offsetLeft, e.offsetTop]);
         await page.mouse.move(title.x, title.y);
         await page.mouse.down();
         await page.mouse.move(title.x + 30, title.y - 40, { steps: 4 });
         await page.mouse.up();
-        assert.deepEqual(await page.$eval("#Form4", (e) => [e.offsetLeft, e.offsetTop]), [start[0] + 30, start[1] - 40]);
+        assert.deepEqual(await page.$eval("#characteristics-window", (e) => [e.offsetLeft, e.offsetTop]), [start[0] + 30, start[1] - 40]);
 
         // Closed, it follows nothing; opened again with the keyboard, it shows
         // the main window's state and voltage afresh.
-        await page.click("#Form4 .window-close");
+        await page.click("#characteristics-window .window-close");
         reference.send("chartclose");
-        assert.equal(await page.$eval("#Form4", (e) => e.hidden), true);
-        await s.run([{ box: 5, text: "1" }, { menu: "N5" }]);
-        await page.focus("#Edit2");
+        assert.equal(await page.$eval("#characteristics-window", (e) => e.hidden), true);
+        await s.run([{ box: 5, text: "1" }, { menu: "schottky-n" }]);
+        await page.focus("#permittivity");
         await page.keyboard.press("F10");
         await page.keyboard.press("ArrowRight");
-        assert.equal(await page.evaluate(() => document.activeElement.id), "Characteristics1");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "characteristics-menu");
         await page.keyboard.press("Enter");
         reference.send("event showCharacteristics");
-        assert.equal(await page.$eval("#Form4", (e) => e.hidden), false);
+        assert.equal(await page.$eval("#characteristics-window", (e) => e.hidden), false);
         await s.compare("opened again with the keyboard");
         await page.keyboard.press("Escape");
-        assert.equal(await page.$eval("#Form4", (e) => e.hidden), true, "Escape closes it");
+        assert.equal(await page.$eval("#characteristics-window", (e) => e.hidden), true, "Escape closes it");
         await s.close();
     });
 
     test("shows the native core's texts for every kind of device, and follows every change", async () => {
         const s = await session();
-        await s.run([{ menu: "Characteristics1" }]);
+        await s.run([{ menu: "characteristics-menu" }]);
         await s.compare("no device chosen");
         const cases = [
-            { name: "pn, reverse 2 V", sweep: true, actions: [{ menu: "N3" }, { radio: 4 }, { box: 5, text: "2" }] },
-            { name: "pn, forward 0.3 V", sweep: true, actions: [{ menu: "N3" }, { radio: 3 }, { box: 5, text: "0.3" }] },
-            { name: "Schottky p, reverse 1.5 V", sweep: true, actions: [{ menu: "N4" }, { radio: 6 }, { radio: 4 }, { box: 5, text: "1.5" }] },
-            { name: "Schottky p, ohmic", sweep: false, actions: [{ menu: "N4" }, { radio: 5 }] },
-            { name: "Schottky n, reverse 4 V", sweep: true, actions: [{ menu: "N5" }, { radio: 5 }, { radio: 4 }, { box: 5, text: "4" }] },
-            { name: "Schottky n, Nd typed", sweep: true, actions: [{ menu: "N5" }, { box: 3, text: "2.5E16" }, { button: 1 }] },
+            { name: "pn, reverse 2 V", sweep: true, actions: [{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }] },
+            { name: "pn, forward 0.3 V", sweep: true, actions: [{ menu: "pn" }, { radio: "forward-bias" }, { box: 5, text: "0.3" }] },
+            { name: "Schottky p, reverse 1.5 V", sweep: true, actions: [{ menu: "schottky-p" }, { radio: "metal-below" }, { radio: "reverse-bias" }, { box: 5, text: "1.5" }] },
+            { name: "Schottky p, ohmic", sweep: false, actions: [{ menu: "schottky-p" }, { radio: "metal-above" }] },
+            { name: "Schottky n, reverse 4 V", sweep: true, actions: [{ menu: "schottky-n" }, { radio: "metal-above" }, { radio: "reverse-bias" }, { box: 5, text: "4" }] },
+            { name: "Schottky n, Nd typed", sweep: true, actions: [{ menu: "schottky-n" }, { box: 3, text: "2.5E16" }, { button: "apply-voltage" }] },
             { name: "Schottky n, the user's range", sweep: true, actions: [{ chartBox: "LowerBox", text: "-20" }, { chartBox: "UpperBox", text: "0.5" }] },
             { name: "range the wrong way round", sweep: false, actions: [{ chartBox: "LowerBox", text: "1" }] },
-            { name: "another kind brings back the default range", sweep: true, actions: [{ menu: "N3" }] },
+            { name: "another kind brings back the default range", sweep: true, actions: [{ menu: "pn" }] },
         ];
         for (const c of cases) {
             const shown = await s.run(c.actions);
@@ -166,7 +166,7 @@ describe("the characteristics window", () => {
             assert.deepEqual(shown, [], `${c.name}: no message box`);
         }
         // The log toggle.
-        await s.page.click("#ChartLog");
+        await s.page.click("#characteristics-log");
         s.reference.send(`chart LogCheck ${hex("true")}`);
         await s.compare("log scale");
         await s.close();
@@ -175,7 +175,7 @@ describe("the characteristics window", () => {
     test("the voltage box and the slider keep each other in step", async () => {
         const s = await session();
         const { page, reference } = s;
-        await s.run([{ menu: "N3" }, { radio: 4 }, { box: 5, text: "5" }, { menu: "Characteristics1" }]);
+        await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "5" }, { menu: "characteristics-menu" }]);
         await s.compare("opened at the main window's voltage");
         const before = await chartView(page);
         assert.equal(before.voltage, "-5");
@@ -187,11 +187,11 @@ describe("the characteristics window", () => {
         }
         const typed = await chartView(page);
         assert.notEqual(typed.slider.position, before.slider.position, "the slider moved");
-        assert.equal(await page.$eval("#ChartSlider", (e) => e.getAttribute("aria-valuetext")), `-3 ${await page.$eval("#ChartVoltage-unit", (e) => e.textContent)}`);
+        assert.equal(await page.$eval("#characteristics-slider", (e) => e.getAttribute("aria-valuetext")), `-3 ${await page.$eval("#characteristics-voltage-unit", (e) => e.textContent)}`);
 
         // A paste as long as the box takes: the core says the value is too large.
         const long = "9".repeat(32767);
-        await page.$eval("#ChartVoltage", (box, text) => {
+        await page.$eval("#characteristics-voltage", (box, text) => {
             box.value = text;
             box.dispatchEvent(new Event("input", { bubbles: true }));
         }, long);
@@ -201,7 +201,7 @@ describe("the characteristics window", () => {
         await s.run([{ chartBox: "VoltageBox", text: "-3" }]);
 
         // Moved with the keyboard and the mouse: the box shows the step's voltage.
-        await page.focus("#ChartSlider");
+        await page.focus("#characteristics-slider");
         for (const key of ["ArrowRight", "ArrowRight", "ArrowLeft", "PageUp", "Home", "End"]) {
             const was = (await chartView(page)).slider.position;
             await page.keyboard.press(key);
@@ -210,7 +210,7 @@ describe("the characteristics window", () => {
             reference.send(`chart VoltageSlider ${hex(String(now))}`);
             await s.compare(`slider ${key}`);
         }
-        const slider = await page.$eval("#ChartSlider", (e) => {
+        const slider = await page.$eval("#characteristics-slider", (e) => {
             const r = e.getBoundingClientRect();
             return { x: r.left, y: r.top + r.height / 2, width: r.width };
         });
@@ -227,7 +227,7 @@ describe("the characteristics window", () => {
         const s = await session();
         const { page } = s;
         const boxes = await s.reference.ask("plotboxes 760 384");
-        await s.run([{ menu: "N4" }, { radio: 6 }, { radio: 4 }, { box: 5, text: "2" }, { menu: "Characteristics1" }]);
+        await s.run([{ menu: "schottky-p" }, { radio: "metal-below" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }]);
         await settle(page);
         const sound = colourSurvey(await picturePixels(page), boxes.boxes, 1);
         assert.deepEqual([...sound.found].sort(), ["blue", "green", "vermillion"]);
@@ -245,7 +245,7 @@ describe("the characteristics window", () => {
             assert.deepEqual([...grey.found], [], `box ${box}: no curve colour on grey plots`);
             assert.deepEqual(grey.outside.slice(0, 3), []);
             // Put right: the plots and the main window work again.
-            const again = await s.run([{ box, text: ["0.1", "11.8", "0.6", "1E15"][box] }, { button: 1 }]);
+            const again = await s.run([{ box, text: ["0.1", "11.8", "0.6", "1E15"][box] }, { button: "apply-voltage" }]);
             assert.deepEqual(again, []);
             await s.compare(`box ${box} put right`);
             assert.equal((await chartView(page)).greyed, false);
@@ -260,7 +260,7 @@ describe("the characteristics window", () => {
                 const { page, log } = await openPage(browser, url);
                 const reference = startReference();
                 const { boxes } = await reference.ask("plotboxes 760 384");
-                for (const action of [{ menu: "N5" }, { radio: 4 }, { box: 5, text: "3" }, { menu: "Characteristics1" }]) await act(page, reference, action);
+                for (const action of [{ menu: "schottky-n" }, { radio: "reverse-bias" }, { box: 5, text: "3" }, { menu: "characteristics-menu" }]) await act(page, reference, action);
                 await settle(page);
                 const pixels = await picturePixels(page);
                 assert.deepEqual([pixels.width, pixels.height], [760 * ratio, 384 * ratio]);
@@ -281,7 +281,7 @@ describe("the characteristics window", () => {
                 }
                 // The page's language event: the plots are drawn again.
                 await page.evaluate(() => {
-                    const picture = document.getElementById("ChartPicture");
+                    const picture = document.getElementById("characteristics-picture");
                     picture.getContext("2d").clearRect(0, 0, picture.width, picture.height);
                     document.dispatchEvent(new Event("depletion-language"));
                 });
@@ -291,7 +291,7 @@ describe("the characteristics window", () => {
                     // The screen's ratio changes with the window open: drawn again at the new one.
                     await page.setViewport({ width: 800, height: 620, deviceScaleFactor: 2 });
                     await page.evaluate(() => window.dispatchEvent(new Event("resize")));
-                    await page.waitForFunction(() => document.getElementById("ChartPicture").width === 1520);
+                    await page.waitForFunction(() => document.getElementById("characteristics-picture").width === 1520);
                     const sharper = colourSurvey(await picturePixels(page), boxes, 2);
                     assert.deepEqual([...sharper.found].sort(), ["blue", "green", "vermillion"], "drawn again at ratio 2");
                     assert.deepEqual(sharper.outside.slice(0, 3), []);
@@ -308,19 +308,19 @@ describe("the characteristics window", () => {
     test("follows the page's language: its captions, state texts and plots, in the core's catalogue", async () => {
         const s = await session();
         const { page, reference } = s;
-        await s.run([{ menu: "N3" }, { radio: 4 }, { box: 5, text: "2" }, { menu: "Characteristics1" }, { box: 1, text: "x" }]);
+        await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }, { box: 1, text: "x" }]);
         const japanese = await picturePixels(page);
-        const table = await page.evaluate(() => globalThis.depletionLanguage.tableJson("en"));
+        const table = await page.evaluate(() => globalThis.Depletion.language.tableJson("en"));
         for (const code of ["en", "ja"]) {
-            await page.click("#Help1");
-            await page.hover("#Language1");
-            await page.click(code === "en" ? "#English1" : "#Japanese1");
+            await page.click("#help-menu");
+            await page.hover("#language-menu");
+            await page.click(code === "en" ? "#english" : "#japanese");
             reference.send(code === "en" ? `language en ${hex(table)}` : "language ja");
             await s.compare(`in ${code}`);
-            assert.equal(await page.$eval("#Form4", (e) => e.hidden), false, "the window stays open");
-            const texted = await page.$$eval("#Form4 [data-text], #Characteristics1 [data-text]", (list) => list.map((e) => [e.dataset.text, e.textContent]));
+            assert.equal(await page.$eval("#characteristics-window", (e) => e.hidden), false, "the window stays open");
+            const texted = await page.$$eval("#characteristics-window [data-text], #characteristics-menu [data-text]", (list) => list.map((e) => [e.dataset.text, e.textContent]));
             for (const [name, text] of texted) assert.equal(text, (await reference.ask(`text ${name}`)).text, `${code}: ${name}`);
-            const readable = await page.$eval("#Form4", (e) => [e.textContent, ...[...e.querySelectorAll("input")].map((i) => i.value), ...[...e.querySelectorAll("[aria-label], [aria-valuetext]")].map((i) => i.getAttribute("aria-label") ?? i.getAttribute("aria-valuetext"))].join("\n"));
+            const readable = await page.$eval("#characteristics-window", (e) => [e.textContent, ...[...e.querySelectorAll("input")].map((i) => i.value), ...[...e.querySelectorAll("[aria-label], [aria-valuetext]")].map((i) => i.getAttribute("aria-label") ?? i.getAttribute("aria-valuetext"))].join("\n"));
             const plots = await picturePixels(page);
             if (code === "en") {
                 assert.doesNotMatch(readable, /[\u3040-\u30ff\u4e00-\u9fff\uff01-\uff5e]/u, "a Japanese text left in the window");
@@ -339,12 +339,12 @@ describe("the characteristics window", () => {
         try {
             const cdp = await page.createCDPSession();
             await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
-            await s.run([{ menu: "N3" }, { radio: 4 }, { box: 5, text: "2" }, { menu: "Characteristics1" }, { chartBox: "UpperBox", text: "0.5" }]);
+            await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }, { chartBox: "UpperBox", text: "0.5" }]);
             const waitFor = async (name) => {
                 for (let i = 0; i < 200 && !readdirSync(folder).includes(name); ++i) await sleep(25);
                 return readFileSync(join(folder, name));
             };
-            await page.click("#ChartSaveCsv");
+            await page.click("#characteristics-save-csv");
             const csv = (await waitFor("depletion.csv")).toString("utf8");
             const expected = (await reference.ask("chartcsv")).csv;
             const rows = csv.split("\n");
@@ -370,7 +370,7 @@ describe("the characteristics window", () => {
             });
             assert.ok(lastDigit <= rows.length / 20, `${lastDigit} fields differ in their last digit`);
 
-            await page.click("#ChartSaveImage");
+            await page.click("#characteristics-save-image");
             const png = await waitFor("depletion.png");
             assert.equal(png.subarray(1, 4).toString("latin1"), "PNG");
             assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [760, 384]);

@@ -55,39 +55,53 @@ async function typeInto(page, selector, text, send) {
     for (let i = 1; i <= characters.length; ++i) send(characters.slice(0, i).join(""));
 }
 
+// The parameter and result boxes in the order of the core's box indices.
+export const boxIds = ["area", "permittivity", "diffusion-potential", "donor-density", "acceptor-density", "voltage", "n-width", "p-width", "width", "capacitance"];
+
+// The menu items a user chooses with the mouse: the path through the menus and
+// the event the page forwards.
+const menuRoutes = {
+    pn: { path: ["#device-menu", "#pn"], event: "choosePn" },
+    "schottky-p": { path: ["#device-menu", "#schottky-menu", "#schottky-p"], event: "chooseSchottkyP" },
+    "schottky-n": { path: ["#device-menu", "#schottky-menu", "#schottky-n"], event: "chooseSchottkyN" },
+    "characteristics-menu": { path: ["#characteristics-menu"], event: "showCharacteristics" },
+    "help-item": { path: ["#help-menu", "#help-item"], event: "showHelp" },
+    "version-menu": { path: ["#version-menu"], event: "showVersion" },
+};
+const radioEvents = {
+    "forward-bias": "checkForwardBias",
+    "reverse-bias": "checkReverseBias",
+    "metal-above": "checkMetalAbove",
+    "metal-below": "checkMetalBelow",
+};
+const buttonEvents = { "apply-voltage": "applyVoltage", erase: "erase", equilibrium: "showEquilibrium" };
+
 // Every action a user takes, as the page receives it and as the reference runs it.
-//   { menu: "N3" | "N4" | "N5" | "Characteristics1" | "Tutorial1" | "About1" }  chosen with the mouse
-//   { radio: 3..6 }                                         clicked
+//   { menu: "pn" | "schottky-p" | "schottky-n" | "characteristics-menu" | "help-item" | "version-menu" }  chosen with the mouse
+//   { radio: "forward-bias" | "reverse-bias" | "metal-above" | "metal-below" }  clicked
 //   { box: 0..9, text }                                     all selected, then typed
-//   { button: 1 | 2 | 3 }                                   clicked
+//   { button: "apply-voltage" | "erase" | "equilibrium" }  clicked
 //   { chartBox: "VoltageBox" | "LowerBox" | "UpperBox", text }  a box of the
 //                                                           characteristics window, typed
 export async function act(page, reference, action) {
     if (action.menu) {
-        const route = {
-            N3: ["#N1", "#N3"],
-            N4: ["#N1", "#N2", "#N4"],
-            N5: ["#N1", "#N2", "#N5"],
-            Characteristics1: ["#Characteristics1"],
-            Tutorial1: ["#Help1", "#Tutorial1"],
-            About1: ["#About1"],
-        }[action.menu];
-        for (const selector of route) {
-            if (selector === "#N2") await page.hover(selector);
+        const route = menuRoutes[action.menu];
+        for (const selector of route.path) {
+            if (selector === "#schottky-menu") await page.hover(selector);
             else await page.click(selector);
         }
-        reference.send(`event ${action.menu}Click`);
+        reference.send(`event ${route.event}`);
     } else if (action.radio) {
-        await page.click(`#RadioButton${action.radio}`);
-        reference.send(`event checkRadioButton${action.radio}`);
+        await page.click(`#${action.radio}`);
+        reference.send(`event ${radioEvents[action.radio]}`);
     } else if (action.box !== undefined) {
-        await typeInto(page, `#Edit${action.box + 1}`, action.text, (t) => reference.send(`box ${action.box} ${hex(t)}`));
+        await typeInto(page, `#${boxIds[action.box]}`, action.text, (t) => reference.send(`box ${action.box} ${hex(t)}`));
     } else if (action.chartBox) {
-        const selector = { VoltageBox: "#ChartVoltage", LowerBox: "#ChartLower", UpperBox: "#ChartUpper" }[action.chartBox];
+        const selector = { VoltageBox: "#characteristics-voltage", LowerBox: "#characteristics-lower", UpperBox: "#characteristics-upper" }[action.chartBox];
         await typeInto(page, selector, action.text, (t) => reference.send(`chart ${action.chartBox} ${hex(t)}`));
     } else if (action.button) {
-        await page.click(`#Button${action.button}`);
-        reference.send(`event Button${action.button}Click`);
+        await page.click(`#${action.button}`);
+        reference.send(`event ${buttonEvents[action.button]}`);
     } else {
         throw new Error(`unknown action ${JSON.stringify(action)}`);
     }
@@ -95,22 +109,21 @@ export async function act(page, reference, action) {
 
 // The page's controls as a user sees them, in the shape of the core's state.
 export function pageState(page) {
-    return page.evaluate(() => {
+    return page.evaluate((boxIds) => {
         const $ = (id) => document.getElementById(id);
-        const boxes = [];
-        for (let i = 1; i <= 10; ++i) boxes.push($(`Edit${i}`).value);
+        const boxes = boxIds.map((id) => $(id).value);
         const checked = {};
-        for (const name of ["N2", "N3", "N4", "N5"]) {
-            const item = $(name);
-            checked[name] = (item.getAttribute("aria-checked") ?? item.getAttribute("data-checked")) === "true";
+        for (const [id, key] of [["schottky-menu", "schottkyMenu"], ["pn", "pn"], ["schottky-p", "schottkyP"], ["schottky-n", "schottkyN"]]) {
+            const item = $(id);
+            checked[key] = (item.getAttribute("aria-checked") ?? item.getAttribute("data-checked")) === "true";
         }
         const radioButtons = {};
-        for (let n = 3; n <= 6; ++n) {
-            const radio = $(`RadioButton${n}`);
-            radioButtons[`RadioButton${n}`] = { checked: radio.checked, enabled: !radio.disabled };
+        for (const [id, key] of [["forward-bias", "forwardBias"], ["reverse-bias", "reverseBias"], ["metal-above", "metalAbove"], ["metal-below", "metalBelow"]]) {
+            const radio = $(id);
+            radioButtons[key] = { checked: radio.checked, enabled: !radio.disabled };
         }
         return { boxes, checked, radioButtons };
-    });
+    }, boxIds);
 }
 
 // The characteristics window as a user sees it, in the shape of the core's state,
@@ -118,24 +131,24 @@ export function pageState(page) {
 export function chartView(page) {
     return page.evaluate(() => {
         const $ = (id) => document.getElementById(id);
-        const slider = $("ChartSlider");
+        const slider = $("characteristics-slider");
         return {
-            status: $("ChartStatus").textContent,
-            greyed: $("Form4").classList.contains("greyed"),
-            hasSweep: !$("ChartSaveCsv").disabled && !$("ChartSaveImage").disabled,
-            voltage: $("ChartVoltage").value,
-            lower: $("ChartLower").value,
-            upper: $("ChartUpper").value,
-            log: $("ChartLog").checked,
+            status: $("characteristics-status").textContent,
+            greyed: $("characteristics-window").classList.contains("greyed"),
+            hasSweep: !$("characteristics-save-csv").disabled && !$("characteristics-save-image").disabled,
+            voltage: $("characteristics-voltage").value,
+            lower: $("characteristics-lower").value,
+            upper: $("characteristics-upper").value,
+            log: $("characteristics-log").checked,
             slider: { enabled: !slider.disabled, maximum: Number(slider.max), position: Number(slider.value) },
             operating: {
-                V: $("ChartOperatingV").textContent,
-                dn: $("ChartOperatingDn").textContent,
-                da: $("ChartOperatingDa").textContent,
-                d: $("ChartOperatingD").textContent,
-                C: $("ChartOperatingC").textContent,
+                V: $("characteristics-operating-v").textContent,
+                dn: $("characteristics-operating-dn").textContent,
+                da: $("characteristics-operating-da").textContent,
+                d: $("characteristics-operating-d").textContent,
+                C: $("characteristics-operating-c").textContent,
             },
-            fit: [1, 2, 3, 4, 5].map((i) => $(`ChartFit${i}`).textContent).filter((line) => line !== ""),
+            fit: [1, 2, 3, 4, 5].map((i) => $(`characteristics-fit-${i}`).textContent).filter((line) => line !== ""),
         };
     });
 }
@@ -155,17 +168,17 @@ export async function takeMessageBoxes(page) {
         // A closed box opens the next one from its close event: let it run.
         await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
         const box = await page.evaluate(() => {
-            const dialog = document.getElementById("MessageBox");
+            const dialog = document.getElementById("message-box");
             if (!dialog.open) return null;
             return {
-                title: document.getElementById("MessageBox-title").textContent,
-                text: document.getElementById("MessageBox-text").textContent,
+                title: document.getElementById("message-box-title").textContent,
+                text: document.getElementById("message-box-text").textContent,
                 focused: document.activeElement && document.activeElement.id,
             };
         });
         if (!box) return shown;
         shown.push(box);
-        await page.click("#MessageBox-ok");
+        await page.click("#message-box-ok");
         if (shown.length > 50) throw new Error("message boxes without end");
     }
 }
@@ -196,7 +209,7 @@ export function canvasPixels(page, id) {
 }
 
 // The panel's pixels as the page drew them.
-export const panelPixels = (page) => canvasPixels(page, "Panel");
+export const panelPixels = (page) => canvasPixels(page, "panel");
 
 // The part of the panel that texts may cover: each text's box, generously
 // (glyphs come from the browser's font, so only the rest is compared exactly).

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the browser driver of the web tests and benchmarks (puppeteer-core,
-# pinned by package-lock.json) with npm ci into tests/web/node_modules, again
+# Installs the browser driver of the web tests and benchmarks (puppeteer-core)
+# and the page's lint and format tools (ESLint, Prettier), pinned by
+# package-lock.json, with npm ci into tests/web/node_modules, again
 # only when the lock file has changed. npm's cache goes where the first argument
 # says (inside the build directory), and no browser is ever downloaded: the
 # tests use the system's Chromium.

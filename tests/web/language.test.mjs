@@ -44,11 +44,11 @@ function shownTexts(page) {
         checked: [...document.querySelectorAll("[data-language]")].filter((e) => e.getAttribute("aria-checked") === "true").map((e) => e.dataset.language),
         // Everything a user can read in the main window and its windows, the
         // language menu left out.
-        readable: [...document.querySelectorAll("#Form1, #Form2, #Form3")]
+        readable: [...document.querySelectorAll("#main-window, #help-window, #version-window")]
             .map((root) => {
                 const copy = root.cloneNode(true);
-                copy.querySelector("#Language1-menu")?.remove();
-                copy.querySelector("#Language1")?.remove();
+                copy.querySelector("#language-menu-items")?.remove();
+                copy.querySelector("#language-menu")?.remove();
                 const values = [...root.querySelectorAll("input, textarea")].map((e) => e.value);
                 const names = [...root.querySelectorAll("[aria-label]")].map((e) => e.getAttribute("aria-label"));
                 return [copy.textContent, ...values, ...names].join("\n");
@@ -79,12 +79,12 @@ async function assertShownIn(page, reference, code) {
     return shown;
 }
 
-const englishTable = (page) => page.evaluate(() => globalThis.depletionLanguage.tableJson("en"));
+const englishTable = (page) => page.evaluate(() => globalThis.Depletion.language.tableJson("en"));
 
 async function chooseLanguage(page, code) {
-    await page.click("#Help1");
-    await page.hover("#Language1");
-    await page.click(code === "ja" ? "#Japanese1" : "#English1");
+    await page.click("#help-menu");
+    await page.hover("#language-menu");
+    await page.click(code === "ja" ? "#japanese" : "#english");
 }
 
 describe("the language the page opens in", () => {
@@ -95,7 +95,7 @@ describe("the language the page opens in", () => {
             reference.send(`language en ${hex(await englishTable(page))}`);
             await assertShownIn(page, reference, "en");
 
-            const actions = [{ menu: "N4" }, { box: 3, text: "1E16x" }, { button: 3 }, { box: 3, text: "1E16" }, { box: 5, text: "0.3" }, { button: 1 }];
+            const actions = [{ menu: "schottky-p" }, { box: 3, text: "1E16x" }, { button: "equilibrium" }, { box: 3, text: "1E16" }, { box: 5, text: "0.3" }, { button: "apply-voltage" }];
             const shown = [];
             for (const action of actions) {
                 await act(page, reference, action);
@@ -111,7 +111,7 @@ describe("the language the page opens in", () => {
             const differences = panelDifferences(await panelPixels(page), panel, textMask(expected.texts), 1);
             assert.deepEqual(differences.slice(0, 5), [], `${differences.length} panel pixels differ`);
 
-            await act(page, reference, { menu: "Tutorial1" });
+            await act(page, reference, { menu: "help-item" });
             const help = await page.$eval("#Memo1", (e) => e.value);
             assert.equal(help, (await reference.ask("help")).help);
             assert.doesNotMatch(help, japaneseScript);
@@ -161,7 +161,7 @@ describe("switching the language at run time", () => {
             const { page, log } = await openPage(browser, url);
             const reference = new Reference(referencePath);
             const table = await englishTable(page);
-            for (const action of [{ menu: "N3" }, { radio: 4 }, { box: 5, text: "5" }, { button: 1 }, { menu: "Tutorial1" }, { menu: "About1" }])
+            for (const action of [{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "5" }, { button: "apply-voltage" }, { menu: "help-item" }, { menu: "version-menu" }])
                 await act(page, reference, action);
             const before = await reference.ask("query");
             const boxes = await pageState(page);
@@ -175,7 +175,7 @@ describe("switching the language at run time", () => {
                 await assertShownIn(page, reference, code);
                 assert.equal(await page.$eval("#Memo1", (e) => e.value), (await reference.ask("help")).help, `${code}: the help`);
                 assert.equal(await page.$eval("#VersionLabel2", (e) => e.textContent), (await reference.ask("text VersionDate")).text);
-                assert.deepEqual(await page.$$eval("#Form2, #Form3", (w) => w.map((e) => e.hidden)), [false, false], "the windows stay open");
+                assert.deepEqual(await page.$$eval("#help-window, #version-window", (w) => w.map((e) => e.hidden)), [false, false], "the windows stay open");
                 const { panel } = await reference.ask("panel");
                 const differences = panelDifferences(await panelPixels(page), panel, textMask([...before.texts, ...after.texts]), 1);
                 assert.deepEqual(differences.slice(0, 5), [], `${code}: ${differences.length} panel pixels differ`);
@@ -189,10 +189,10 @@ describe("switching the language at run time", () => {
         await withBrowser({}, async (browser) => {
             const { page, log } = await openPage(browser, url);
             await page.keyboard.press("F10");
-            for (let i = 0; i < 5 && (await page.evaluate(() => document.activeElement.id)) !== "Help1"; ++i) await page.keyboard.press("ArrowRight");
+            for (let i = 0; i < 5 && (await page.evaluate(() => document.activeElement.id)) !== "help-menu"; ++i) await page.keyboard.press("ArrowRight");
             for (const key of ["ArrowDown", "ArrowDown", "ArrowRight", "ArrowDown", "Enter"]) await page.keyboard.press(key);
             assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
-            assert.equal(await page.$eval("#N1", (e) => e.textContent), "Device");
+            assert.equal(await page.$eval("#device-menu", (e) => e.textContent), "Device");
             assertCleanLog(log);
         });
     });

@@ -33,7 +33,7 @@ after(async () => {
 });
 
 // A fresh page and reference; `check` runs actions on both and compares.
-async function session(t) {
+async function session() {
     const { page, log } = await openPage(chromium.browser, url);
     const reference = new Reference(referencePath);
     const drawnTexts = [];
@@ -87,7 +87,9 @@ describe("the page as it opens", () => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), "ja");
         for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
         assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
-            new Set(["index.html", "depletion.css", "depletion-core.js", "depletion-chart.js", "depletion-page.js", "depletion_en.js", "depletion-language.js"]));
+            new Set(["index.html", "depletion.css", "depletion-core.js", "page-canvas.js", "page-core.js", "page-dialogs.js", "page-windows.js",
+                "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-start.js",
+                "depletion_en.js", "page-language.js"]));
         const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
         assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
         assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
@@ -100,9 +102,9 @@ describe("the page as it opens", () => {
         const s = await session(t);
         // x, y, width, height in the main window's client coordinates (tform1.cpp).
         const layout = {
-            Edit1: [112, 168, 121, 20], Edit6: [112, 288, 121, 20], Edit7: [112, 416, 129, 20], Edit10: [112, 512, 129, 20],
-            Button3: [24, 344, 75, 25], Button1: [112, 344, 75, 25], Button2: [200, 344, 75, 25],
-            Panel: [304, 96, 441, 441], GroupBox2: [0, 96, 201, 57], GroupBox3: [208, 96, 89, 57],
+            area: [112, 168, 121, 20], voltage: [112, 288, 121, 20], "n-width": [112, 416, 129, 20], capacitance: [112, 512, 129, 20],
+            equilibrium: [24, 344, 75, 25], "apply-voltage": [112, 344, 75, 25], erase: [200, 344, 75, 25],
+            panel: [304, 96, 441, 441], "bias-group": [0, 96, 201, 57], "relation-group": [208, 96, 89, 57],
         };
         const menuBottom = await s.page.$eval("#client", (c) => c.getBoundingClientRect().top);
         for (const [id, [x, y, w, h]] of Object.entries(layout)) {
@@ -113,7 +115,7 @@ describe("the page as it opens", () => {
             assert.deepEqual(box, [x, y + menuBottom, w, h], id);
         }
         // The texts are the catalogue's.
-        for (const [id, name] of [["Label3", "AreaLabel"], ["Button3", "EquilibriumButton"], ["N1", "MenuKinds"], ["Label8", "TotalWidthLabel"]]) {
+        for (const [id, name] of [["area-label", "AreaLabel"], ["equilibrium", "EquilibriumButton"], ["device-menu", "MenuKinds"], ["width-label", "TotalWidthLabel"]]) {
             const { text } = await s.reference.ask(`text ${name}`);
             assert.equal(await s.page.$eval(`#${id}`, (e) => e.textContent), text, id);
         }
@@ -125,11 +127,11 @@ describe("commands against the native core", () => {
     // Every device kind, relation, bias and both commands, with an applied
     // voltage that moves the numbers, then the eraser.
     const cases = [];
-    for (const bias of [3, 4]) {
-        for (const button of [3, 1]) {
-            cases.push({ name: `pn bias ${bias} button ${button}`, kind: "N3", relation: null, bias, button });
-            for (const kind of ["N4", "N5"])
-                for (const relation of [5, 6]) cases.push({ name: `${kind} relation ${relation} bias ${bias} button ${button}`, kind, relation, bias, button });
+    for (const bias of ["forward-bias", "reverse-bias"]) {
+        for (const button of ["equilibrium", "apply-voltage"]) {
+            cases.push({ name: `pn bias ${bias} button ${button}`, kind: "pn", relation: null, bias, button });
+            for (const kind of ["schottky-p", "schottky-n"])
+                for (const relation of ["metal-above", "metal-below"]) cases.push({ name: `${kind} relation ${relation} bias ${bias} button ${button}`, kind, relation, bias, button });
         }
     }
 
@@ -142,23 +144,23 @@ describe("commands against the native core", () => {
             actions.push({ radio: c.bias }, { box: 5, text: "0.3" }, { button: c.button });
             await s.check(actions, { panel: true, label: c.name });
         }
-        await s.check([{ button: 2 }], { panel: true, label: "erase" });
+        await s.check([{ button: "erase" }], { panel: true, label: "erase" });
         await s.close();
     });
 
     test("the pn diagrams have the desktop's colours where the desktop has them", async (t) => {
         const s = await session(t);
-        const { ours: schematic } = await s.check([{ menu: "N3" }], { panel: true });
+        const { ours: schematic } = await s.check([{ menu: "pn" }], { panel: true });
         assert.deepEqual(pixelAt(schematic, 400, 350), colour.red);
         assert.deepEqual(pixelAt(schematic, 600, 300), colour.red);
         assert.deepEqual(pixelAt(schematic, 400, 480), colour.red);
         assert.deepEqual(pixelAt(schematic, 400, 351), colour.white);
-        const { ours: applied } = await s.check([{ button: 1 }], { panel: true });
+        const { ours: applied } = await s.check([{ button: "apply-voltage" }], { panel: true });
         assert.deepEqual(pixelAt(applied, 400, 350), colour.black);
         assert.deepEqual(pixelAt(applied, 600, 340), colour.blue);
         assert.deepEqual(pixelAt(applied, 600, 470), colour.blue);
         assert.deepEqual(pixelAt(applied, 450, 350), colour.blue);
-        const { ours: erased } = await s.check([{ button: 2 }], { panel: true });
+        const { ours: erased } = await s.check([{ button: "erase" }], { panel: true });
         assert.deepEqual(pixelAt(erased, 304, 96), colour.black);
         assert.deepEqual(pixelAt(erased, 744, 536), colour.black);
         assert.deepEqual(pixelAt(erased, 305, 97), colour.white);
@@ -172,7 +174,7 @@ describe("commands against the native core", () => {
             const { page, log } = await openPage(german.browser, url);
             const reference = new Reference(referencePath);
             reference.send(`decimal ${Buffer.from(",").toString("hex")}`);
-            for (const action of [{ menu: "N3" }, { box: 5, text: "0,3" }, { button: 1 }]) await act(page, reference, action);
+            for (const action of [{ menu: "pn" }, { box: 5, text: "0,3" }, { button: "apply-voltage" }]) await act(page, reference, action);
             const expected = await reference.ask("query");
             assert.equal(expected.state.boxes[0], "0,1");
             assert.deepEqual(await pageState(page), expected.state);
@@ -190,15 +192,15 @@ describe("bad input as on the desktop", () => {
 
     test("each gives the desktop's message, keeps the other boxes and leaves the page usable", async (t) => {
         const s = await session(t);
-        await s.check([{ menu: "N4" }]);
+        await s.check([{ menu: "schottky-p" }]);
         for (const text of texts) {
-            const { shown, expected } = await s.check([{ box: 1, text }, { button: 3 }], { label: `εr "${text}"` });
+            const { shown, expected } = await s.check([{ box: 1, text }, { button: "equilibrium" }], { label: `εr "${text}"` });
             assert.equal(shown.length, 1, `one message for "${text}"`);
             assert.equal(shown[0].title, "Depletion");
             assert.equal(expected.state.boxes[0], "0.1");
-            assert.equal(shown[0].focused, "MessageBox-ok");
+            assert.equal(shown[0].focused, "message-box-ok");
             // Usable: a sound command after it shows no message.
-            const again = await s.check([{ box: 1, text: "11.8" }, { button: 3 }]);
+            const again = await s.check([{ box: 1, text: "11.8" }, { button: "equilibrium" }]);
             assert.deepEqual(again.shown, []);
         }
         await s.close();
@@ -206,7 +208,7 @@ describe("bad input as on the desktop", () => {
 
     test("square roots of negative numbers: the domain-error boxes in order, then the failure report", async (t) => {
         const s = await session(t);
-        const { shown } = await s.check([{ menu: "N3" }, { box: 5, text: "1" }, { button: 1 }]);
+        const { shown } = await s.check([{ menu: "pn" }, { box: 5, text: "1" }, { button: "apply-voltage" }]);
         assert.deepEqual(shown.map((b) => b.title), ["depletion", "depletion", "depletion", "Depletion"]);
         assert.equal(shown[0].text, "pow: DOMAIN error");
         assert.equal(shown[3].text, "不正な浮動小数点数演算命令.");
@@ -229,20 +231,20 @@ describe("bad input as on the desktop", () => {
             return shots;
         };
         const far = [
-            { box: 3, text: "1E-20", bias: 3 }, { box: 2, text: "1E12", bias: 3 }, { box: 2, text: "13.5", bias: 4 },
-            { box: 5, text: "1E9", bias: 4 }, { box: 3, text: "1.2E-2", bias: 4 },
+            { box: 3, text: "1E-20", bias: "forward-bias" }, { box: 2, text: "1E12", bias: "forward-bias" }, { box: 2, text: "13.5", bias: "reverse-bias" },
+            { box: 5, text: "1E9", bias: "reverse-bias" }, { box: 3, text: "1.2E-2", bias: "reverse-bias" },
         ];
         for (const c of far) {
-            for (const kind of ["N3", "N4", "N5"]) {
-                const box = c.box === 3 && kind === "N4" ? 4 : c.box === 4 && kind === "N5" ? 3 : c.box;
+            for (const kind of ["pn", "schottky-p", "schottky-n"]) {
+                const box = c.box === 3 && kind === "schottky-p" ? 4 : c.box === 4 && kind === "schottky-n" ? 3 : c.box;
                 await s.check([{ menu: kind }, { radio: c.bias }, { box, text: c.text }]);
                 const before = await grab();
-                await s.check([{ button: 3 }, { button: 1 }], { panel: true, label: `${kind} ${c.text}` });
+                await s.check([{ button: "equilibrium" }, { button: "apply-voltage" }], { panel: true, label: `${kind} ${c.text}` });
                 const afterShots = await grab();
                 before.forEach((shot, i) => assert.equal(afterShots[i], shot, `${kind} ${c.text}: area ${outside[i]} changed`));
-                const sound = await s.check([{ menu: kind }, { button: 3 }]);
+                const sound = await s.check([{ menu: kind }, { button: "equilibrium" }]);
                 assert.deepEqual(sound.shown, [], `${kind} ${c.text}: still usable`);
-                await s.check([{ radio: 3 }]);
+                await s.check([{ radio: "forward-bias" }]);
             }
         }
         await s.close();
@@ -254,70 +256,70 @@ describe("menus, windows and keys", () => {
         const s = await session(t);
         const { page, reference } = s;
         const roles = await page.evaluate(() => [...document.querySelectorAll('[role^="menu"]')].map((e) => `${e.id}:${e.getAttribute("role")}`));
-        for (const expected of ["MainMenu1:menubar", "N1:menuitem", "N1-menu:menu", "N2:menuitem", "N4:menuitemcheckbox", "N5:menuitemcheckbox", "N3:menuitemcheckbox", "Characteristics1:menuitem", "Help1:menuitem", "Tutorial1:menuitem", "About1:menuitem"])
+        for (const expected of ["menu-bar:menubar", "device-menu:menuitem", "device-menu-items:menu", "schottky-menu:menuitem", "schottky-p:menuitemcheckbox", "schottky-n:menuitemcheckbox", "pn:menuitemcheckbox", "characteristics-menu:menuitem", "help-menu:menuitem", "help-item:menuitem", "version-menu:menuitem"])
             assert.ok(roles.includes(expected), expected);
 
-        await page.focus("#Edit3");
+        await page.focus("#diffusion-potential");
         await page.keyboard.press("F10");
-        assert.equal(await page.evaluate(() => document.activeElement.id), "N1");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "device-menu");
         await page.keyboard.press("ArrowDown");  // opens 種類選択 at its first item
-        assert.equal(await page.$eval("#N1", (e) => e.getAttribute("aria-expanded")), "true");
+        assert.equal(await page.$eval("#device-menu", (e) => e.getAttribute("aria-expanded")), "true");
         await page.keyboard.press("ArrowDown");
-        assert.equal(await page.evaluate(() => document.activeElement.id), "N3");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "pn");
         await page.keyboard.press("Enter");
         reference.send("event choosePn");
-        assert.equal(await page.$eval("#N1-menu", (e) => e.hidden), true, "the menu closes");
-        assert.equal(await page.evaluate(() => document.activeElement.id), "Edit3", "the focus goes back");
+        assert.equal(await page.$eval("#device-menu-items", (e) => e.hidden), true, "the menu closes");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "diffusion-potential", "the focus goes back");
         assert.deepEqual(await pageState(page), (await reference.ask("query")).state);
 
         await page.keyboard.press("F10");
         await page.keyboard.press("Enter");
         await page.keyboard.press("ArrowRight");  // into the Schottky submenu
-        assert.equal(await page.evaluate(() => document.activeElement.id), "N4");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "schottky-p");
         await page.keyboard.press("ArrowDown");
         await page.keyboard.press(" ");
         reference.send("event chooseSchottkyN");
         const state = (await reference.ask("query")).state;
         assert.deepEqual(await pageState(page), state);
-        assert.equal(state.checked.N2 && state.checked.N5, true);
+        assert.equal(state.checked.schottkyMenu && state.checked.schottkyN, true);
 
         await page.keyboard.press("F10");
         await page.keyboard.press("ArrowRight");
-        assert.equal(await page.evaluate(() => document.activeElement.id), "Characteristics1");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "characteristics-menu");
         await page.keyboard.press("ArrowRight");
         await page.keyboard.press("ArrowRight");
-        assert.equal(await page.evaluate(() => document.activeElement.id), "About1");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "version-menu");
         await page.keyboard.press("Escape");
-        assert.equal(await page.evaluate(() => document.activeElement.id === "About1"), false);
+        assert.equal(await page.evaluate(() => document.activeElement.id === "version-menu"), false);
         await s.close();
     });
 
     test("the help and version windows show the catalogue's texts, stay open beside the window and move", async (t) => {
         const s = await session(t);
         const { page, reference } = s;
-        await s.check([{ menu: "Tutorial1" }]);
-        assert.equal(await page.$eval("#Form2", (e) => e.hidden), false);
+        await s.check([{ menu: "help-item" }]);
+        assert.equal(await page.$eval("#help-window", (e) => e.hidden), false);
         assert.equal(await page.$eval("#Memo1", (e) => e.value), (await reference.ask("help")).help);
         // Not modal: the main window still takes clicks.
-        await page.click("#Form2 .window-close");
-        await s.check([{ menu: "N3" }, { button: 3 }]);
+        await page.click("#help-window .window-close");
+        await s.check([{ menu: "pn" }, { button: "equilibrium" }]);
 
-        await s.check([{ menu: "About1" }]);
-        assert.equal(await page.$eval("#Form3", (e) => e.hidden), false);
+        await s.check([{ menu: "version-menu" }]);
+        assert.equal(await page.$eval("#version-window", (e) => e.hidden), false);
         for (const [i, name] of ["VersionMaker", "VersionDate", "VersionNumber"].entries())
             assert.equal(await page.$eval(`#VersionLabel${i + 1}`, (e) => e.textContent), (await reference.ask(`text ${name}`)).text);
-        const title = await page.$eval("#Form3 .window-title", (e) => {
+        const title = await page.$eval("#version-window .window-title", (e) => {
             const r = e.getBoundingClientRect();
             return { x: r.left + 30, y: r.top + 8 };
         });
-        const start = await page.$eval("#Form3", (e) => [e.offsetLeft, e.offsetTop]);
+        const start = await page.$eval("#version-window", (e) => [e.offsetLeft, e.offsetTop]);
         await page.mouse.move(title.x, title.y);
         await page.mouse.down();
         await page.mouse.move(title.x + 100, title.y + 50, { steps: 5 });
         await page.mouse.up();
-        assert.deepEqual(await page.$eval("#Form3", (e) => [e.offsetLeft, e.offsetTop]), [start[0] + 100, start[1] + 50]);
+        assert.deepEqual(await page.$eval("#version-window", (e) => [e.offsetLeft, e.offsetTop]), [start[0] + 100, start[1] + 50]);
         await page.keyboard.press("Escape");
-        assert.equal(await page.$eval("#Form3", (e) => e.hidden), true);
+        assert.equal(await page.$eval("#version-window", (e) => e.hidden), true);
         await s.close();
     });
 });
@@ -336,22 +338,22 @@ describe("a thousand random actions", () => {
         const chartBoxes = ["VoltageBox", "LowerBox", "UpperBox"];
         let windowsShown = 0;
         // The characteristics window stays open throughout, following every action.
-        await act(page, reference, { menu: "Characteristics1" });
+        await act(page, reference, { menu: "characteristics-menu" });
         for (let i = 0; i < 1000; ++i) {
             const r = random(100);
             let action;
-            if (r < 12) action = { menu: ["N3", "N4", "N5"][random(3)] };
-            else if (r < 14) action = { menu: ["Tutorial1", "About1"][random(2)] };
-            else if (r < 34) action = { radio: 3 + random(4) };
+            if (r < 12) action = { menu: ["pn", "schottky-p", "schottky-n"][random(3)] };
+            else if (r < 14) action = { menu: ["help-item", "version-menu"][random(2)] };
+            else if (r < 34) action = { radio: ["forward-bias", "reverse-bias", "metal-above", "metal-below"][random(4)] };
             else if (r < 58) action = { box: random(10), text: texts[random(texts.length)] };
             else if (r < 62) action = { chartBox: chartBoxes[random(3)], text: texts[random(texts.length)] };
-            else action = { button: [1, 2, 3][random(3)] };
+            else action = { button: ["apply-voltage", "erase", "equilibrium"][random(3)] };
             // A disabled radio button takes no click.
-            if (action.radio && (await page.$eval(`#RadioButton${action.radio}`, (e) => e.disabled))) continue;
+            if (action.radio && (await page.$eval(`#${action.radio}`, (e) => e.disabled))) continue;
             await act(page, reference, action);
             await takeMessageBoxes(page);
-            if (action.menu === "Tutorial1" || action.menu === "About1") {
-                const id = action.menu === "Tutorial1" ? "#Form2" : "#Form3";
+            if (action.menu === "help-item" || action.menu === "version-menu") {
+                const id = action.menu === "help-item" ? "#help-window" : "#version-window";
                 assert.equal(await page.$eval(id, (e) => e.hidden), false);
                 await page.click(`${id} .window-close`);
                 ++windowsShown;
@@ -383,16 +385,16 @@ describe("a screen of twice the pixel density", () => {
                 const differences = panelDifferences(ours, (await reference.ask("panel")).panel, textMask(texts), ratio);
                 assert.deepEqual(differences.slice(0, 5), [], `${label}: ${differences.length} logical pixels differ`);
             };
-            for (const action of [{ menu: "N5" }, { radio: 6 }, { radio: 4 }, { box: 5, text: "0.3" }, { button: 1 }])
+            for (const action of [{ menu: "schottky-n" }, { radio: "metal-below" }, { radio: "reverse-bias" }, { box: 5, text: "0.3" }, { button: "apply-voltage" }])
                 await act(page, reference, action);
             await compare(1, "drawn at ratio 1");
             // The screen's ratio changes (a zoom, another screen): drawn again, sharp.
             await page.setViewport({ width: 800, height: 620, deviceScaleFactor: 2 });
             // Emulation changes the ratio without the resize a browser's zoom sends.
             await page.evaluate(() => window.dispatchEvent(new Event("resize")));
-            await page.waitForFunction(() => document.getElementById("Panel").width === 882);
+            await page.waitForFunction(() => document.getElementById("panel").width === 882);
             await compare(2, "drawn again at ratio 2");
-            for (const action of [{ menu: "N3" }, { button: 1 }]) await act(page, reference, action);
+            for (const action of [{ menu: "pn" }, { button: "apply-voltage" }]) await act(page, reference, action);
             await compare(2, "drawn at ratio 2");
             await reference.close();
             assert.deepEqual([...log.errors, ...log.console], []);

@@ -20,16 +20,16 @@ const chromium = await launchBrowser({ deviceScaleFactor: ratio });
 try {
     const { page, log } = await openPage(chromium.browser, `${siteUrl(site)}?lang=${language}`);
     const noReference = { send() {} };
-    for (const action of [{ menu: "N3" }, { radio: 4 }, { box: 5, text: "5" }, { button: 1 }]) await act(page, noReference, action);
+    for (const action of [{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "5" }, { button: "apply-voltage" }]) await act(page, noReference, action);
     if (withChart) {
         // Wide enough for the window to open beside the main window.
         await page.setViewport({ width: 1580, height: 660, deviceScaleFactor: ratio });
-        await act(page, noReference, { menu: "Characteristics1" });
+        await act(page, noReference, { menu: "characteristics-menu" });
     }
     await page.evaluate(() => document.activeElement.blur());
     await page.mouse.move(790, 610);
     if (withChart) await page.screenshot({ path: out });
-    else await (await page.$("#Form1")).screenshot({ path: out });
+    else await (await page.$("#main-window")).screenshot({ path: out });
     if (log.errors.length || log.console.length) throw new Error([...log.errors, ...log.console].join("\n"));
     console.log(`Wrote ${out}`);
 } finally {

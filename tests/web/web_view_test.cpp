@@ -214,22 +214,23 @@ TEST(WebSession, EventsByNameAndTheStateTheyLeave)
 {
     SessionFixture f;
     EXPECT_FALSE(f.session.handle("Button4Click"));
-    EXPECT_FALSE(f.session.handle("checkRadioButton7"));
+    EXPECT_FALSE(f.session.handle("checkRadioButton3"));
     EXPECT_FALSE(f.session.handle("check"));
     EXPECT_FALSE(f.session.setBoxText(10, "x"));
     EXPECT_FALSE(f.session.setBoxText(-1, "x"));
 
     f.session.handle("start");
     f.session.handle("chooseSchottkyN");
-    f.session.handle("checkRadioButton6");
-    f.session.handle("checkRadioButton4");
+    f.session.handle("checkMetalBelow");
+    f.session.handle("checkReverseBias");
     f.session.setBoxText(9, "typed");
-    EXPECT_EQ(f.session.stateJson(), R"({"boxes":["0.1","11.8","0.6","1E16","0","0","0","0","0","typed"],)"
-                                     R"("checked":{"N2":true,"N3":false,"N4":false,"N5":true},)"
-                                     R"("radioButtons":{"RadioButton3":{"checked":false,"enabled":true},)"
-                                     R"("RadioButton4":{"checked":true,"enabled":true},)"
-                                     R"("RadioButton5":{"checked":false,"enabled":true},)"
-                                     R"("RadioButton6":{"checked":true,"enabled":true}}})");
+    EXPECT_EQ(f.session.stateJson(),
+              R"({"boxes":["0.1","11.8","0.6","1E16","0","0","0","0","0","typed"],)"
+              R"("checked":{"schottkyMenu":true,"pn":false,"schottkyP":false,"schottkyN":true},)"
+              R"("radioButtons":{"forwardBias":{"checked":false,"enabled":true},)"
+              R"("reverseBias":{"checked":true,"enabled":true},)"
+              R"("metalAbove":{"checked":false,"enabled":true},)"
+              R"("metalBelow":{"checked":true,"enabled":true}}})");
 
     f.session.handle("showHelp");
     f.session.handle("showVersion");

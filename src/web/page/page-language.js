@@ -6,11 +6,12 @@
 // system's. The page is made in Japanese; in another language every element
 // marked with data-text (data-text-aria-label for its accessible name) takes
 // that language's text from its table (scripts/translation-table.py, loaded
-// just before this script). From then on the page's script owns the language:
-// it asks the core, whose catalogue the same table becomes, for every text.
+// just before this script). From then on the page asks the core, whose
+// catalogue the same table becomes, for every text; the menu "Language / 言語"
+// switches at once (choose) and is remembered.
 "use strict";
 
-globalThis.depletionLanguage = (() => {
+(globalThis.Depletion ??= {}).language = (() => {
     const storageKey = "depletion.language";
     const tables = globalThis.depletionTexts || {};
     const known = (code) => code === "ja" || Object.prototype.hasOwnProperty.call(tables, code);
@@ -44,7 +45,7 @@ globalThis.depletionLanguage = (() => {
         const kept = remembered();
         if (kept && known(kept)) return kept;
         const system = fromSystem();
-        return known(system) ? system : "ja";  // Japanese without the table
+        return known(system) ? system : "ja"; // Japanese without the table
     }
 
     // Every marked element, the title, the language attribute and the check
@@ -67,13 +68,31 @@ globalThis.depletionLanguage = (() => {
     const code = chosen();
     if (code !== "ja") show(code, (name) => tables[code][name]);
 
-    return {
+    const tableJson = (language) => JSON.stringify(tables[language] || {});
+
+    // The core's catalogue in that language (it draws the panel again in it).
+    function use(language) {
+        return globalThis.Depletion.core.setLanguage(language, language === "ja" ? "" : tableJson(language));
+    }
+
+    // The user's choice: the core's catalogue changes first, then every text of
+    // the page is asked of it and the help and version windows are made anew.
+    function choose(language) {
+        const { core, dialogs, windows } = globalThis.Depletion;
+        if (!core.module || dialogs.isOpen() || !known(language) || !use(language)) return;
+        remember(language);
+        show(language, (name) => core.callText("depletion_text", name));
+        windows.languageChanged();
+        document.dispatchEvent(new Event("depletion-language"));
+    }
+
+    return Object.freeze({
         // The language the page opened in.
         code,
         // The table of a language other than Japanese, as JSON for the core.
-        tableJson: (language) => JSON.stringify(tables[language] || {}),
+        tableJson,
         known,
-        remember,
-        show,
-    };
+        use,
+        choose,
+    });
 })();

@@ -1,0 +1,128 @@
+// The characteristics window's plot canvas: what the core draws the four plots
+// on (fills, polylines solid or dashed, markers, texts), in logical pixels made
+// whole device pixels at any ratio.
+"use strict";
+
+(() => {
+    // The pen styles of the core (TPenStyle).
+    const psSolid = 0;
+    const psDash = 1;
+
+    // What the core draws the plots on, in logical pixels. A logical pixel k
+    // covers the device pixels from round(k * ratio) to round((k + 1) * ratio),
+    // so fills and one-pixel lines stay sharp at any ratio; curves and markers
+    // are smoothed, as the desktop's plot canvas draws them.
+    class PlotPainter {
+        // font: the page's CanvasFont for this canvas.
+        constructor(canvas, font) {
+            this.canvas = canvas;
+            this.context = canvas.getContext("2d", { alpha: true });
+            this.width = canvas.width; // logical pixels
+            this.height = canvas.height;
+            this.font = font;
+            this.ratio = 0;
+            this.fitToRatio();
+        }
+
+        // True if the canvas was made anew for another ratio (and must be drawn again).
+        fitToRatio() {
+            const ratio = window.devicePixelRatio || 1;
+            if (ratio === this.ratio) return false;
+            this.ratio = ratio;
+            this.canvas.width = this.edge(this.width);
+            this.canvas.height = this.edge(this.height);
+            return true;
+        }
+
+        edge(k) {
+            return Math.round(k * this.ratio);
+        }
+
+        // Called by the core.
+        fill(left, top, right, bottom, color) {
+            const c = this.context;
+            c.fillStyle = this.font.color(color);
+            const x = this.edge(left);
+            const y = this.edge(top);
+            c.fillRect(x, y, this.edge(right) - x, this.edge(bottom) - y);
+        }
+
+        // xy: x0, y0, x1, y1, ... (a point is the centre of its pixel).
+        polyline(xy, color, width, style) {
+            const c = this.context;
+            const r = this.ratio;
+            c.save();
+            c.lineWidth = width * r;
+            c.lineJoin = "round";
+            // Dashes in units of the pen's width, as the desktop's.
+            if (style === psSolid) {
+                c.lineCap = "round";
+                c.setLineDash([]);
+            } else {
+                c.lineCap = "butt";
+                c.setLineDash((style === psDash ? [3.5, 2.5] : [1, 1.5]).map((d) => d * width * r));
+            }
+            c.strokeStyle = this.font.color(color);
+            c.beginPath();
+            c.moveTo((xy[0] + 0.5) * r, (xy[1] + 0.5) * r);
+            for (let i = 2; i < xy.length; i += 2) c.lineTo((xy[i] + 0.5) * r, (xy[i + 1] + 0.5) * r);
+            c.stroke();
+            c.restore();
+        }
+
+        ellipse(left, top, right, bottom, pen, brush) {
+            const c = this.context;
+            const r = this.ratio;
+            c.save();
+            c.beginPath();
+            c.ellipse(
+                ((left + right) / 2) * r,
+                ((top + bottom) / 2) * r,
+                ((right - left - 1) / 2) * r,
+                ((bottom - top - 1) / 2) * r,
+                0,
+                0,
+                2 * Math.PI,
+            );
+            c.fillStyle = this.font.color(brush);
+            c.fill();
+            c.lineWidth = r;
+            c.strokeStyle = this.font.color(pen);
+            c.stroke();
+            c.restore();
+        }
+
+        // The glyphs stay inside the text's box, whose white the core has filled:
+        // a glyph of the browser's font that reaches beyond it would draw
+        // outside the plot that placed the text.
+        drawText(x, y, text, color) {
+            const c = this.context;
+            c.save();
+            c.beginPath();
+            const left = this.edge(x);
+            const top = this.edge(y);
+            c.rect(left, top, this.edge(x + this.textWidth(text)) - left, this.edge(y + this.font.height) - top);
+            c.clip();
+            c.font = this.font.at(this.ratio);
+            c.textBaseline = "alphabetic";
+            c.fillStyle = this.font.color(color);
+            c.fillText(text, left, this.edge(y + this.font.ascent));
+            c.restore();
+        }
+
+        // Whole pixels that cover the text, so that its white box hides what lies below.
+        textWidth(text) {
+            return this.font.width(text);
+        }
+
+        textHeight() {
+            return this.font.height;
+        }
+
+        clear() {
+            this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+        }
+    }
+
+    ((globalThis.Depletion ??= {}).characteristics ??= {}).PlotPainter = PlotPainter;
+})();

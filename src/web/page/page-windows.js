@@ -1,0 +1,109 @@
+// The in-page windows beside the main window: help, version and
+// characteristics. Not modal; each is raised by a click, moved by its title
+// bar (which stays reachable) and closed by its close button or Escape. The
+// help and version windows make their contents from the core's texts on first
+// showing, as on the desktop, and again after a change of language.
+"use strict";
+
+(() => {
+    const Depletion = (globalThis.Depletion ??= {});
+    const $ = (id) => document.getElementById(id);
+
+    const helpWindow = $("help-window");
+    const versionWindow = $("version-window");
+    const characteristicsWindow = $("characteristics-window");
+    let topWindow = 20;
+
+    function buildHelpWindow(client) {
+        const memo = document.createElement("textarea");
+        memo.id = "Memo1";
+        memo.spellcheck = false;
+        memo.setAttribute("aria-labelledby", "help-window-title");
+        memo.value = Depletion.core.callText("depletion_help_text");
+        client.append(memo);
+    }
+
+    function buildVersionWindow(client) {
+        ["VersionMaker", "VersionDate", "VersionNumber"].forEach((name, i) => {
+            const label = document.createElement("span");
+            label.id = `VersionLabel${i + 1}`;
+            label.className = "label";
+            label.textContent = Depletion.core.callText("depletion_text", name);
+            client.append(label);
+        });
+    }
+
+    function buildWindow(win, client) {
+        (win === helpWindow ? buildHelpWindow : buildVersionWindow)(client);
+    }
+
+    function show(win) {
+        const client = win.querySelector(".window-client");
+        if (client && !client.hasChildNodes()) buildWindow(win, client);
+        win.hidden = false;
+        win.style.zIndex = String(++topWindow);
+        win.querySelector(".window-close").focus();
+    }
+
+    // The help and version windows made again in the language now in use:
+    // at once if shown, else on their next showing.
+    function languageChanged() {
+        for (const win of [helpWindow, versionWindow]) {
+            const client = win.querySelector(".window-client");
+            if (!client.hasChildNodes()) continue;
+            client.replaceChildren();
+            if (!win.hidden) buildWindow(win, client);
+        }
+    }
+
+    for (const win of [helpWindow, versionWindow, characteristicsWindow]) {
+        const closeButton = win.querySelector(".window-close");
+        closeButton.addEventListener("click", () => {
+            win.hidden = true;
+        });
+        win.addEventListener("keydown", (e) => {
+            if (e.key === "Escape") {
+                win.hidden = true;
+                e.stopPropagation();
+            }
+        });
+        win.addEventListener("pointerdown", () => {
+            win.style.zIndex = String(++topWindow);
+        });
+        const title = win.querySelector(".window-title");
+        title.addEventListener("pointerdown", (e) => {
+            if (e.button !== 0 || e.target === closeButton) return;
+            const startX = e.clientX - win.offsetLeft;
+            const startY = e.clientY - win.offsetTop;
+            title.setPointerCapture(e.pointerId);
+            const move = (m) => {
+                // The title bar stays reachable (in the page's coordinates, which
+                // a window below the main window scrolls to).
+                const x = Math.min(
+                    Math.max(m.clientX - startX, 40 - win.offsetWidth),
+                    window.scrollX + window.innerWidth - 40,
+                );
+                const y = Math.min(Math.max(m.clientY - startY, 0), window.scrollY + window.innerHeight - 20);
+                win.style.left = `${x}px`;
+                win.style.top = `${y}px`;
+            };
+            const end = () => {
+                title.removeEventListener("pointermove", move);
+                title.removeEventListener("pointerup", end);
+                title.removeEventListener("pointercancel", end);
+            };
+            title.addEventListener("pointermove", move);
+            title.addEventListener("pointerup", end);
+            title.addEventListener("pointercancel", end);
+            e.preventDefault();
+        });
+    }
+
+    Depletion.windows = Object.freeze({
+        help: helpWindow,
+        version: versionWindow,
+        characteristics: characteristicsWindow,
+        show,
+        languageChanged,
+    });
+})();
