@@ -75,7 +75,8 @@ public:
     // characteristics window; after every event it follows the main window.
     bool handle(std::string_view event);
 
-    // The user's edit of box 0..9 (Edit1..Edit10), which the characteristics
+    // The user's edit of box 0..9 (the six parameter boxes, then the four
+    // result boxes, as main_window::Box counts them), which the characteristics
     // window follows; false outside that range.
     bool setBoxText(int box, std::string text);
     void setDecimalSeparator(std::string separator);
