@@ -46,7 +46,8 @@ std::vector<SweepRow> sweep(junction::Device device, junction::Relation relation
                             const junction::Parameters& p, const std::vector<double>& voltages);
 
 // The least-squares line 1/C² = slope × V + offset through the rows, and what it
-// gives back. With C = S √(q ε N / (2 (Vd - V))) for either diode,
+// gives back. The capacitance of formulas.h (formula::pnCapacitancePerAreaSquared,
+// formula::schottkyCapacitance) gives for either diode, ε = ε0 εr,
 //   1/C² = 2 (Vd - V) / (q ε N S²),
 // so the line meets the voltage axis at Vd and N = -2 / (q ε S² slope), the
 // effective density NaNd/(Na+Nd) of a pn junction and the semiconductor's

@@ -17,34 +17,34 @@
 namespace junction {
 
 // --- pn junction -----------------------------------------------------------
-// Equilibrium ("熱平衡状態"):
-//   dn0 = sqrt(2 e0 er Na Vd / (q Nd (Nd + Na)))           Edit7
-//   da0 = sqrt(2 e0 er Nd Vd / (q Na (Nd + Na)))           Edit8
-//   d0  = dn0 + da0                                        Edit9
-//   C   = sqrt(e0 er q Na Nd / ((Na + Nd) 2 Vd)) S         Edit10 (pF)
-//   d0Px = d0 1e7 7,  Eb0Px = q Vd 1e20
+// Equilibrium ("熱平衡状態"), U = Vd: the widths and capacitance of formulas.h
+// (formula::pnNWidthSquared, pnPWidthSquared, totalWidth,
+// pnCapacitancePerAreaSquared, capacitance), each square root taken with sqrt,
+// written in turn into the n-side width, p-side width, total width and
+// capacitance boxes (nm, nm, nm, pF); then the equilibrium pixel fields
+// d0Px and Eb0Px (formula::equilibriumBandBending).
 void pnEquilibrium(JunctionState& s, JunctionIo& io);
 
-// Applied voltage ("電圧印加"), with Vd - V in place of Vd and pow(., 0.5):
-//   dn, da, d (Edit7..9); C = pow(e0 er q Na Nd / ((Na + Nd) 2 (Vd - V)), 0.5) S;
-//   then dn0, da0, d0, d0Px, Eb0Px as at equilibrium; Eb = (Vd - V) q;
-//   dPx = d 1e7 7; EbPx = Eb 1e20.
+// Applied voltage ("電圧印加"), U = Vd - V: the same four boxes, each square
+// root taken with pow(., 0.5); then dn0, da0, d0, d0Px and Eb0Px as at
+// equilibrium, the barrier Eb (formula::barrierEnergy), dPx and EbPx.
 void pnApplied(JunctionState& s, JunctionIo& io);
 
 // --- Schottky diodes (device: Device::SchottkyP or Device::SchottkyN) ---------
 // The depletion layer lies in the semiconductor, N its dopant density (Na on
 // p-type, Nd on n-type); the other side's width box shows "0".
 // Numbers; the pixel fields follow separately, once the panel is blanked.
-//   equilibrium width w0 = sqrt(2 e0 er Vd / (q N)) (da0 on p-type, dn0 on n-type);
-//   the semiconductor's width box and Edit9 show it; C = (e0 er / w0) S.
+//   the equilibrium width w0 (formula::schottkyWidthSquared with U = Vd; da0 on
+//   p-type, dn0 on n-type) shows in the semiconductor's width box and the total
+//   width box, and formula::schottkyCapacitance over it in the capacitance box.
 // Applied voltage under the relation that gives a barrier (φm<φs on p-type,
-// φm>φs on n-type) also computes w = sqrt(2 e0 er (Vd - V) / (q N)) (da or dn)
-// and shows it and C = (e0 er / w) S instead; under the other relation it equals
-// the equilibrium.
+// φm>φs on n-type) also computes the width w under U = Vd - V (da or dn) and
+// shows it and the capacitance over it instead; under the other relation it
+// equals the equilibrium.
 void schottkyEquilibrium(JunctionState& s, JunctionIo& io, Device device);
 void schottkyApplied(JunctionState& s, JunctionIo& io, Device device, Relation relation);
-//   d0Px = w0 1e7 7; Eb0Px = q Vd 1e20; under applied voltage with a barrier also
-//   Eb = (Vd - V) q; dPx = w 1e7 7; EbPx = Eb 1e20.
+//   d0Px from w0 and Eb0Px (formula::equilibriumBandBending); under applied
+//   voltage with a barrier also Eb (formula::barrierEnergy), dPx from w and EbPx.
 void schottkyEquilibriumPixels(JunctionState& s, Device device);
 void schottkyAppliedPixels(JunctionState& s, Device device, Relation relation);
 

@@ -40,9 +40,10 @@ bool isRectifying(Device device, Relation relation);
 // The depletion layer of the device at the applied voltage V (forward positive).
 // Only the densities the device has are checked: Nd and Na for a pn junction,
 // Na on p-type, Nd on n-type. The relation matters for Schottky diodes only.
-//   pn:       dn = √(2 ε0 εr Na U / (q Nd (Nd + Na))), da likewise, d = dn + da,
-//             C = S √(ε0 εr q Na Nd / (2 (Na + Nd) U)), U = Vd - V;
-//   Schottky: d = √(2 ε0 εr U / (q N)) in the semiconductor, C = ε0 εr S / d.
+// The widths and capacitance are those of formulas.h with U = Vd - V: for a pn
+// junction formula::pnNWidthSquared, pnPWidthSquared, totalWidth and
+// pnCapacitancePerAreaSquared; for a Schottky diode formula::schottkyWidthSquared
+// in the semiconductor and schottkyCapacitance.
 Solution solve(Device device, Relation relation, const Parameters& p, double V);
 
 // Across the junction at one voltage, in the depletion approximation, x in

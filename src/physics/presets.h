@@ -1,5 +1,7 @@
 #pragma once
-// Example parameters of each device kind, as the texts written into Edit1..Edit6.
+// Example parameters of each device kind, as the texts written into the six
+// parameter boxes (area, permittivity, diffusion potential, the two densities,
+// voltage).
 
 #include <string_view>
 

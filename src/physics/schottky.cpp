@@ -37,7 +37,8 @@ const Semiconductor& sideOf(Device device)
     return device == Device::SchottkyP ? kPType : kNType;
 }
 
-// d = sqrt(2 e0 er U / (q N)), U = Vd at equilibrium, Vd - V under the voltage.
+// The width of formula::schottkyWidthSquared, U = Vd at equilibrium, Vd - V
+// under the voltage.
 double equilibriumWidth(const JunctionState& s, const Semiconductor& side, DomainErrorReporter& reporter)
 {
     return sqrtOf(formula::schottkyWidthSquared<Real>(s.e0, s.er, s.*side.density, s.Vd, s.q), reporter);
@@ -49,8 +50,8 @@ double appliedWidth(const JunctionState& s, const Semiconductor& side, DomainErr
                   reporter);
 }
 
-// Writes Edit7..Edit9 for a depletion layer of the given width, then the
-// capacitance of the junction area over it. A zero width divides by zero before
+// Writes the three width boxes for a depletion layer of the given width, then
+// the capacitance of the junction area over it. A zero width divides by zero before
 // the area enters.
 void showWidthAndCapacitance(JunctionState& s, JunctionIo& io, const Semiconductor& side, double width)
 {

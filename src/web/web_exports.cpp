@@ -84,7 +84,8 @@ EMSCRIPTEN_KEEPALIVE int depletion_handle(const char* event)
     return edition && edition->session.handle(event) ? 1 : 0;
 }
 
-// The user's edit of box 0..9 (the page's boxes from area to capacitance).
+// The user's edit of box 0..9: the six parameter boxes, then the four result
+// boxes, as main_window::Box counts them.
 EMSCRIPTEN_KEEPALIVE int depletion_set_box_text(int box, const char* text)
 {
     return edition && edition->session.setBoxText(box, text) ? 1 : 0;

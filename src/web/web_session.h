@@ -76,8 +76,9 @@ public:
     // characteristics window; after every event it follows the main window.
     bool handle(std::string_view event);
 
-    // The user's edit of box 0..9 (on the page, "area" to "capacitance"), which
-    // the characteristics window follows; false outside that range.
+    // The user's edit of box 0..9 (the six parameter boxes, then the four
+    // result boxes, as main_window::Box counts them), which the characteristics
+    // window follows; false outside that range.
     bool setBoxText(int box, std::string text);
     void setDecimalSeparator(std::string separator);
     // The language of every text from now on, in both windows: the panel is

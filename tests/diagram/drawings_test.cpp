@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,55 @@ Calls biasButtonLabels(Device kind, Bias bias)
     return {};
 }
 
+// What the p- and n-type Schottky drawings differ by besides their numbers.
+Calls equilibriumLines(Device device, Relation relation)
+{
+    return device == Device::SchottkyP ? pEquilibriumLines(relation) : nEquilibriumLines(relation);
+}
+
+const Calls& fermiLabel(Device device)
+{
+    return device == Device::SchottkyP ? kPFermiLabel : kNFermiLabel;
+}
+
+// The relation under which a Schottky diode has a barrier, so that its applied
+// diagram bends with the applied-voltage state: φm<φs on p-type, φm>φs on n-type.
+// Under the other relation the example's pixel step leaves the applied-voltage
+// fields not-a-number, so a drawing that read them would fail.
+bool bendsWithTheVoltage(Device device, Relation relation)
+{
+    return (device == Device::SchottkyP) == (relation == Relation::MetalBelow);
+}
+
+// --- the example drawings --------------------------------------------------------
+
+using Draw = std::function<void(RecordingCanvas&, CaptionSlots&)>;
+
+Draw schottkySchematic(Device device, Relation relation, Bias bias)
+{
+    return
+        [=](RecordingCanvas& c, CaptionSlots& sl) { drawSchottkySchematic(c, sl, device, bias, relation); };
+}
+
+// At zero voltage, with the example's pixel step.
+Draw schottkyEquilibrium(Device device, Relation relation, Bias bias)
+{
+    return [=](RecordingCanvas& c, CaptionSlots& sl) {
+        JunctionState s = schottkyStateBeforePixels(0);
+        drawSchottkyEquilibrium(c, sl, device, bias, relation, s, pixelStep(c, s, false));
+    };
+}
+
+// At the entered voltage under that bias, with the example's pixel step.
+Draw schottkyApplied(Device device, Relation relation, Bias bias, double entered)
+{
+    return [=](RecordingCanvas& c, CaptionSlots& sl) {
+        JunctionState s = schottkyStateBeforePixels(signedVoltage(bias, entered));
+        drawSchottkyApplied(c, sl, device, bias, relation, s,
+                            pixelStep(c, s, bendsWithTheVoltage(device, relation)));
+    };
+}
+
 // --- shared steps -----------------------------------------------------------------
 
 TEST(PanelSteps, BlankPanelLeavesWhiteBrushBlackPenAndFontAndOutlinesThePanel)
@@ -251,7 +301,7 @@ TEST(PanelSteps, PnLabelSlotsHoldMinusAndPlusWhateverTheBias)
 // --- every drawing: labels and caption slots ---------------------------------------------
 
 struct Drawing {
-    const char* name;
+    std::string name;
     Device kind;
     // Draws with the example values of its device kind at zero voltage.
     std::function<void(RecordingCanvas&, CaptionSlots&, Bias)> draw;
@@ -267,36 +317,23 @@ std::vector<Drawing> allDrawings()
         {"pn applied", Device::Pn,
          [](RecordingCanvas& c, CaptionSlots& sl, Bias b) { drawPnApplied(c, sl, b, pnState(0)); }},
     };
-    for (const Relation r : {Relation::MetalAbove, Relation::MetalBelow}) {
-        const bool above = r == Relation::MetalAbove;
-        all.push_back({above ? "p schematic φm>φs" : "p schematic φm<φs", Device::SchottkyP,
-                       [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
-                           drawSchottkySchematic(c, sl, Device::SchottkyP, b, r);
-                       }});
-        all.push_back({above ? "n schematic φm>φs" : "n schematic φm<φs", Device::SchottkyN,
-                       [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
-                           drawSchottkySchematic(c, sl, Device::SchottkyN, b, r);
-                       }});
-        all.push_back({above ? "p equilibrium φm>φs" : "p equilibrium φm<φs", Device::SchottkyP,
-                       [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
-                           JunctionState s = schottkyStateBeforePixels(0);
-                           drawSchottkyEquilibrium(c, sl, Device::SchottkyP, b, r, s, pixelStep(c, s, false));
-                       }});
-        all.push_back({above ? "n equilibrium φm>φs" : "n equilibrium φm<φs", Device::SchottkyN,
-                       [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
-                           JunctionState s = schottkyStateBeforePixels(0);
-                           drawSchottkyEquilibrium(c, sl, Device::SchottkyN, b, r, s, pixelStep(c, s, false));
-                       }});
-        all.push_back({above ? "p applied φm>φs" : "p applied φm<φs", Device::SchottkyP,
-                       [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
-                           JunctionState s = schottkyStateBeforePixels(0);
-                           drawSchottkyApplied(c, sl, Device::SchottkyP, b, r, s, pixelStep(c, s, true));
-                       }});
-        all.push_back({above ? "n applied φm>φs" : "n applied φm<φs", Device::SchottkyN,
-                       [r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
-                           JunctionState s = schottkyStateBeforePixels(0);
-                           drawSchottkyApplied(c, sl, Device::SchottkyN, b, r, s, pixelStep(c, s, true));
-                       }});
+    for (const Device d : {Device::SchottkyP, Device::SchottkyN}) {
+        for (const Relation r : {Relation::MetalAbove, Relation::MetalBelow}) {
+            const std::string side = d == Device::SchottkyP ? "p" : "n";
+            const std::string relation = r == Relation::MetalAbove ? " φm>φs" : " φm<φs";
+            all.push_back(
+                {side + " schematic" + relation, d, [d, r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
+                     schottkySchematic(d, r, b)(c, sl);
+                 }});
+            all.push_back(
+                {side + " equilibrium" + relation, d, [d, r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
+                     schottkyEquilibrium(d, r, b)(c, sl);
+                 }});
+            all.push_back(
+                {side + " applied" + relation, d, [d, r](RecordingCanvas& c, CaptionSlots& sl, Bias b) {
+                     schottkyApplied(d, r, b, 0)(c, sl);
+                 }});
+        }
     }
     return all;
 }
@@ -345,60 +382,68 @@ TEST(EveryDrawing, DrawsEachCaptionFromItsSlot)
     }
 }
 
+// A row of a parameterised test: its name names the test and prints for the row.
+template <class Row>
+std::string rowName(const ::testing::TestParamInfo<Row>& info)
+{
+    return info.param.name;
+}
+
 // --- schematics --------------------------------------------------------------------------
 
-TEST(Schematics, DrawRedLinesThenTheirCaptions)
+TEST(Schematics, PnDrawsRedLinesThenTheBandCaptions)
 {
-    struct Case {
-        const char* name;
-        std::function<void(RecordingCanvas&, CaptionSlots&)> draw;
-        Calls expected;
-    };
-    const Case cases[] = {
-        {"pn", [](RecordingCanvas& c, CaptionSlots& s) { drawPnSchematic(c, s, Bias::Forward); },
-         join({kBlankPanel, labels(kMinus, kPlus), penSolid(diagram::colour::red),
-               path({{350, 350}, {450, 350}, {550, 300}, {700, 300}}),
-               path({{350, 480}, {450, 480}, {550, 430}, {700, 430}}), kPnBandLabels})},
-        {"p φm>φs",
-         [](RecordingCanvas& c, CaptionSlots& s) {
-             drawSchottkySchematic(c, s, Device::SchottkyP, Bias::Forward, Relation::MetalAbove);
-         },
-         join({kBlankPanel, labels(kMinus, kPlus), penSolid(diagram::colour::red),
-               path({{350, 360}, {450, 360}}), path({{450, 205}, {450, 405}}),
-               path({{450, 205}, {550, 245}, {700, 245}}), path({{450, 355}, {550, 385}, {700, 385}}),
-               kPFermiLabel})},
-        {"p φm<φs",
-         [](RecordingCanvas& c, CaptionSlots& s) {
-             drawSchottkySchematic(c, s, Device::SchottkyP, Bias::Forward, Relation::MetalBelow);
-         },
-         join({kBlankPanel, labels(kMinus, kPlus), penSolid(diagram::colour::red),
-               path({{350, 360}, {450, 360}}), path({{450, 255}, {450, 405}}),
-               path({{450, 255}, {550, 215}, {700, 215}}), path({{450, 405}, {550, 365}, {700, 365}}),
-               kPFermiLabel})},
-        {"n φm>φs",
-         [](RecordingCanvas& c, CaptionSlots& s) {
-             drawSchottkySchematic(c, s, Device::SchottkyN, Bias::Forward, Relation::MetalAbove);
-         },
-         join({kBlankPanel, labels(kPlus, kMinus), penSolid(diagram::colour::red),
-               path({{350, 260}, {450, 260}}), path({{450, 210}, {450, 410}}),
-               path({{450, 210}, {550, 250}, {700, 250}}), path({{450, 360}, {550, 390}, {700, 390}}),
-               kNFermiLabel})},
-        {"n φm<φs",
-         [](RecordingCanvas& c, CaptionSlots& s) {
-             drawSchottkySchematic(c, s, Device::SchottkyN, Bias::Forward, Relation::MetalBelow);
-         },
-         join({kBlankPanel, labels(kPlus, kMinus), penSolid(diagram::colour::red),
-               path({{350, 260}, {450, 260}, {450, 415}}), path({{450, 265}, {550, 225}, {700, 225}}),
-               path({{450, 415}, {550, 375}, {700, 375}}), kNFermiLabel})},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCanvas canvas;
-        CaptionSlots slots;
-        c.draw(canvas, slots);
-        EXPECT_EQ(canvas.calls, c.expected);
-    }
+    RecordingCanvas canvas;
+    CaptionSlots slots;
+    drawPnSchematic(canvas, slots, Bias::Forward);
+    EXPECT_EQ(canvas.calls, join({kBlankPanel, labels(kMinus, kPlus), penSolid(diagram::colour::red),
+                                  path({{350, 350}, {450, 350}, {550, 300}, {700, 300}}),
+                                  path({{350, 480}, {450, 480}, {550, 430}, {700, 430}}), kPnBandLabels}));
 }
+
+struct SchottkySchematicRow {
+    const char* name;
+    Device device;
+    Relation relation;
+    Calls redLines;
+};
+
+class SchottkySchematic : public ::testing::TestWithParam<SchottkySchematicRow> {};
+void PrintTo(const SchottkySchematicRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+TEST_P(SchottkySchematic, DrawsRedLinesThenTheFermiCaption)
+{
+    const SchottkySchematicRow& row = GetParam();
+    RecordingCanvas canvas;
+    CaptionSlots slots;
+    schottkySchematic(row.device, row.relation, Bias::Forward)(canvas, slots);
+    EXPECT_EQ(canvas.calls, join({kBlankPanel, biasButtonLabels(row.device, Bias::Forward),
+                                  penSolid(diagram::colour::red), row.redLines, fermiLabel(row.device)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schematics, SchottkySchematic,
+    ::testing::Values(
+        SchottkySchematicRow{
+            "PType_MetalAbove", Device::SchottkyP, Relation::MetalAbove,
+            join({path({{350, 360}, {450, 360}}), path({{450, 205}, {450, 405}}),
+                  path({{450, 205}, {550, 245}, {700, 245}}), path({{450, 355}, {550, 385}, {700, 385}})})},
+        SchottkySchematicRow{
+            "PType_MetalBelow", Device::SchottkyP, Relation::MetalBelow,
+            join({path({{350, 360}, {450, 360}}), path({{450, 255}, {450, 405}}),
+                  path({{450, 255}, {550, 215}, {700, 215}}), path({{450, 405}, {550, 365}, {700, 365}})})},
+        SchottkySchematicRow{
+            "NType_MetalAbove", Device::SchottkyN, Relation::MetalAbove,
+            join({path({{350, 260}, {450, 260}}), path({{450, 210}, {450, 410}}),
+                  path({{450, 210}, {550, 250}, {700, 250}}), path({{450, 360}, {550, 390}, {700, 390}})})},
+        SchottkySchematicRow{
+            "NType_MetalBelow", Device::SchottkyN, Relation::MetalBelow,
+            join({path({{350, 260}, {450, 260}, {450, 415}}), path({{450, 265}, {550, 225}, {700, 225}}),
+                  path({{450, 415}, {550, 375}, {700, 375}})})}),
+    rowName<SchottkySchematicRow>);
 
 // --- pn junction ---------------------------------------------------------------------------
 
@@ -437,125 +482,106 @@ TEST(PnDiagrams, AppliedDrawsBlueEdgesFromTheFootOfTheSlope)
     }
 }
 
-// --- Schottky diode on p-type ----------------------------------------------------------------
+// --- Schottky diodes on p- and n-type ---------------------------------------------------------
 
-TEST(SchottkyPDiagrams, EquilibriumComputesPixelsAfterTheLabelsThenDrawsBlack)
+struct SchottkyEquilibriumRow {
+    const char* name;
+    Device device;
+    Relation relation;
+};
+
+class SchottkyEquilibrium : public ::testing::TestWithParam<SchottkyEquilibriumRow> {};
+void PrintTo(const SchottkyEquilibriumRow& row, std::ostream* os)
 {
-    for (const Relation r : {Relation::MetalAbove, Relation::MetalBelow}) {
-        SCOPED_TRACE(r == Relation::MetalAbove ? "φm>φs" : "φm<φs");
-        RecordingCanvas canvas;
-        CaptionSlots slots;
-        JunctionState s = schottkyStateBeforePixels(0);
-        drawSchottkyEquilibrium(canvas, slots, Device::SchottkyP, Bias::Forward, r, s,
-                                pixelStep(canvas, s, false));
-        EXPECT_EQ(canvas.calls, join({kBlankPanel,
-                                      labels(kMinus, kPlus),
-                                      {rec::mark("pixels")},
-                                      penSolid(diagram::colour::black),
-                                      pEquilibriumLines(r),
-                                      kPFermiLabel}));
-    }
+    *os << row.name;
 }
 
-TEST(SchottkyPDiagrams, AppliedDrawsBlueEdgesOverTheBlackDiagram)
+TEST_P(SchottkyEquilibrium, ComputesPixelsAfterTheLabelsThenDrawsBlack)
 {
-    struct Case {
-        const char* name;
-        Relation relation;
-        Bias bias;
-        double entered;
-        Calls blueEdges;
-    };
-    const Case cases[] = {
-        // φm>φs: the equilibrium bend, then a right end shifted by q V.
-        {"φm>φs forward 0.3 V", Relation::MetalAbove, Bias::Forward, 0.3,
-         join({path({{450, 205}, {469, 214}, {700, 219}}), path({{450, 355}, {469, 364}, {700, 369}})})},
-        {"φm>φs reverse 1 V", Relation::MetalAbove, Bias::Reverse, 1,
-         join({path({{450, 205}, {469, 214}, {700, 198}}), path({{450, 355}, {469, 364}, {700, 348}})})},
-        // φm<φs: the bend of the applied-voltage state.
-        {"φm<φs reverse 1 V", Relation::MetalBelow, Bias::Reverse, 1,
-         join({path({{450, 255}, {481, 229}, {700, 229}}), path({{450, 405}, {481, 379}, {700, 379}})})},
-        {"φm<φs forward 0.3 V", Relation::MetalBelow, Bias::Forward, 0.3,
-         join({path({{450, 255}, {463, 250}, {700, 250}}), path({{450, 405}, {463, 400}, {700, 400}})})},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCanvas canvas;
-        CaptionSlots slots;
-        JunctionState s = schottkyStateBeforePixels(signedVoltage(c.bias, c.entered));
-        // Under φm>φs the applied-voltage fields stay not-a-number: the drawing must not read them.
-        drawSchottkyApplied(canvas, slots, Device::SchottkyP, c.bias, c.relation, s,
-                            pixelStep(canvas, s, c.relation == Relation::MetalBelow));
-        EXPECT_EQ(canvas.calls, join({kBlankPanel,
-                                      biasButtonLabels(Device::SchottkyP, c.bias),
-                                      {rec::mark("pixels")},
-                                      penSolid(diagram::colour::black),
-                                      pEquilibriumLines(c.relation),
-                                      {rec::pen(diagram::colour::blue)},
-                                      c.blueEdges,
-                                      kPFermiLabel}));
-    }
+    const SchottkyEquilibriumRow& row = GetParam();
+    RecordingCanvas canvas;
+    CaptionSlots slots;
+    schottkyEquilibrium(row.device, row.relation, Bias::Forward)(canvas, slots);
+    EXPECT_EQ(canvas.calls, join({kBlankPanel,
+                                  biasButtonLabels(row.device, Bias::Forward),
+                                  {rec::mark("pixels")},
+                                  penSolid(diagram::colour::black),
+                                  equilibriumLines(row.device, row.relation),
+                                  fermiLabel(row.device)}));
 }
 
-// --- Schottky diode on n-type ----------------------------------------------------------------
+INSTANTIATE_TEST_SUITE_P(
+    SchottkyDiagrams, SchottkyEquilibrium,
+    ::testing::Values(SchottkyEquilibriumRow{"PType_MetalAbove", Device::SchottkyP, Relation::MetalAbove},
+                      SchottkyEquilibriumRow{"PType_MetalBelow", Device::SchottkyP, Relation::MetalBelow},
+                      SchottkyEquilibriumRow{"NType_MetalAbove", Device::SchottkyN, Relation::MetalAbove},
+                      SchottkyEquilibriumRow{"NType_MetalBelow", Device::SchottkyN, Relation::MetalBelow}),
+    rowName<SchottkyEquilibriumRow>);
 
-TEST(SchottkyNDiagrams, EquilibriumComputesPixelsAfterTheLabelsThenDrawsBlack)
+struct SchottkyAppliedRow {
+    const char* name;
+    Device device;
+    Relation relation;
+    Bias bias;
+    double entered;
+    Calls blueEdges;
+};
+
+class SchottkyApplied : public ::testing::TestWithParam<SchottkyAppliedRow> {};
+void PrintTo(const SchottkyAppliedRow& row, std::ostream* os)
 {
-    for (const Relation r : {Relation::MetalAbove, Relation::MetalBelow}) {
-        SCOPED_TRACE(r == Relation::MetalAbove ? "φm>φs" : "φm<φs");
-        RecordingCanvas canvas;
-        CaptionSlots slots;
-        JunctionState s = schottkyStateBeforePixels(0);
-        drawSchottkyEquilibrium(canvas, slots, Device::SchottkyN, Bias::Forward, r, s,
-                                pixelStep(canvas, s, false));
-        EXPECT_EQ(canvas.calls, join({kBlankPanel,
-                                      labels(kPlus, kMinus),
-                                      {rec::mark("pixels")},
-                                      penSolid(diagram::colour::black),
-                                      nEquilibriumLines(r),
-                                      kNFermiLabel}));
-    }
+    *os << row.name;
 }
 
-TEST(SchottkyNDiagrams, AppliedDrawsBlueEdgesOverTheBlackDiagram)
+// Under the relation without a barrier the applied-voltage fields stay
+// not-a-number (see bendsWithTheVoltage): the drawing must not read them.
+TEST_P(SchottkyApplied, DrawsBlueEdgesOverTheBlackDiagram)
 {
-    struct Case {
-        const char* name;
-        Relation relation;
-        Bias bias;
-        double entered;
-        Calls blueEdges;
-    };
-    const Case cases[] = {
-        // φm>φs: the bend of the applied-voltage state.
-        {"φm>φs reverse 1 V", Relation::MetalAbove, Bias::Reverse, 1,
-         join({path({{450, 210}, {481, 235}, {700, 235}}), path({{450, 360}, {481, 385}, {700, 385}})})},
-        {"φm>φs forward 0.3 V", Relation::MetalAbove, Bias::Forward, 0.3,
-         join({path({{450, 210}, {463, 214}, {700, 214}}), path({{450, 360}, {463, 364}, {700, 364}})})},
-        // φm<φs: the equilibrium bend, then a right end shifted by q V.
-        {"φm<φs forward 0.3 V", Relation::MetalBelow, Bias::Forward, 0.3,
-         join({path({{450, 265}, {469, 255}, {700, 250}}), path({{450, 415}, {469, 405}, {700, 400}})})},
-        {"φm<φs reverse 1 V", Relation::MetalBelow, Bias::Reverse, 1,
-         join({path({{450, 265}, {469, 255}, {700, 271}}), path({{450, 415}, {469, 405}, {700, 421}})})},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCanvas canvas;
-        CaptionSlots slots;
-        JunctionState s = schottkyStateBeforePixels(signedVoltage(c.bias, c.entered));
-        // Under φm<φs the applied-voltage fields stay not-a-number: the drawing must not read them.
-        drawSchottkyApplied(canvas, slots, Device::SchottkyN, c.bias, c.relation, s,
-                            pixelStep(canvas, s, c.relation == Relation::MetalAbove));
-        EXPECT_EQ(canvas.calls, join({kBlankPanel,
-                                      biasButtonLabels(Device::SchottkyN, c.bias),
-                                      {rec::mark("pixels")},
-                                      penSolid(diagram::colour::black),
-                                      nEquilibriumLines(c.relation),
-                                      {rec::pen(diagram::colour::blue)},
-                                      c.blueEdges,
-                                      kNFermiLabel}));
-    }
+    const SchottkyAppliedRow& row = GetParam();
+    RecordingCanvas canvas;
+    CaptionSlots slots;
+    schottkyApplied(row.device, row.relation, row.bias, row.entered)(canvas, slots);
+    EXPECT_EQ(canvas.calls, join({kBlankPanel,
+                                  biasButtonLabels(row.device, row.bias),
+                                  {rec::mark("pixels")},
+                                  penSolid(diagram::colour::black),
+                                  equilibriumLines(row.device, row.relation),
+                                  {rec::pen(diagram::colour::blue)},
+                                  row.blueEdges,
+                                  fermiLabel(row.device)}));
 }
+
+// With a barrier (p-type φm<φs, n-type φm>φs) the blue edges take the bend of the
+// applied-voltage state; without one, the equilibrium bend, then a right end
+// shifted by q V.
+INSTANTIATE_TEST_SUITE_P(
+    SchottkyDiagrams, SchottkyApplied,
+    ::testing::Values(
+        SchottkyAppliedRow{
+            "PType_MetalAbove_Forward0_3V", Device::SchottkyP, Relation::MetalAbove, Bias::Forward, 0.3,
+            join({path({{450, 205}, {469, 214}, {700, 219}}), path({{450, 355}, {469, 364}, {700, 369}})})},
+        SchottkyAppliedRow{
+            "PType_MetalAbove_Reverse1V", Device::SchottkyP, Relation::MetalAbove, Bias::Reverse, 1,
+            join({path({{450, 205}, {469, 214}, {700, 198}}), path({{450, 355}, {469, 364}, {700, 348}})})},
+        SchottkyAppliedRow{
+            "PType_MetalBelow_Reverse1V", Device::SchottkyP, Relation::MetalBelow, Bias::Reverse, 1,
+            join({path({{450, 255}, {481, 229}, {700, 229}}), path({{450, 405}, {481, 379}, {700, 379}})})},
+        SchottkyAppliedRow{
+            "PType_MetalBelow_Forward0_3V", Device::SchottkyP, Relation::MetalBelow, Bias::Forward, 0.3,
+            join({path({{450, 255}, {463, 250}, {700, 250}}), path({{450, 405}, {463, 400}, {700, 400}})})},
+        SchottkyAppliedRow{
+            "NType_MetalAbove_Reverse1V", Device::SchottkyN, Relation::MetalAbove, Bias::Reverse, 1,
+            join({path({{450, 210}, {481, 235}, {700, 235}}), path({{450, 360}, {481, 385}, {700, 385}})})},
+        SchottkyAppliedRow{
+            "NType_MetalAbove_Forward0_3V", Device::SchottkyN, Relation::MetalAbove, Bias::Forward, 0.3,
+            join({path({{450, 210}, {463, 214}, {700, 214}}), path({{450, 360}, {463, 364}, {700, 364}})})},
+        SchottkyAppliedRow{
+            "NType_MetalBelow_Forward0_3V", Device::SchottkyN, Relation::MetalBelow, Bias::Forward, 0.3,
+            join({path({{450, 265}, {469, 255}, {700, 250}}), path({{450, 415}, {469, 405}, {700, 400}})})},
+        SchottkyAppliedRow{
+            "NType_MetalBelow_Reverse1V", Device::SchottkyN, Relation::MetalBelow, Bias::Reverse, 1,
+            join({path({{450, 265}, {469, 255}, {700, 271}}), path({{450, 415}, {469, 405}, {700, 421}})})}),
+    rowName<SchottkyAppliedRow>);
 
 // --- conversion of computed coordinates -------------------------------------------------------
 
@@ -654,7 +680,7 @@ TEST(ComputedCoordinates, PassBeyondThePanelUnclamped)
 {
     struct Case {
         const char* name;
-        std::function<void(RecordingCanvas&, CaptionSlots&)> draw;
+        Draw draw;
         Calls lastCalls;
     };
     const Case cases[] = {
@@ -662,36 +688,16 @@ TEST(ComputedCoordinates, PassBeyondThePanelUnclamped)
          [](RecordingCanvas& c, CaptionSlots& sl) { drawPnApplied(c, sl, Bias::Reverse, pnState(-100)); },
          join({path({{450, 350}, {1252, -1261}, {700, -1261}}),
                path({{450, 480}, {1252, -1131}, {700, -1131}})})},
-        {"p φm>φs",
-         [](RecordingCanvas& c, CaptionSlots& sl) {
-             JunctionState s = schottkyStateBeforePixels(-100);
-             drawSchottkyApplied(c, sl, Device::SchottkyP, Bias::Reverse, Relation::MetalAbove, s,
-                                 pixelStep(c, s, false));
-         },
+        {"p φm>φs", schottkyApplied(Device::SchottkyP, Relation::MetalAbove, Bias::Reverse, 100),
          join({path({{450, 205}, {469, 214}, {700, -1387}}), path({{450, 355}, {469, 364}, {700, -1237}}),
                kPFermiLabel})},
-        {"p φm<φs",
-         [](RecordingCanvas& c, CaptionSlots& sl) {
-             JunctionState s = schottkyStateBeforePixels(-100);
-             drawSchottkyApplied(c, sl, Device::SchottkyP, Bias::Reverse, Relation::MetalBelow, s,
-                                 pixelStep(c, s, true));
-         },
+        {"p φm<φs", schottkyApplied(Device::SchottkyP, Relation::MetalBelow, Bias::Reverse, 100),
          join({path({{450, 255}, {703, -1356}, {700, -1356}}), path({{450, 405}, {703, -1206}, {700, -1206}}),
                kPFermiLabel})},
-        {"n φm>φs",
-         [](RecordingCanvas& c, CaptionSlots& sl) {
-             JunctionState s = schottkyStateBeforePixels(-100);
-             drawSchottkyApplied(c, sl, Device::SchottkyN, Bias::Reverse, Relation::MetalAbove, s,
-                                 pixelStep(c, s, true));
-         },
+        {"n φm>φs", schottkyApplied(Device::SchottkyN, Relation::MetalAbove, Bias::Reverse, 100),
          join({path({{450, 210}, {703, 1821}, {700, 1821}}), path({{450, 360}, {703, 1971}, {700, 1971}}),
                kNFermiLabel})},
-        {"n φm<φs",
-         [](RecordingCanvas& c, CaptionSlots& sl) {
-             JunctionState s = schottkyStateBeforePixels(-100);
-             drawSchottkyApplied(c, sl, Device::SchottkyN, Bias::Reverse, Relation::MetalBelow, s,
-                                 pixelStep(c, s, false));
-         },
+        {"n φm<φs", schottkyApplied(Device::SchottkyN, Relation::MetalBelow, Bias::Reverse, 100),
          join({path({{450, 265}, {469, 255}, {700, 1857}}), path({{450, 415}, {469, 405}, {700, 2007}}),
                kNFermiLabel})},
     };
