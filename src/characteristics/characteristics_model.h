@@ -34,7 +34,7 @@ namespace characteristics {
 struct Inputs {
     std::optional<junction::Device> device;
     std::optional<junction::Relation> relation;
-    junction::ParameterTexts parameterTexts;  // Edit1..Edit6: S, εr, Vd, Nd, Na, V
+    junction::ParameterTexts parameterTexts;  // the six parameter boxes: S, εr, Vd, Nd, Na, V
     std::optional<junction::Bias> bias;
     std::string decimalSeparator = ".";
     friend bool operator==(const Inputs&, const Inputs&) = default;

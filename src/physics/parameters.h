@@ -6,7 +6,7 @@
 
 namespace junction {
 
-// The five parameters, in the order of their boxes (Edit1..Edit5).
+// The five parameters, in the order of their boxes (area to acceptor density).
 enum class Parameter { Area, Permittivity, DiffusionPotential, DonorDensity, AcceptorDensity };
 
 inline constexpr std::array<Parameter, 5> kParametersInBoxOrder = {

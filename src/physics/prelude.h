@@ -14,7 +14,7 @@
 
 namespace junction {
 
-// Texts of Edit1..Edit6: area (mm^2), relative permittivity, diffusion potential
+// Texts of the six parameter boxes: area (mm^2), relative permittivity, diffusion potential
 // (V), donor density (cm^-3), acceptor density (cm^-3), applied voltage (V).
 using ParameterTexts = std::array<std::string, 6>;
 
