@@ -112,7 +112,7 @@ describe("the language the page opens in", () => {
             assert.deepEqual(differences.slice(0, 5), [], `${differences.length} panel pixels differ`);
 
             await act(page, reference, { menu: "help-item" });
-            const help = await page.$eval("#Memo1", (e) => e.value);
+            const help = await page.$eval("#help-text", (e) => e.value);
             assert.equal(help, (await reference.ask("help")).help);
             assert.doesNotMatch(help, japaneseScript);
             await reference.close();
@@ -173,8 +173,8 @@ describe("switching the language at run time", () => {
                 assert.deepEqual(await pageState(page), boxes, `${code}: the boxes, checks and radio buttons stay`);
                 assert.deepEqual(after.state, before.state);
                 await assertShownIn(page, reference, code);
-                assert.equal(await page.$eval("#Memo1", (e) => e.value), (await reference.ask("help")).help, `${code}: the help`);
-                assert.equal(await page.$eval("#VersionLabel2", (e) => e.textContent), (await reference.ask("text VersionDate")).text);
+                assert.equal(await page.$eval("#help-text", (e) => e.value), (await reference.ask("help")).help, `${code}: the help`);
+                assert.equal(await page.$eval("#version-line-2", (e) => e.textContent), (await reference.ask("text VersionDate")).text);
                 assert.deepEqual(await page.$$eval("#help-window, #version-window", (w) => w.map((e) => e.hidden)), [false, false], "the windows stay open");
                 const { panel } = await reference.ask("panel");
                 const differences = panelDifferences(await panelPixels(page), panel, textMask([...before.texts, ...after.texts]), 1);

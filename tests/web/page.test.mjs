@@ -299,7 +299,7 @@ describe("menus, windows and keys", () => {
         const { page, reference } = s;
         await s.check([{ menu: "help-item" }]);
         assert.equal(await page.$eval("#help-window", (e) => e.hidden), false);
-        assert.equal(await page.$eval("#Memo1", (e) => e.value), (await reference.ask("help")).help);
+        assert.equal(await page.$eval("#help-text", (e) => e.value), (await reference.ask("help")).help);
         // Not modal: the main window still takes clicks.
         await page.click("#help-window .window-close");
         await s.check([{ menu: "pn" }, { button: "equilibrium" }]);
@@ -307,7 +307,7 @@ describe("menus, windows and keys", () => {
         await s.check([{ menu: "version-menu" }]);
         assert.equal(await page.$eval("#version-window", (e) => e.hidden), false);
         for (const [i, name] of ["VersionMaker", "VersionDate", "VersionNumber"].entries())
-            assert.equal(await page.$eval(`#VersionLabel${i + 1}`, (e) => e.textContent), (await reference.ask(`text ${name}`)).text);
+            assert.equal(await page.$eval(`#version-line-${i + 1}`, (e) => e.textContent), (await reference.ask(`text ${name}`)).text);
         const title = await page.$eval("#version-window .window-title", (e) => {
             const r = e.getBoundingClientRect();
             return { x: r.left + 30, y: r.top + 8 };

@@ -16,7 +16,7 @@
 
     function buildHelpWindow(client) {
         const memo = document.createElement("textarea");
-        memo.id = "Memo1";
+        memo.id = "help-text";
         memo.spellcheck = false;
         memo.setAttribute("aria-labelledby", "help-window-title");
         memo.value = Depletion.core.callText("depletion_help_text");
@@ -26,7 +26,7 @@
     function buildVersionWindow(client) {
         ["VersionMaker", "VersionDate", "VersionNumber"].forEach((name, i) => {
             const label = document.createElement("span");
-            label.id = `VersionLabel${i + 1}`;
+            label.id = `version-line-${i + 1}`;
             label.className = "label";
             label.textContent = Depletion.core.callText("depletion_text", name);
             client.append(label);
