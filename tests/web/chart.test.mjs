@@ -340,8 +340,10 @@ describe("the characteristics window", () => {
             const cdp = await page.createCDPSession();
             await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
             await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }, { chartBox: "UpperBox", text: "0.5" }]);
+            // A download appears under its name once it is complete; a busy
+            // machine (the sanitizer build's run) can take many seconds.
             const waitFor = async (name) => {
-                for (let i = 0; i < 200 && !readdirSync(folder).includes(name); ++i) await sleep(25);
+                for (let i = 0; i < 2400 && !readdirSync(folder).includes(name); ++i) await sleep(25);
                 return readFileSync(join(folder, name));
             };
             await page.click("#characteristics-save-csv");
