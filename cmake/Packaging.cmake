@@ -88,9 +88,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps names the runtime packages of the libraries the executable links
 # (libqt6widgets6, libqt6gui6, libqt6core6, libstdc++6, libc6); the font is asked for
-# by name at run time, so no tool can find it.
+# by name and Qt's own Japanese texts (qtbase_ja.qm) are read as a file at run time,
+# so no tool can find either.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
 
 if(UNIX AND NOT APPLE)
   set(CPACK_GENERATOR DEB)

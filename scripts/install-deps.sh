@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libgl-dev libfast-float-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic qt6-translations-l10n
 )
 # Only what the browser edition's build needs (scripts/build-web.sh).
 if [[ "${1:-}" == "--web" ]]; then

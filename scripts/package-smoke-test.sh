@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Smoke test of the Debian package, as a user meets it:
 #   1. cpack builds depletion_<version>_<arch>.deb from a build directory;
-#   2. the package is opened and checked: it depends on the Qt 6 runtime and on
-#      fonts-ipafont-gothic, it holds the executable, the desktop entry, the metainfo,
+#   2. the package is opened and checked: it depends on the Qt 6 runtime, on
+#      fonts-ipafont-gothic and qt6-translations-l10n, it holds the executable, the desktop entry, the metainfo,
 #      an icon at every size and the licence as a Debian copyright file, and its
 #      desktop files validate as installed;
 #   3. apt-get installs it on this machine, with whatever it depends on;
@@ -186,7 +186,7 @@ echo "package: $deb"
 # --- 2. What the package holds. ---
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for dependency in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic; do
+for dependency in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic qt6-translations-l10n; do
   [[ ", $depends," == *", $dependency "* || ", $depends," == *", $dependency,"* ]] ||
     fail "the package does not depend on $dependency"
 done

@@ -106,7 +106,7 @@
     <message>
         <source>仕事関数</source>
         <comment>WorkFunctionGroup</comment>
-        <translation>Work func.</translation>
+        <translation>Work function</translation>
     </message>
     <message>
         <source>φm&gt;φs</source>
@@ -126,12 +126,12 @@
     <message>
         <source>比誘電率εr＝</source>
         <comment>PermittivityLabel</comment>
-        <translation>εr (relative) =</translation>
+        <translation>Relative ε =</translation>
     </message>
     <message>
         <source>拡散電位Ｖｄ＝</source>
         <comment>DiffusionLabel</comment>
-        <translation>Vd (built-in) =</translation>
+        <translation>Built-in Vd =</translation>
     </message>
     <message>
         <source>ドナー密度Ｎｄ＝</source>
@@ -146,12 +146,12 @@
     <message>
         <source>印加電圧Ｖ＝</source>
         <comment>VoltageLabel</comment>
-        <translation>V (applied) =</translation>
+        <translation>Applied V =</translation>
     </message>
     <message>
         <source>(mm^2)</source>
         <comment>AreaUnit</comment>
-        <translation>(mm^2)</translation>
+        <translation>(mm²)</translation>
     </message>
     <message>
         <source>(V)</source>
@@ -161,7 +161,7 @@
     <message>
         <source>(cm^-3)</source>
         <comment>DensityUnit</comment>
-        <translation>(cm^-3)</translation>
+        <translation>(cm⁻³)</translation>
     </message>
     <message>
         <source>熱平衡状態</source>
@@ -281,12 +281,12 @@
     <message>
         <source>（－）</source>
         <comment>PolarityMinus</comment>
-        <translation>(-)</translation>
+        <translation>[−]</translation>
     </message>
     <message>
         <source>（＋）</source>
         <comment>PolarityPlus</comment>
-        <translation>(+)</translation>
+        <translation>[+]</translation>
     </message>
     <message>
         <source>Ｅｃ</source>
@@ -376,7 +376,7 @@
     <message>
         <source>Ｖ≧Ｖｄ: 順方向電圧が拡散電位に達し、空乏層はありません</source>
         <comment>ChartBeyondVd</comment>
-        <translation>V≧Vd: the forward voltage has reached the built-in potential; there is no depletion layer</translation>
+        <translation>V ≥ Vd: the forward voltage has reached the built-in potential; there is no depletion layer</translation>
     </message>
     <message>
         <source>掃引範囲の下限＝</source>
@@ -429,14 +429,14 @@
         <translation>–</translation>
     </message>
     <message>
-        <source>1/C^2–Vの直線から</source>
+        <source>1/C²–Vの直線から</source>
         <comment>MottSchottkyHeading</comment>
-        <translation>From the 1/C^2–V line</translation>
+        <translation>From the 1/C²–V line</translation>
     </message>
     <message>
-        <source>傾き＝%1 pF^-2/V</source>
+        <source>傾き＝%1 pF⁻²/V</source>
         <comment>FitSlope</comment>
-        <translation>Slope = %1 pF^-2/V</translation>
+        <translation>Slope = %1 pF⁻²/V</translation>
     </message>
     <message>
         <source>電圧軸との交点＝%1 V</source>
@@ -444,14 +444,14 @@
         <translation>Voltage-axis intercept = %1 V</translation>
     </message>
     <message>
-        <source>Ｎ＝%1 cm^-3</source>
+        <source>Ｎ＝%1 cm⁻³</source>
         <comment>FitDensity</comment>
-        <translation>N = %1 cm^-3</translation>
+        <translation>N = %1 cm⁻³</translation>
     </message>
     <message>
-        <source>Ｎ＝NaNd/(Na+Nd)＝%1 cm^-3</source>
+        <source>Ｎ＝NaNd/(Na+Nd)＝%1 cm⁻³</source>
         <comment>FitDensityPn</comment>
-        <translation>N = NaNd/(Na+Nd) = %1 cm^-3</translation>
+        <translation>N = NaNd/(Na+Nd) = %1 cm⁻³</translation>
     </message>
     <message>
         <source>Ｖｄ＝%1 V</source>
@@ -474,9 +474,9 @@
         <translation>Capacitance–voltage (C–V)</translation>
     </message>
     <message>
-        <source>1/C^2–V特性（Mott–Schottkyプロット）</source>
+        <source>1/C²–V特性（Mott–Schottkyプロット）</source>
         <comment>PlotMottSchottky</comment>
-        <translation>1/C^2–V (Mott–Schottky plot)</translation>
+        <translation>1/C²–V (Mott–Schottky plot)</translation>
     </message>
     <message>
         <source>空乏層幅–電圧特性</source>
@@ -486,12 +486,12 @@
     <message>
         <source>接合付近の電荷密度ρ・電界E・電位ψ（Ｖ＝%1 V）</source>
         <comment>PlotProfiles</comment>
-        <translation>Charge ρ, field E and potential ψ (V = %1 V)</translation>
+        <translation>Charge density, field and potential (V = %1 V)</translation>
     </message>
     <message>
         <source>接合付近の電荷密度ρ・電界E・電位ψ</source>
         <comment>PlotProfilesEmpty</comment>
-        <translation>Charge ρ, field E and potential ψ across the junction</translation>
+        <translation>Charge density, field and potential across the junction</translation>
     </message>
     <message>
         <source>V (%1V)</source>
@@ -504,9 +504,9 @@
         <translation>C (%1F)</translation>
     </message>
     <message>
-        <source>1/C^2 (%1pF^-2)</source>
+        <source>1/C² (%1pF⁻²)</source>
         <comment>AxisInverseSquare</comment>
-        <translation>1/C^2 (%1pF^-2)</translation>
+        <translation>1/C² (%1pF⁻²)</translation>
     </message>
     <message>
         <source>空乏層幅 (%1m)</source>
@@ -519,9 +519,9 @@
         <translation>x (%1m)</translation>
     </message>
     <message>
-        <source>ρ (%1C/m^3)</source>
+        <source>ρ (%1C/m³)</source>
         <comment>AxisCharge</comment>
-        <translation>ρ (%1C/m^3)</translation>
+        <translation>ρ (%1C/m³)</translation>
     </message>
     <message>
         <source>E (%1V/m)</source>
@@ -534,9 +534,9 @@
         <translation>ψ (%1V)</translation>
     </message>
     <message>
-        <source>1/C^2</source>
+        <source>1/C²</source>
         <comment>LegendInverseSquare</comment>
-        <translation>1/C^2</translation>
+        <translation>1/C²</translation>
     </message>
     <message>
         <source>直線</source>
@@ -571,7 +571,7 @@
     <message>
         <source>Ｖ≧Ｖｄ：空乏層はありません</source>
         <comment>ProfilesBeyondVd</comment>
-        <translation>V≧Vd: no depletion layer</translation>
+        <translation>V ≥ Vd: no depletion layer</translation>
     </message>
     <message>
         <source>ｐ型</source>

@@ -580,10 +580,14 @@ std::string MainWindow::decimalSeparator() const
 
 // --- What the model's handlers ask of the window -----------------------------------
 
+// Titled with the executable's file name in Japanese, as the program always was;
+// in English with the failure report's title, so that the boxes agree.
 void MainWindow::showDomainError(std::string_view functionName)
 {
     mirrorModel();  // the boxes written so far show behind the box
-    messageBoxService().show(this, executableFileName(),
+    const QString title =
+        currentLanguage() == texts::Language::Japanese ? executableFileName() : applicationTitle();
+    messageBoxService().show(this, title,
                              QString::fromStdString(texts::domainErrorMessage(catalogue(), functionName)),
                              MessageIcon::Error);
 }

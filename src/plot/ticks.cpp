@@ -160,7 +160,15 @@ std::string_view siPrefix(int exponent)
 
 std::string powerOfTen(int exponent)
 {
-    return exponent == 0 ? std::string() : "10^" + std::to_string(exponent) + " ";
+    if (exponent == 0) return {};
+    // The exponent in superscript characters, "⁻" then the digits.
+    static constexpr std::array<std::string_view, 10> kDigits{"⁰", "¹", "²", "³", "⁴",
+                                                              "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = "10";
+    if (exponent < 0) text += "⁻";
+    for (const char digit : std::to_string(exponent < 0 ? -static_cast<long>(exponent) : exponent))
+        text += kDigits[static_cast<std::size_t>(digit - '0')];
+    return text + " ";
 }
 
 std::string tickLabel(double value, double step, int exponent, std::string_view decimalSeparator)

@@ -47,7 +47,7 @@ Range niceLogRange(double lo, double hi);
 int engineeringExponent(double largestMagnitude);
 // "y" .. "Y" for -24 .. 24 ("" for 0, "µ" for -6).
 std::string_view siPrefix(int exponent);
-// "" for 0, otherwise "10^<exponent> ".
+// "" for 0, otherwise "10<exponent> " with the exponent in superscript ("10⁻³ ").
 std::string powerOfTen(int exponent);
 
 // The label of a tick value: value / 10^exponent with as many decimals as the

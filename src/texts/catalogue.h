@@ -129,7 +129,7 @@ enum class TextId {
     PlotProfilesEmpty,      // 接合付近の電荷密度ρ・電界E・電位ψ
     AxisVoltage,            // %1: the SI prefix of the axis
     AxisCapacitance,        // C (%1F)
-    AxisInverseSquare,      // %1: a power of ten, "10^3 ", or nothing
+    AxisInverseSquare,      // %1: a power of ten, "10³ ", or nothing
     AxisWidth,              // 空乏層幅 (%1m)
     AxisPosition,           // x (%1m)
     AxisCharge,             // ρ (%1C/m^3)

@@ -8,9 +8,14 @@
 
 namespace web {
 
+// The domain-error box is titled with the program's file name in Japanese, as
+// the program always did; in another language with the failure report's title,
+// so that the boxes of one language agree.
 void RequestQueue::showDomainError(std::string_view functionName)
 {
-    requests_.push_back({Request::Kind::DomainError, std::string(kProgramFileName),
+    const bool japanese = &catalogue() == &texts::japaneseCatalogue();
+    requests_.push_back({Request::Kind::DomainError,
+                         std::string(japanese ? kProgramFileName : kApplicationTitle),
                          texts::domainErrorMessage(catalogue(), functionName)});
 }
 

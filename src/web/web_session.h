@@ -24,9 +24,10 @@
 
 namespace web {
 
-// The program's names in the titles of its boxes: the domain-error box is titled
-// with the program's file name, the failure report with the application title
-// made from it (the first letter upper case), as on the desktop.
+// The program's names in the titles of its boxes: in Japanese the domain-error
+// box is titled with the program's file name, the failure report with the
+// application title made from it (the first letter upper case); in another
+// language both with the application title; as on the desktop.
 inline constexpr std::string_view kProgramFileName = "depletion";
 inline constexpr std::string_view kApplicationTitle = "Depletion";
 

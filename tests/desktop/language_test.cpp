@@ -9,18 +9,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +108,18 @@ TEST_F(LanguageTest, WindowsAndMessagesSpeakTheChosenLanguage)
         ASSERT_EQ(messages.boxes().size(), 1u);
         EXPECT_EQ(messages.boxes()[0].title, applicationTitle());
         EXPECT_EQ(messages.boxes()[0].text, QString::fromUtf8(c.conversion));
+        messages.boxes().clear();
+
+        // A domain error: titled with the file name in Japanese, as always; in
+        // English as the failure report is, so the two boxes agree.
+        mainWindow->Edit1->setText(QStringLiteral("0.1"));
+        mainWindow->Edit3->setText(QStringLiteral("-0.6"));
+        mainWindow->Button3->click();
+        ASSERT_GE(messages.boxes().size(), 2u);
+        EXPECT_EQ(messages.boxes().front().text, QStringLiteral("sqrt: DOMAIN error"));
+        EXPECT_EQ(messages.boxes().front().title,
+                  c.language == Language::Japanese ? executableFileName() : applicationTitle());
+        EXPECT_EQ(messages.boxes().back().title, applicationTitle());
         messages.boxes().clear();
     }
 }
@@ -205,8 +222,8 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
                 << button->text().toStdString();
         }
         for (QGroupBox* box : {mainWindow->GroupBox2, mainWindow->GroupBox3}) {
-            // The title begins 8 px in, with 2 px of gap after it before the frame goes on.
-            EXPECT_LE(8 + box->fontMetrics().horizontalAdvance(box->title()) + 2, box->width() - 2)
+            // The title with 2 px of gap either side fits between the 2 px sides of the frame.
+            EXPECT_LE(2 + 2 + box->fontMetrics().horizontalAdvance(box->title()) + 2 + 2, box->width())
                 << box->title().toStdString();
             const QList<QRadioButton*> buttons = box->findChildren<QRadioButton*>();
             ASSERT_EQ(buttons.size(), 2);
@@ -239,6 +256,19 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
             controls.emplace_back(child, room);
         }
         ASSERT_EQ(controls.size(), 39u);  // 24 labels, 10 boxes, 3 buttons, 2 group boxes
+        // A label ends clear of the box to its right, as the original's do
+        // (its closest, "アクセプタ密度Ｎａ＝", by 3 px).
+        for (const auto& [label, room] : controls) {
+            if (qobject_cast<QLabel*>(label) == nullptr) continue;
+            for (QLineEdit* box : mainWindow->clientArea()->findChildren<QLineEdit*>()) {
+                const QRect boxPlace = box->geometry();
+                if (boxPlace.top() > room.bottom() || boxPlace.bottom() < room.top() ||
+                    boxPlace.left() < room.left())
+                    continue;
+                EXPECT_GE(boxPlace.left() - (room.right() + 1), 3)
+                    << qobject_cast<QLabel*>(label)->text().toStdString();
+            }
+        }
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const auto& [control, room] = controls[i];
             const auto name = [](const QWidget* w, const QRect& r) {
@@ -366,6 +396,57 @@ TEST_F(LanguageTest, ChangingTheLanguageChangesEveryTextAndKeepsTheBoxesAndTheDi
     EXPECT_EQ(mainWindow->Panel->image(), japanesePicture);
     EXPECT_EQ(countShowing(shownTexts(*mainWindow), englishOnly), 0);
     EXPECT_EQ(rememberedLanguage(), Language::Japanese);
+}
+
+// Qt's own texts as a window would show them now: a message box's buttons, the
+// buttons and labels of Qt's own save dialog, a line edit's context menu.
+QStringList qtTextsShown()
+{
+    QStringList shown;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("t"), QStringLiteral("m"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    for (QAbstractButton* button : box.buttons()) shown << button->text();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) shown << button->text();
+    for (QLabel* label : dialog.findChildren<QLabel*>()) shown << label->text();
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    for (QAction* action : menu->actions()) shown << action->text();
+    return shown;
+}
+
+// Qt's texts speak the program's language, and follow the menu when it changes.
+TEST_F(LanguageTest, QtsOwnButtonsDialogsAndMenusSpeakTheChosenLanguage)
+{
+    ASSERT_TRUE(QFile::exists(qtTranslationsFile()))
+        << "Qt's Japanese texts are missing: " << qtTranslationsFile().toStdString()
+        << " (Debian's qt6-translations-l10n; scripts/install-deps.sh installs it)";
+    const QStringList japanese{QStringLiteral("OK"),         QStringLiteral("キャンセル"),
+                               QStringLiteral("保存(&S)"),   QStringLiteral("ファイル名(&N):"),
+                               QStringLiteral("コピー(&C)"), QStringLiteral("すべてを選択")};
+    const QStringList english{QStringLiteral("OK"),    QStringLiteral("Cancel"),
+                              QStringLiteral("&Save"), QStringLiteral("File &name:"),
+                              QStringLiteral("&Copy"), QStringLiteral("Select All")};
+    const auto showsAll = [](const QStringList& shown, const QStringList& texts) {
+        // A menu item carries its shortcut after a tab ("&Copy\tCtrl+C").
+        for (const QString& text : texts)
+            if (!shown.contains(text) &&
+                shown.filter(QRegularExpression(u'^' + QRegularExpression::escape(text) + u'\t')).isEmpty())
+                return testing::AssertionFailure() << "no " << text.toStdString();
+        return testing::AssertionSuccess();
+    };
+
+    startIn(Language::Japanese);
+    EXPECT_TRUE(showsAll(qtTextsShown(), japanese));
+    mainWindow->English1->trigger();
+    EXPECT_TRUE(showsAll(qtTextsShown(), english));
+    EXPECT_FALSE(qtTextsShown().contains(QStringLiteral("キャンセル")));
+    mainWindow->Japanese1->trigger();
+    EXPECT_TRUE(showsAll(qtTextsShown(), japanese));
+    startIn(Language::English);
+    EXPECT_TRUE(showsAll(qtTextsShown(), english));
 }
 
 // The panel after a change of language is what the same events draw in that

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <vector>
 
+#include "desktop/toolkit/language.h"
 #include "desktop/toolkit/panel_canvas.h"
 #include "main_window_fixture.h"
 #include "support/panel_sequences.h"
@@ -105,31 +106,56 @@ TEST_F(PanelPixelsTest, AtZeroVoltsTheBlueEdgesCoverTheBlackOnesRightOfTheSlopeF
     EXPECT_TRUE(isBlue(mainWindow->Panel->pixelAt(450, 350)));  // foot of the slope
 }
 
+// In either language: a label drawn over the other must leave nothing of it,
+// not even the faint edge of a glyph that reaches beyond its box, which each
+// drawing darkens (the English labels are narrower than the Japanese ones).
 TEST_F(PanelPixelsTest, TheBiasButtonsSwapThePolarityLabelsOverTheDrawing)
 {
-    mainWindow->N3->trigger();  // forward: "（－）" left, "（＋）" right
-    // The right label runs into the panel's edge at x = 745: compare the part of
-    // each label that both places show.
-    const QRect left(320, 300, 30, 12);
-    const QRect right(710, 300, 30, 12);
-    auto region = [this](const QRect& r) {
-        QImage out(r.size(), QImage::Format_ARGB32);
-        for (int y = 0; y < r.height(); ++y)
-            for (int x = 0; x < r.width(); ++x)
-                out.setPixel(x, y, mainWindow->Panel->pixelAt(r.x() + x, r.y() + y).rgba());
-        return out;
-    };
-    const QImage forwardLeft = region(left);
-    const QImage forwardRight = region(right);
-    ASSERT_NE(forwardLeft, forwardRight);
+    for (const texts::Language language : {texts::Language::Japanese, texts::Language::English}) {
+        SCOPED_TRACE(texts::languageCode(language).data());
+        // Windows made in the language; the pn schematic drawn with the bias
+        // checked beforehand, as a freshly drawn panel of that state.
+        const auto freshPanel = [&](QRadioButton* MainWindow::*bias) {
+            MainWindowTest::TearDown();
+            useLanguage(language);
+            MainWindowTest::SetUp();
+            (mainWindow->*bias)->click();
+            mainWindow->N3->trigger();
+            return mainWindow->Panel->image();
+        };
+        const QImage freshReverse = freshPanel(&MainWindow::RadioButton4);
+        const QImage freshForward = freshPanel(&MainWindow::RadioButton3);  // "（－）" left, "（＋）" right
 
-    mainWindow->RadioButton4->click();
-    EXPECT_EQ(region(left), forwardRight);
-    EXPECT_EQ(region(right), forwardLeft);
-    EXPECT_TRUE(isRed(mainWindow->Panel->pixelAt(400, 350)));  // the band lines stay
+        // The right label runs into the panel's edge at x = 745: compare the part of
+        // each label that both places show.
+        const QRect left(320, 300, 30, 12);
+        const QRect right(710, 300, 30, 12);
+        auto region = [this](const QRect& r) {
+            QImage out(r.size(), QImage::Format_ARGB32);
+            for (int y = 0; y < r.height(); ++y)
+                for (int x = 0; x < r.width(); ++x)
+                    out.setPixel(x, y, mainWindow->Panel->pixelAt(r.x() + x, r.y() + y).rgba());
+            return out;
+        };
+        const QImage forwardLeft = region(left);
+        const QImage forwardRight = region(right);
+        ASSERT_NE(forwardLeft, forwardRight);
 
-    mainWindow->RadioButton3->click();
-    EXPECT_EQ(region(left), forwardLeft);
+        for (int round = 0; round < 2; ++round) {
+            mainWindow->RadioButton4->click();
+            EXPECT_EQ(region(left), forwardRight);
+            EXPECT_EQ(region(right), forwardLeft);
+            EXPECT_TRUE(isRed(mainWindow->Panel->pixelAt(400, 350)));  // the band lines stay
+            EXPECT_EQ(mainWindow->Panel->image(), freshReverse);
+
+            mainWindow->RadioButton3->click();
+            EXPECT_EQ(region(left), forwardLeft);
+            EXPECT_EQ(mainWindow->Panel->image(), freshForward);
+        }
+    }
+    MainWindowTest::TearDown();
+    useLanguage(texts::Language::Japanese);
+    MainWindowTest::SetUp();
 }
 
 // Parameters whose coordinates land far beyond the panel: near ±2^31 after the

@@ -114,7 +114,9 @@ TEST(Ticks, LabelsTakeOnePrefixForTheAxisAndTheDecimalsOfTheStep)
         EXPECT_EQ(engineeringExponent(p.largest), p.exponent) << p.largest;
         EXPECT_EQ(siPrefix(engineeringExponent(p.largest)), p.prefix) << p.largest;
     }
-    EXPECT_EQ(powerOfTen(-3), "10^-3 ");
+    EXPECT_EQ(powerOfTen(-3), "10⁻³ ");
+    EXPECT_EQ(powerOfTen(12), "10¹² ");
+    EXPECT_EQ(powerOfTen(-20), "10⁻²⁰ ");
     EXPECT_EQ(powerOfTen(0), "");
 
     const struct {

@@ -42,6 +42,21 @@ TEST(EnglishTexts, EveryTextOfTheCatalogueHasItsEnglish)
     }
 }
 
+// English writes exponents as superscripts ("cm⁻³", "1/C²") and "≥", not the
+// Japanese texts' "cm^-3" or "≧".
+TEST(EnglishTexts, WriteExponentsAsSuperscriptsAndNoJapaneseSigns)
+{
+    const TableCatalogue english = englishTable();
+    for (int i = 0; i < kTextCount; ++i) {
+        const auto id = static_cast<TextId>(i);
+        const std::string_view text = english.text(id);
+        EXPECT_EQ(text.find('^'), std::string_view::npos) << nameOf(id) << ": " << text;
+        EXPECT_EQ(text.find("≧"), std::string_view::npos) << nameOf(id) << ": " << text;
+    }
+    EXPECT_EQ(english.text(TextId::DensityUnit), "(cm⁻³)");
+    EXPECT_EQ(english.text(TextId::AxisInverseSquare), "1/C² (%1pF⁻²)");
+}
+
 TEST(EnglishTexts, TheHelpKeepsItsThirteenLines)
 {
     const std::string help = helpText(englishTable());

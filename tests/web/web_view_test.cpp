@@ -196,6 +196,15 @@ TEST(WebSession, DomainErrorsWaitInOrderThenTheFailureThatEndedTheHandler)
               "[" + domain + "," + domain + "," + domain +
                   R"(,{"kind":"failureReport","title":"Depletion","text":"不正な浮動小数点数演算命令."}])");
     EXPECT_EQ(f.session.takeRequestsJson(), "[]");
+
+    // In another language both boxes take the application's title.
+    ASSERT_TRUE(f.session.setLanguage("en", R"({"MenuKinds":"Device"})"));
+    ASSERT_TRUE(f.session.handle("applyVoltage"));
+    const std::string requests = f.session.takeRequestsJson();
+    EXPECT_EQ(requests.rfind(R"([{"kind":"domainError","title":"Depletion","text":"pow: DOMAIN error"},)", 0),
+              0u)
+        << requests;
+    EXPECT_EQ(requests.find(R"("title":"depletion")"), std::string::npos) << requests;
 }
 
 TEST(WebSession, ABadBoxTextIsQuotedWholeInTheReport)

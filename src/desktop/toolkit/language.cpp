@@ -1,6 +1,9 @@
 #include "desktop/toolkit/language.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 #include <optional>
@@ -24,6 +27,7 @@ const QString kLanguageKey = QStringLiteral("language");
 struct LanguageState {
     texts::Language language = texts::Language::Japanese;
     std::optional<texts::TableCatalogue> english;  // read once
+    QPointer<QTranslator> qtTexts;  // Qt's own Japanese, while installed (owned by the application)
 };
 
 LanguageState& state()
@@ -52,7 +56,34 @@ texts::TableCatalogue readEnglish()
     return english;
 }
 
+// Qt's own texts (the buttons of message boxes and file dialogs, the context
+// menu of a line edit) follow the program's language: Qt speaks English by
+// itself and Japanese from the translations of the system's Qt (qtbase_ja.qm
+// of Debian's qt6-translations-l10n). Without them Qt's texts stay English.
+void useQtTexts(LanguageState& s, texts::Language language)
+{
+    if (s.qtTexts) {
+        QCoreApplication::removeTranslator(s.qtTexts);
+        delete s.qtTexts;
+    }
+    if (language != texts::Language::Japanese || QCoreApplication::instance() == nullptr) return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(qtTranslationsFile())) {
+        qWarning("Qt's Japanese texts are missing (%s): Qt's buttons and dialogs stay English",
+                 qPrintable(qtTranslationsFile()));
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    s.qtTexts = translator;
+}
+
 }  // namespace
+
+QString qtTranslationsFile()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
+}
 
 texts::Language languageOf(const QStringList& uiLanguages)
 {
@@ -85,6 +116,7 @@ const texts::Catalogue& useLanguage(texts::Language language)
 {
     LanguageState& s = state();
     s.language = language;
+    useQtTexts(s, language);
     if (language == texts::Language::Japanese) return texts::japaneseCatalogue();
     if (!s.english) s.english = readEnglish();
     return *s.english;

@@ -9,6 +9,7 @@
 // LC_ALL, LC_MESSAGES, LANG): Japanese when the first is Japanese, English
 // otherwise.
 
+#include <QString>
 #include <QStringList>
 #include <optional>
 
@@ -28,7 +29,11 @@ void rememberLanguage(texts::Language language);
 texts::Language startLanguage();
 
 // Makes the application speak `language` and returns its catalogue, which lives
-// as long as the program. Before any call the language is Japanese.
+// as long as the program: the program's texts and Qt's own (standard buttons,
+// file dialogs, context menus), which in Japanese come from qtTranslationsFile().
+// Before any call the language is Japanese, Qt's texts English.
 const texts::Catalogue& useLanguage(texts::Language language);
 texts::Language currentLanguage();
+// Qt's Japanese texts: qtbase_ja.qm in the translations folder of the Qt in use.
+QString qtTranslationsFile();
 const texts::Catalogue& currentCatalogue();

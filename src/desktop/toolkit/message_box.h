@@ -25,7 +25,8 @@ MessageBoxService* replaceMessageBoxService(MessageBoxService* service);
 QString applicationTitle();
 // The same rule for a given executable path or file name ("depletion" gives "Depletion").
 QString applicationTitleOf(const QString& executablePath);
-// Title of the domain-error box: the executable's file name without directory.
+// Title of the domain-error box in Japanese: the executable's file name without
+// directory (in English the box takes applicationTitle()).
 QString executableFileName();
 
 // The failure report of a message: "." appended when the last character sorts
