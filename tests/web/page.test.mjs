@@ -1,4 +1,4 @@
-// The browser edition in a real browser (the system's Chromium, headless), used
+// The browser edition in a real browser (the system's Chromium or Firefox, headless), used
 // as a person would: menus, radio buttons, typing, buttons, message boxes. What
 // the page shows is compared with the native reference running the same actions
 // (tests/web/web_reference.cpp, the desktop's build of the core): every box
@@ -24,17 +24,17 @@ import {
 
 const { url, referencePath } = pageUnderTest();
 
-let chromium;
+let shared;
 before(async () => {
-    chromium = await launchBrowser();
+    shared = await launchBrowser();
 });
 after(async () => {
-    await chromium?.close();
+    await shared?.close();
 });
 
 // A fresh page and reference; `check` runs actions on both and compares.
 async function session() {
-    const { page, log } = await openPage(chromium.browser, url);
+    const { page, log } = await openPage(shared.browser, url);
     const reference = new Reference(referencePath);
     const drawnTexts = [];
     const s = {
@@ -373,9 +373,9 @@ describe("a thousand random actions", () => {
 
 describe("a screen of twice the pixel density", () => {
     test("draws every logical pixel as a solid block of the native colour, also after the ratio changes", async () => {
-        const chromium1 = await launchBrowser({ deviceScaleFactor: 1 });
+        const atRatioOne = await launchBrowser({ deviceScaleFactor: 1 });
         try {
-            const { page, log } = await openPage(chromium1.browser, url);
+            const { page, log } = await openPage(atRatioOne.browser, url);
             const reference = new Reference(referencePath);
             const texts = [];
             const compare = async (ratio, label) => {
@@ -399,7 +399,7 @@ describe("a screen of twice the pixel density", () => {
             await reference.close();
             assert.deepEqual([...log.errors, ...log.console], []);
         } finally {
-            await chromium1.close();
+            await atRatioOne.close();
         }
     });
 });
