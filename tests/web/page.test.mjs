@@ -6,7 +6,7 @@
 // outside the texts.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { assertCleanLog, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
+import { assertCleanLog, inFirefox, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
 import {
     Reference,
     act,
@@ -85,11 +85,16 @@ describe("the page as it opens", () => {
         const { page, log } = s;
         assert.equal(await page.title(), "空乏層 — Depletion");
         assert.equal(await page.evaluate(() => document.documentElement.lang), "ja");
-        for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
-        assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
-            new Set(["index.html", "depletion.css", "depletion-layout.css", "depletion-core.js", "page-canvas.js", "page-core.js", "page-dialogs.js", "page-windows.js",
-                "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-start.js",
-                "depletion_en.js", "page-language.js"]));
+        // Firefox reports no request for a file: address over WebDriver BiDi (nor
+        // in its resource timing): which files the page loads is checked in
+        // Chromium only.
+        if (!inFirefox) {
+            for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
+            assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
+                new Set(["index.html", "depletion.css", "depletion-layout.css", "depletion-core.js", "page-canvas.js", "page-core.js", "page-dialogs.js", "page-windows.js",
+                    "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-start.js",
+                    "depletion_en.js", "page-language.js"]));
+        }
         const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
         assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
         assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
