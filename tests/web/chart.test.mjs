@@ -341,8 +341,9 @@ describe("the characteristics window", () => {
         const { page, reference } = s;
         try {
             await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }, { chartBox: "UpperBox", text: "0.5" }]);
+            // Up to 10 s for a download to land: the machine may be busy.
             const waitFor = async (name) => {
-                for (let i = 0; i < 200 && !readdirSync(folder).includes(name); ++i) await sleep(25);
+                for (let i = 0; i < 400 && !readdirSync(folder).includes(name); ++i) await sleep(25);
                 return readFileSync(join(folder, name));
             };
             await page.click("#characteristics-save-csv");
