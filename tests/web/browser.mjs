@@ -1,5 +1,8 @@
-// Starting the system's Chromium for the browser tests and benchmarks, and
-// opening the page with every console message, page error and request recorded.
+// Starting the browser of the tests and benchmarks (the system's Chromium, or
+// its Firefox ESR when DEPLETION_BROWSER says "firefox"), and opening the page
+// with every console message, page error and request recorded. Chromium is
+// driven through its DevTools protocol, Firefox through WebDriver BiDi: the
+// tests use only what puppeteer offers over both.
 import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -7,16 +10,31 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
+export const browserNames = ["chromium", "firefox"];
+export const browserName = process.env.DEPLETION_BROWSER || "chromium";
+if (!browserNames.includes(browserName)) throw new Error(`DEPLETION_BROWSER is chromium or firefox, not ${browserName}`);
+export const inFirefox = browserName === "firefox";
 export const chromiumPath = process.env.DEPLETION_CHROMIUM || "/usr/bin/chromium";
+export const firefoxPath = process.env.DEPLETION_FIREFOX || "/usr/bin/firefox-esr";
 
-// A headless Chromium with a fresh profile that talks to nothing on its own.
-export async function launchBrowser({ deviceScaleFactor = 1, lang = "ja-JP" } = {}) {
-    const profile = mkdtempSync(join(tmpdir(), "depletion-chromium-"));
-    const browser = await puppeteer.launch({
+// A headless browser (`name`: chromium or firefox) with a fresh profile that
+// talks to nothing on its own, whose user prefers the language `lang`
+// (navigator.language).
+export async function launchBrowser({ deviceScaleFactor = 1, lang = "ja-JP", name = browserName } = {}) {
+    const profile = mkdtempSync(join(tmpdir(), `depletion-${name}-`));
+    const common = { headless: true, userDataDir: profile, defaultViewport: { width: 800, height: 620, deviceScaleFactor } };
+    const browser = await puppeteer.launch(name === "firefox" ? firefoxOptions(common, lang) : chromiumOptions(common, lang));
+    const close = async () => {
+        await browser.close();
+        rmSync(profile, { recursive: true, force: true });
+    };
+    return { browser, close };
+}
+
+function chromiumOptions(common, lang) {
+    return {
+        ...common,
         executablePath: chromiumPath,
-        headless: true,
-        userDataDir: profile,
-        defaultViewport: { width: 800, height: 620, deviceScaleFactor },
         args: [
             "--headless",
             "--no-sandbox",
@@ -30,12 +48,27 @@ export async function launchBrowser({ deviceScaleFactor = 1, lang = "ja-JP" } = 
             `--lang=${lang}`,
             `--accept-lang=${lang}`,  // what headless Chromium gives navigator.language
         ],
-    });
-    const close = async () => {
-        await browser.close();
-        rmSync(profile, { recursive: true, force: true });
     };
-    return { browser, close };
+}
+
+// puppeteer's own preferences already keep Firefox from updating, reporting and
+// fetching on start; these add the user's languages and close what remains.
+function firefoxOptions(common, lang) {
+    return {
+        ...common,
+        browser: "firefox",
+        executablePath: firefoxPath,
+        extraPrefsFirefox: {
+            "intl.accept_languages": lang,  // what Firefox gives navigator.language
+            "intl.locale.requested": lang,
+            "network.dns.disablePrefetch": true,
+            "network.prefetch-next": false,
+            "browser.safebrowsing.update.enabled": false,
+            "captivedetect.canonicalURL": "",
+            "network.captive-portal-service.enabled": false,
+            "network.connectivity-service.enabled": false,
+        },
+    };
 }
 
 // The page and the native reference under test, as run-browser-tests.sh names

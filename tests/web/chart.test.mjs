@@ -1,5 +1,5 @@
 // The characteristics window of the page in a real browser (the system's
-// Chromium, headless), used as a person would, compared with the native
+// Chromium or Firefox, headless), used as a person would, compared with the native
 // reference running the same actions (tests/web/web_reference.cpp): the status
 // line, the boxes and slider, the operating point, the lines read from the 1/C²
 // line, the CSV, and where the plots put their colours.
@@ -14,14 +14,14 @@ import { Reference, act, canvasPixels, chartView, expectedChartView, hex, settle
 
 const { url, referencePath } = pageUnderTest();
 
-let chromium;
+let shared;
 const references = new Set();  // ended after the tests, also those a failed test left running
 before(async () => {
-    chromium = await launchBrowser();
+    shared = await launchBrowser();
 });
 after(async () => {
     for (const reference of references) reference.child.kill();
-    await chromium?.close();
+    await shared?.close();
 });
 
 function startReference() {
@@ -61,9 +61,10 @@ function colourSurvey(pixels, boxes, ratio) {
     return { found, outside };
 }
 
-// A fresh page and reference; `close` checks that the page logged no error.
-async function session() {
-    const { page, log } = await openPage(chromium.browser, url);
+// A fresh page (in the shared browser, or in `context`) and reference; `close`
+// checks that the page logged no error.
+async function session(context = shared.browser) {
+    const { page, log } = await openPage(context, url);
     const reference = startReference();
     return {
         page,
@@ -256,7 +257,7 @@ describe("the characteristics window", () => {
     test("draws the curves inside the plot boxes only, sharp at twice the pixel density, again on a change of language", async () => {
         const twice = await launchBrowser({ deviceScaleFactor: 2 });
         try {
-            for (const [browser, ratio] of [[chromium.browser, 1], [twice.browser, 2]]) {
+            for (const [browser, ratio] of [[shared.browser, 1], [twice.browser, 2]]) {
                 const { page, log } = await openPage(browser, url);
                 const reference = startReference();
                 const { boxes } = await reference.ask("plotboxes 760 384");
@@ -333,12 +334,12 @@ describe("the characteristics window", () => {
     });
 
     test("saves the reference's CSV and the plots as PNG through the browser's downloads", async () => {
-        const s = await session();
-        const { page, reference } = s;
         const folder = mkdtempSync(join(tmpdir(), "depletion-downloads-"));
+        // A context of its own, whose downloads go to the folder without asking.
+        const context = await shared.browser.createBrowserContext({ downloadBehavior: { policy: "allow", downloadPath: folder } });
+        const s = await session(context);
+        const { page, reference } = s;
         try {
-            const cdp = await page.createCDPSession();
-            await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
             await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }, { chartBox: "UpperBox", text: "0.5" }]);
             // A download appears under its name once it is complete; a busy
             // machine (the sanitizer build's run) can take many seconds.
@@ -376,9 +377,10 @@ describe("the characteristics window", () => {
             const png = await waitFor("depletion.png");
             assert.equal(png.subarray(1, 4).toString("latin1"), "PNG");
             assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [760, 384]);
+            await s.close();
         } finally {
+            await context.close();
             rmSync(folder, { recursive: true, force: true });
         }
-        await s.close();
     });
 });

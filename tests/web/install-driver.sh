@@ -4,7 +4,7 @@
 # package-lock.json, with npm ci into tests/web/node_modules, again
 # only when the lock file has changed. npm's cache goes where the first argument
 # says (inside the build directory), and no browser is ever downloaded: the
-# tests use the system's Chromium.
+# tests use the system's Chromium and Firefox ESR.
 # Usage: install-driver.sh <npm-cache-dir>
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"

@@ -2,7 +2,7 @@
 // choice or the browser's languages, switched at run time from the menu
 // "Language / 言語". What the page shows in a language is compared with the
 // native reference (tests/web/web_reference.cpp) given the same table.
-// Each test starts its own Chromium: a remembered choice stays in a profile.
+// Each test starts its own browser: a remembered choice stays in a profile.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { assertCleanLog, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
@@ -25,11 +25,11 @@ const { url, referencePath } = pageUnderTest();
 const japaneseScript = /[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]/;
 
 async function withBrowser(options, body) {
-    const chromium = await launchBrowser(options);
+    const launched = await launchBrowser(options);
     try {
-        return await body(chromium.browser);
+        return await body(launched.browser);
     } finally {
-        await chromium.close();
+        await launched.close();
     }
 }
 

@@ -1,4 +1,4 @@
-// The browser edition in a real browser (the system's Chromium, headless), used
+// The browser edition in a real browser (the system's Chromium or Firefox, headless), used
 // as a person would: menus, radio buttons, typing, buttons, message boxes. What
 // the page shows is compared with the native reference running the same actions
 // (tests/web/web_reference.cpp, the desktop's build of the core): every box
@@ -6,7 +6,7 @@
 // outside the texts.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { assertCleanLog, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
+import { assertCleanLog, inFirefox, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
 import {
     Reference,
     act,
@@ -24,17 +24,17 @@ import {
 
 const { url, referencePath } = pageUnderTest();
 
-let chromium;
+let shared;
 before(async () => {
-    chromium = await launchBrowser();
+    shared = await launchBrowser();
 });
 after(async () => {
-    await chromium?.close();
+    await shared?.close();
 });
 
 // A fresh page and reference; `check` runs actions on both and compares.
 async function session() {
-    const { page, log } = await openPage(chromium.browser, url);
+    const { page, log } = await openPage(shared.browser, url);
     const reference = new Reference(referencePath);
     const drawnTexts = [];
     const s = {
@@ -85,11 +85,16 @@ describe("the page as it opens", () => {
         const { page, log } = s;
         assert.equal(await page.title(), "空乏層 — Depletion");
         assert.equal(await page.evaluate(() => document.documentElement.lang), "ja");
-        for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
-        assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
-            new Set(["index.html", "depletion.css", "depletion-layout.css", "depletion-core.js", "page-canvas.js", "page-core.js", "page-dialogs.js", "page-windows.js",
-                "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-start.js",
-                "depletion_en.js", "page-language.js"]));
+        // Firefox reports no request for a file: address over WebDriver BiDi (nor
+        // in its resource timing): which files the page loads is checked in
+        // Chromium only.
+        if (!inFirefox) {
+            for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
+            assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
+                new Set(["index.html", "depletion.css", "depletion-layout.css", "depletion-core.js", "page-canvas.js", "page-core.js", "page-dialogs.js", "page-windows.js",
+                    "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-start.js",
+                    "depletion_en.js", "page-language.js"]));
+        }
         const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
         assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
         assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
@@ -373,9 +378,9 @@ describe("a thousand random actions", () => {
 
 describe("a screen of twice the pixel density", () => {
     test("draws every logical pixel as a solid block of the native colour, also after the ratio changes", async () => {
-        const chromium1 = await launchBrowser({ deviceScaleFactor: 1 });
+        const atRatioOne = await launchBrowser({ deviceScaleFactor: 1 });
         try {
-            const { page, log } = await openPage(chromium1.browser, url);
+            const { page, log } = await openPage(atRatioOne.browser, url);
             const reference = new Reference(referencePath);
             const texts = [];
             const compare = async (ratio, label) => {
@@ -399,7 +404,7 @@ describe("a screen of twice the pixel density", () => {
             await reference.close();
             assert.deepEqual([...log.errors, ...log.console], []);
         } finally {
-            await chromium1.close();
+            await atRatioOne.close();
         }
     });
 });
