@@ -57,7 +57,7 @@ public:
 
 private:
     Device device_;
-    const Profiles& profiles_;
+    Profiles profiles_;  // a copy: a diagram may outlive the profiles it was made from
     BandMaterial material_;
     double intrinsicAtReference_;  // Ei where ψ = 0
     double conductionAboveIntrinsic_;
