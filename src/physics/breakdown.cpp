@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "physics/material.h"
+#include "physics/constants.h"
 
 namespace junction {
 
 namespace {
 
-constexpr double kFitVoltage = 60;               // V
-constexpr double kFitGap = 1.1;                  // eV
-constexpr double kFitDoping = 1e16 * 1e6;        // m⁻³
-constexpr double kLowestFitDoping = 1e14 * 1e6;  // m⁻³
-constexpr double kAvalancheGaps = 6;             // VB above 6 Eg/q: avalanche dominates
+constexpr double kFitVoltage = 60;                                            // V
+constexpr double kFitGap = 1.1;                                               // eV
+constexpr double kFitDoping = 1e16 * kPerCubicMetrePerCubicCentimetre;        // m⁻³
+constexpr double kLowestFitDoping = 1e14 * kPerCubicMetrePerCubicCentimetre;  // m⁻³
+constexpr double kAvalancheGaps = 6;  // VB above 6 Eg/q: avalanche dominates
 
 }  // namespace
 

@@ -59,7 +59,7 @@ Relation relationOf(Device device, const Semiconductor& s, double kelvin, double
                                                                                : Relation::MetalBelow;
 }
 
-bool isRectifying(Device device, const Semiconductor& s, double kelvin, double workFunction, double doping)
+bool metalRectifies(Device device, const Semiconductor& s, double kelvin, double workFunction, double doping)
 {
     return schottkyBuiltInVoltage(device, s, kelvin, workFunction, doping) > 0;
 }

@@ -42,7 +42,7 @@ double semiconductorWorkFunction(Device device, const Semiconductor& s, double k
 // φm<φs. On n-type φm>φs rectifies, on p-type φm<φs does: the same fact as
 // the sign of schottkyBuiltInVoltage.
 Relation relationOf(Device device, const Semiconductor& s, double kelvin, double workFunction, double doping);
-bool isRectifying(Device device, const Semiconductor& s, double kelvin, double workFunction, double doping);
+bool metalRectifies(Device device, const Semiconductor& s, double kelvin, double workFunction, double doping);
 
 // The depletion approximation with complete ionisation takes the majority
 // density of each neutral side as its doping, which needs ni far below it: once

@@ -6,7 +6,7 @@ namespace junction {
 
 namespace {
 
-constexpr double kPerCubicCentimetre = 1e6;  // m⁻³ per cm⁻³
+constexpr double kPerCubicCentimetre = kPerCubicMetrePerCubicCentimetre;
 
 // Sources:
 //  [N] D. A. Neamen, Semiconductor Physics and Devices, 3rd ed. (McGraw-Hill,

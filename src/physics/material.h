@@ -3,20 +3,13 @@
 // the intrinsic carrier density at any temperature of the valid range. SI
 // inside: temperatures in K, potentials in V (an energy in eV divided by q),
 // densities in m⁻³.
-//
-// The main window keeps the course's two constants (constants.h); the material
-// physics uses the exact SI values of 2019, since it meets published tables
-// made with them.
 
 #include <array>
 #include <string_view>
 
-namespace junction {
+#include "physics/constants.h"
 
-// CODATA 2018, exact by the SI of 2019.
-inline constexpr double kBoltzmann = 1.380649e-23;                 // J/K
-inline constexpr double kElementaryChargeSi = 1.602176634e-19;     // C
-inline constexpr double kVacuumPermittivitySi = 8.8541878128e-12;  // F/m (CODATA 2018)
+namespace junction {
 
 // The thermal voltage kT/q in V.
 constexpr double thermalVoltage(double kelvin)

@@ -28,12 +28,6 @@ inline const std::string& voltageBoxText(const ParameterTexts& texts)
     return texts[5];
 }
 
-// Scales of the parameter boxes to SI. They are doubles like every other constant
-// of the formulas; with them the example area 0.1 mm^2 is stored as exactly the
-// double nearest to 1e-7 m^2.
-inline constexpr double kSquareMetresPerSquareMillimetre = 1e-6;
-inline constexpr double kPerCubicMetrePerCubicCentimetre = 1e6;
-
 // The commands' prelude. Each box is converted and stored before the next is
 // read, so a box that is not a number (conversion error) or too large
 // (overflow) leaves the fields before it stored as typed and the rest

@@ -111,16 +111,17 @@ TEST(SchottkyContact, RectifiesExactlyWhenTheProgramsRelationSaysSo)
             const Relation relation = relationOf(device, si(), 300, metal.workFunction, N);
             const Relation rectifyingRelation =
                 device == Device::SchottkyN ? Relation::MetalAbove : Relation::MetalBelow;
-            EXPECT_EQ(isRectifying(device, si(), 300, metal.workFunction, N), relation == rectifyingRelation);
+            EXPECT_EQ(metalRectifies(device, si(), 300, metal.workFunction, N),
+                      relation == rectifyingRelation);
         }
     }
     // φs of Si at 1e16 cm⁻³ is χ + 0.21 V ≈ 4.22 V on n-type and
     // χ + Eg − 0.18 V ≈ 4.96 V on p-type: Pt (5.65 V) rectifies on n-Si and is
     // ohmic on p-Si, Al (4.28 V) rectifies on p-Si, a typed 4.0 V is ohmic on n-Si.
-    EXPECT_TRUE(isRectifying(Device::SchottkyN, si(), 300, 5.65, N));
-    EXPECT_FALSE(isRectifying(Device::SchottkyP, si(), 300, 5.65, N));
-    EXPECT_TRUE(isRectifying(Device::SchottkyP, si(), 300, 4.28, N));
-    EXPECT_FALSE(isRectifying(Device::SchottkyN, si(), 300, 4.0, N));
+    EXPECT_TRUE(metalRectifies(Device::SchottkyN, si(), 300, 5.65, N));
+    EXPECT_FALSE(metalRectifies(Device::SchottkyP, si(), 300, 5.65, N));
+    EXPECT_TRUE(metalRectifies(Device::SchottkyP, si(), 300, 4.28, N));
+    EXPECT_FALSE(metalRectifies(Device::SchottkyN, si(), 300, 4.0, N));
     EXPECT_TRUE(near(semiconductorWorkFunction(Device::SchottkyN, si(), 300, N), 4.216, 0.001));
     EXPECT_TRUE(near(semiconductorWorkFunction(Device::SchottkyP, si(), 300, N), 4.955, 0.001));
     // The p-type barrier and the n-type barrier add up to the gap.
