@@ -63,26 +63,26 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int depletion_chart_event(const char* control, const char* value)
 {
     web::Session* session = web::pageSession();
-    return session && session->chart().handle(control, value) ? 1 : 0;
+    return session && session->characteristics().handle(control, value) ? 1 : 0;
 }
 
 // The user closed the window.
 EMSCRIPTEN_KEEPALIVE void depletion_chart_close()
 {
-    if (web::Session* session = web::pageSession()) session->chart().close();
+    if (web::Session* session = web::pageSession()) session->characteristics().close();
 }
 
 // The window's state as JSON, and its sweep as CSV (empty without one).
 EMSCRIPTEN_KEEPALIVE const char* depletion_chart_state()
 {
     const web::Session* session = web::pageSession();
-    return web::give(session ? session->chart().stateJson() : "{}");
+    return web::give(session ? session->characteristics().stateJson() : "{}");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* depletion_chart_csv()
 {
     const web::Session* session = web::pageSession();
-    return web::give(session ? session->chart().csv() : "");
+    return web::give(session ? session->characteristics().csv() : "");
 }
 
 // The plots drawn onto the page's plot canvas, a picture of width x height
@@ -94,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE void depletion_chart_draw(int width, int height)
     const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
     PagePlot surface;
     web::WebPlotCanvas canvas(surface, size.width, size.height);
-    session->chart().draw(canvas, size);
+    session->characteristics().draw(canvas, size);
 }
 
 }  // extern "C"

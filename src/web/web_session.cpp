@@ -47,7 +47,7 @@ std::vector<Request> RequestQueue::take()
 }
 
 Session::Session(diagram::Canvas& canvas, std::string decimalSeparator)
-    : model_(requests_, canvas, std::move(decimalSeparator)), chart_(model_.catalogue())
+    : model_(requests_, canvas, std::move(decimalSeparator)), characteristics_(model_.catalogue())
 {
     requests_.setModel(model_);
 }
@@ -135,8 +135,8 @@ bool Session::handle(std::string_view event)
     if (!known) return false;
     // As on the desktop: the window opens at the state the handler left, and
     // follows the main window after each of its events.
-    if (requests_.takeCharacteristicsAsked()) chart_.open(model_);
-    chart_.follow(model_);
+    if (requests_.takeCharacteristicsAsked()) characteristics_.open(model_);
+    characteristics_.follow(model_);
     return true;
 }
 
@@ -144,20 +144,20 @@ bool Session::setBoxText(int box, std::string text)
 {
     if (box < 0 || box >= main_window::kBoxCount) return false;
     model_.setBoxText(static_cast<main_window::Box>(box), std::move(text));
-    chart_.follow(model_);
+    characteristics_.follow(model_);
     return true;
 }
 
 void Session::setDecimalSeparator(std::string separator)
 {
     model_.setDecimalSeparator(std::move(separator));
-    chart_.follow(model_);
+    characteristics_.follow(model_);
 }
 
 void Session::setCatalogue(const texts::Catalogue& catalogue)
 {
     model_.setCatalogue(catalogue);
-    chart_.setCatalogue(catalogue);
+    characteristics_.setCatalogue(catalogue);
 }
 
 bool Session::setLanguage(const std::string& code, std::string_view tableJson)

@@ -107,15 +107,15 @@ public:
 
     const main_window::MainWindowModel& model() const { return model_; }
     // The characteristics window: its events, state, plots and CSV.
-    CharacteristicsSession& chart() { return chart_; }
-    const CharacteristicsSession& chart() const { return chart_; }
+    CharacteristicsSession& characteristics() { return characteristics_; }
+    const CharacteristicsSession& characteristics() const { return characteristics_; }
 
 private:
     // Before the model, which points into it until the end.
     std::map<std::string, texts::TableCatalogue, std::less<>> translations_;
     RequestQueue requests_;
     main_window::MainWindowModel model_;
-    CharacteristicsSession chart_;
+    CharacteristicsSession characteristics_;
 };
 
 // A JSON string literal of UTF-8 text: quoted, with quotes, backslashes and

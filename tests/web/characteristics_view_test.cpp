@@ -146,7 +146,7 @@ public:
 
 struct ChartFixture {
     ChartFixture() { session.handle("start"); }
-    std::string state() const { return session.chart().stateJson(); }
+    std::string state() const { return session.characteristics().stateJson(); }
     bool has(const std::string& part) const { return state().find(part) != std::string::npos; }
     class NoPanel : public PanelSurface {
         void fill(int, int, int, int, diagram::Colour) override {}
@@ -165,18 +165,18 @@ TEST(CharacteristicsSession, OpensFromTheMenuAndFollowsTheMainWindowOnlyWhileSho
     f.session.handle("choosePn");
     f.session.handle("checkReverseBias");
     f.session.setBoxText(5, "2");
-    EXPECT_FALSE(f.session.chart().shown());
+    EXPECT_FALSE(f.session.characteristics().shown());
     f.session.handle("showCharacteristics");
-    ASSERT_TRUE(f.session.chart().shown());
+    ASSERT_TRUE(f.session.characteristics().shown());
     EXPECT_TRUE(f.has(R"("voltage":"-2")")) << f.state();  // the main window's, negated in reverse
 
     f.session.setBoxText(5, "3");  // an edit of the voltage box is followed as typed
     EXPECT_TRUE(f.has(R"("voltage":"-3")")) << f.state();
-    ASSERT_TRUE(f.session.chart().handle("VoltageBox", "-1.5"));
+    ASSERT_TRUE(f.session.characteristics().handle("VoltageBox", "-1.5"));
     f.session.handle("applyVoltage");  // leaves the inputs as they are: the window's own voltage stays
     EXPECT_TRUE(f.has(R"("voltage":"-1.5")")) << f.state();
 
-    f.session.chart().close();
+    f.session.characteristics().close();
     f.session.setBoxText(5, "4");
     f.session.setBoxText(0, "x");
     EXPECT_TRUE(f.has(R"("voltage":"-1.5")")) << "closed, it follows nothing";
@@ -191,7 +191,7 @@ TEST(CharacteristicsSession, EventsByControlNameRejectWhatNoControlGives)
     ChartFixture f;
     f.session.handle("chooseSchottkyN");
     f.session.handle("showCharacteristics");
-    CharacteristicsSession& chart = f.session.chart();
+    CharacteristicsSession& chart = f.session.characteristics();
     for (const auto& [control, value] :
          std::vector<std::pair<std::string, std::string>>{{"VoltageSlider", ""},
                                                           {"VoltageSlider", "-1"},
@@ -224,7 +224,7 @@ TEST(CharacteristicsSession, TakesTheMainWindowsCatalogue)
     EXPECT_TRUE(f.has("\"status\":" + japanese)) << f.state();
     MarkedCatalogue marked;
     f.session.setCatalogue(marked);
-    EXPECT_EQ(&f.session.chart().model().catalogue(), &f.session.model().catalogue());
+    EXPECT_EQ(&f.session.characteristics().model().catalogue(), &f.session.model().catalogue());
     EXPECT_TRUE(f.has(R"("status":"marked")")) << f.state();
 }
 
@@ -241,7 +241,7 @@ TEST(CharacteristicsSession, PicturesOfAnySizeAreDrawnWithinBounds)
         RecordingPlot surface;
         const characteristics::PictureSize size = CharacteristicsSession::pictureSize(w, h);
         WebPlotCanvas canvas(surface, size.width, size.height);
-        f.session.chart().draw(canvas, size);
+        f.session.characteristics().draw(canvas, size);
         ASSERT_FALSE(surface.fills.empty());
         for (const Fill& fill : surface.fills)
             ASSERT_TRUE(fill.left >= 0 && fill.top >= 0 && fill.right <= w && fill.bottom <= h)

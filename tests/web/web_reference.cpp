@@ -198,16 +198,17 @@ int main()
             const std::size_t gap = rest.find(' ');
             const std::string control = rest.substr(0, gap);
             if (!fromHex(gap == std::string::npos ? "" : rest.substr(gap + 1), text) ||
-                !w->session.chart().handle(control, text)) {
+                !w->session.characteristics().handle(control, text)) {
                 std::cerr << "bad chart command: " << line << '\n';
                 return 2;
             }
         } else if (command == "chartclose") {
-            w->session.chart().close();
+            w->session.characteristics().close();
         } else if (command == "chartquery") {
-            std::cout << "{\"chart\":" << w->session.chart().stateJson() << "}\n" << std::flush;
+            std::cout << "{\"chart\":" << w->session.characteristics().stateJson() << "}\n" << std::flush;
         } else if (command == "chartcsv") {
-            std::cout << "{\"csv\":" << web::jsonString(w->session.chart().csv()) << "}\n" << std::flush;
+            std::cout << "{\"csv\":" << web::jsonString(w->session.characteristics().csv()) << "}\n"
+                      << std::flush;
         } else if (command == "plotboxes") {
             int width = 0, height = 0;
             if (std::sscanf(rest.c_str(), "%d %d", &width, &height) != 2) {
