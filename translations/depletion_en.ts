@@ -604,6 +604,216 @@
         <translation>d</translation>
     </message>
     <message>
+        <source>材料</source>
+        <comment>MaterialGroup</comment>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>半導体</source>
+        <comment>SemiconductorLabel</comment>
+        <translation>Semiconductor</translation>
+    </message>
+    <message>
+        <source>温度T＝</source>
+        <comment>TemperatureLabel</comment>
+        <translation>T =</translation>
+    </message>
+    <message>
+        <source>(K)</source>
+        <comment>KelvinUnit</comment>
+        <translation>(K)</translation>
+    </message>
+    <message>
+        <source>真性キャリア密度ni＝</source>
+        <comment>IntrinsicLabel</comment>
+        <translation>ni =</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <comment>MetalLabel</comment>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>仕事関数φm＝</source>
+        <comment>WorkFunctionLabel</comment>
+        <translation>φm =</translation>
+    </message>
+    <message>
+        <source>(eV)</source>
+        <comment>ElectronVoltUnit</comment>
+        <translation>(eV)</translation>
+    </message>
+    <message>
+        <source>%1（%2 eV）</source>
+        <comment>MetalItem</comment>
+        <translation>%1 (%2 eV)</translation>
+    </message>
+    <message>
+        <source>手入力</source>
+        <comment>MetalTyped</comment>
+        <translation>typed</translation>
+    </message>
+    <message>
+        <source>ドーピングからの拡散電位 Vbi＝%1 V（入力 Vd＝%2 V）</source>
+        <comment>BuiltInLine</comment>
+        <translation>Vbi from the doping = %1 V (typed Vd = %2 V)</translation>
+    </message>
+    <message>
+        <source>障壁 φB＝%1 eV、この金属は %2（%3）</source>
+        <comment>BarrierLine</comment>
+        <translation>Barrier φB = %1 eV; this metal gives %2 (%3)</translation>
+    </message>
+    <message>
+        <source>整流性</source>
+        <comment>Rectifying</comment>
+        <translation>rectifying</translation>
+    </message>
+    <message>
+        <source>オーム性</source>
+        <comment>Ohmic</comment>
+        <translation>ohmic</translation>
+    </message>
+    <message>
+        <source>バンド図は入力Vdで曲がります（差 %1 V）</source>
+        <comment>VdDiffers</comment>
+        <translation>The bands bend by the typed Vd (%1 V apart)</translation>
+    </message>
+    <message>
+        <source>Ｖｄに反映</source>
+        <comment>UseForVd</comment>
+        <translation>Use for Vd</translation>
+    </message>
+    <message>
+        <source>電圧特性</source>
+        <comment>PageVoltage</comment>
+        <translation>Voltage characteristics</translation>
+    </message>
+    <message>
+        <source>バンド図・キャリア</source>
+        <comment>PageBands</comment>
+        <translation>Bands and carriers</translation>
+    </message>
+    <message>
+        <source>エネルギーバンド図</source>
+        <comment>PlotBands</comment>
+        <translation>Energy bands</translation>
+    </message>
+    <message>
+        <source>エネルギーバンド図（Ｖ＝%1 V）</source>
+        <comment>PlotBandsAt</comment>
+        <translation>Energy bands (V = %1 V)</translation>
+    </message>
+    <message>
+        <source>キャリア密度 n(x), p(x)</source>
+        <comment>PlotCarriers</comment>
+        <translation>Carrier densities n(x), p(x)</translation>
+    </message>
+    <message>
+        <source>E (eV)</source>
+        <comment>AxisEnergy</comment>
+        <translation>E (eV)</translation>
+    </message>
+    <message>
+        <source>n, p (cm⁻³)</source>
+        <comment>AxisCarriers</comment>
+        <translation>n, p (cm⁻³)</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>LegendElectrons</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>LegendHoles</comment>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Ec</source>
+        <comment>LevelEc</comment>
+        <translation>Ec</translation>
+    </message>
+    <message>
+        <source>Ev</source>
+        <comment>LevelEv</comment>
+        <translation>Ev</translation>
+    </message>
+    <message>
+        <source>Ei</source>
+        <comment>LevelEi</comment>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>EF</source>
+        <comment>LevelEf</comment>
+        <translation>EF</translation>
+    </message>
+    <message>
+        <source>EFn</source>
+        <comment>LevelEfn</comment>
+        <translation>EFn</translation>
+    </message>
+    <message>
+        <source>EFp</source>
+        <comment>LevelEfp</comment>
+        <translation>EFp</translation>
+    </message>
+    <message>
+        <source>φB＝%1 eV</source>
+        <comment>BarrierMark</comment>
+        <translation>φB = %1 eV</translation>
+    </message>
+    <message>
+        <source>臨界電界</source>
+        <comment>CriticalFieldMark</comment>
+        <translation>critical field</translation>
+    </message>
+    <message>
+        <source>VB</source>
+        <comment>VbMark</comment>
+        <translation>VB</translation>
+    </message>
+    <message>
+        <source>最大電界Emax＝</source>
+        <comment>PeakFieldLabel</comment>
+        <translation>Peak field Emax =</translation>
+    </message>
+    <message>
+        <source>（MV/m）</source>
+        <comment>FieldUnit</comment>
+        <translation>(MV/m)</translation>
+    </message>
+    <message>
+        <source>降伏電圧VB≈</source>
+        <comment>BreakdownLabel</comment>
+        <translation>Breakdown VB ≈</translation>
+    </message>
+    <message>
+        <source>なだれ降伏：逆電圧が降伏電圧VB≈%1 Vを超え、空乏層の数値は接合を表していません</source>
+        <comment>Avalanche</comment>
+        <translation>Avalanche breakdown: the reverse voltage is past VB ≈ %1 V; the depletion numbers no longer describe the junction</translation>
+    </message>
+    <message>
+        <source>ni＝%1 cm⁻³ が軽い側のドーピングの1/10を超え、空乏近似は成り立ちません</source>
+        <comment>NotDepleted</comment>
+        <translation>ni = %1 cm⁻³ is above a tenth of the lighter doping: the depletion approximation does not hold</translation>
+    </message>
+    <message>
+        <source>空乏近似が成り立たないため描きません</source>
+        <comment>NotDrawn</comment>
+        <translation>Not drawn: the depletion approximation does not hold</translation>
+    </message>
+    <message>
+        <source>温度T: 50〜600 Kの範囲で入れてください</source>
+        <comment>TemperatureRange</comment>
+        <translation>T: enter a temperature from 50 to 600 K</translation>
+    </message>
+    <message>
+        <source>仕事関数φm: 1〜7 eVの範囲で入れてください</source>
+        <comment>WorkFunctionRange</comment>
+        <translation>φm: enter a work function from 1 to 7 eV</translation>
+    </message>
+    <message>
         <source>空乏層 — Depletion</source>
         <comment>PageTitle</comment>
         <translation>Depletion layer — Depletion</translation>

@@ -8,6 +8,8 @@
 #include "numbers/number_text.h"
 #include "numbers/scaled.h"
 #include "numbers/text_to_number.h"
+#include "physics/breakdown.h"
+#include "physics/equilibrium.h"
 #include "physics/junction_io.h"
 #include "physics/prelude.h"
 #include "plot/ticks.h"
@@ -30,6 +32,10 @@ constexpr double kPerCubicCentimetrePerCubicMetre = 1 / kPerCubicMetrePerCubicCe
 // beside them: the fit agrees with the inputs to about 1e-13, and nine digits
 // show a typed value whole.
 constexpr int kReadBackDigits = 9;
+// Vbi as "Use for Vd" writes it: to the millivolt at silicon's 0.7 V or so,
+// finer than kT/q.
+constexpr int kBuiltInDigits = 4;
+constexpr double kVoltsPerMegavolt = 1e6;
 
 // value × scale in the number text: what a result box of the main window shows.
 std::string scaledText(double value, double scale, std::string_view separator)
@@ -55,17 +61,6 @@ TextId captionOf(junction::Parameter box)
     return TextId::AcceptorLabel;
 }
 
-// The number text of x rounded to `digits` significant digits.
-std::string significantText(double x, int digits, std::string_view separator)
-{
-    if (x == 0 || !std::isfinite(x)) return numbers::numberText(x, separator);
-    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    const int shift = digits - 1 - e;
-    if (std::abs(shift) > 290) return numbers::numberText(x, separator);
-    const double scale = std::pow(10.0, shift);
-    return numbers::numberText(std::round(x * scale) / scale, separator);
-}
-
 }  // namespace
 
 Inputs inputsOf(const main_window::MainWindowModel& mainWindow)
@@ -89,6 +84,7 @@ CharacteristicsModel::CharacteristicsModel(const texts::Catalogue& catalogue) : 
 void CharacteristicsModel::open(const Inputs& inputs)
 {
     if (inputs.device != inputs_.device) defaultRange_ = true;
+    if (inputs.decimalSeparator != inputs_.decimalSeparator) material_.setSeparator(inputs.decimalSeparator);
     inputs_ = inputs;
     takeMainVoltage();
     recompute();
@@ -100,6 +96,7 @@ void CharacteristicsModel::follow(const Inputs& inputs)
         junction::voltageBoxText(inputs.parameterTexts) != junction::voltageBoxText(inputs_.parameterTexts) ||
         inputs.bias != inputs_.bias;
     if (inputs.device != inputs_.device) defaultRange_ = true;
+    if (inputs.decimalSeparator != inputs_.decimalSeparator) material_.setSeparator(inputs.decimalSeparator);
     inputs_ = inputs;
     if (voltageChanged) takeMainVoltage();
     recompute();
@@ -163,11 +160,42 @@ void CharacteristicsModel::setSweepPoints(int points)
     recompute();
 }
 
+void CharacteristicsModel::setSemiconductor(junction::SemiconductorId id)
+{
+    material_.setSemiconductor(id, inputs_.decimalSeparator);
+    recompute();
+}
+
+void CharacteristicsModel::setTemperatureText(std::string text)
+{
+    material_.setTemperatureText(std::move(text), inputs_.decimalSeparator);
+    recompute();
+}
+
+void CharacteristicsModel::setIntrinsicText(std::string text)
+{
+    material_.setIntrinsicText(std::move(text));
+    recompute();
+}
+
+void CharacteristicsModel::setMetal(int index)
+{
+    material_.setMetal(index, inputs_.decimalSeparator);
+    recompute();
+}
+
+void CharacteristicsModel::setWorkFunctionText(std::string text)
+{
+    material_.setWorkFunctionText(std::move(text));
+    recompute();
+}
+
 // --- The sweep -------------------------------------------------------------------------
 
 void CharacteristicsModel::recompute()
 {
     problem_ = computeSweep();
+    derive();
     // Without a device kind or a layer that varies there is nothing to grey.
     if (problem_.kind == Problem::NoDevice || problem_.kind == Problem::Ohmic) sweep_.reset();
     placeSlider();
@@ -185,6 +213,22 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
     const junction::ParameterReading reading = junction::readParameters(in.parameterTexts, sep);
     if (reading.failure) return {problemOf(reading.failure->kind), captionOf(reading.failure->box)};
     const junction::Parameters& p = reading.parameters;
+
+    Material material;
+    if (const std::optional<MaterialProblem> bad = material_.read(sep, device != Device::Pn, material)) {
+        switch (bad->kind) {
+            case MaterialProblem::NotANumber:
+                return {Problem::NotANumber, bad->box};
+            case MaterialProblem::TooLarge:
+                return {Problem::TooLarge, bad->box};
+            case MaterialProblem::NotPositive:
+                return {Problem::NotPositive, bad->box};
+            case MaterialProblem::TemperatureRange:
+                return {Problem::TemperatureRange, bad->box};
+            case MaterialProblem::WorkFunctionRange:
+                return {Problem::WorkFunctionRange, bad->box};
+        }
+    }
 
     const junction::Solution atZero = junction::solve(device, relation, p, 0);
     if (atZero.kind == SolutionKind::InvalidParameter)
@@ -211,8 +255,67 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
     if (rows.empty()) return {Problem::RangeBeyondVd};
 
     std::optional<MottSchottkyFit> fit = fitMottSchottky(rows, p);
-    sweep_ = Sweep{device, relation, p, range[0], range[1], std::move(rows), fit};
+    sweep_ = Sweep{device, relation, p, range[0], range[1], std::move(rows), fit, material};
     return {};
+}
+
+// The material's own numbers need the boxes only, not a depletion layer: a
+// metal that rectifies is named as such while the relation checked is ohmic.
+void CharacteristicsModel::derive()
+{
+    derived_.reset();
+    const Inputs& in = inputs_;
+    if (!in.device || (*in.device != Device::Pn && !in.relation)) return;
+    const Device device = *in.device;
+    const junction::ParameterReading reading =
+        junction::readParameters(in.parameterTexts, in.decimalSeparator);
+    Material m;
+    if (reading.failure || material_.read(in.decimalSeparator, device != Device::Pn, m)) return;
+    const junction::Parameters& p = reading.parameters;
+    if (!(p.Nd > 0) || !(p.Na > 0)) return;
+    const junction::Semiconductor& s = *m.semiconductor;
+    Derived d;
+    d.typedVd = p.Vd;
+    d.thermalVoltage = junction::thermalVoltage(m.kelvin);
+    if (device == Device::Pn) {
+        d.builtIn = junction::pnBuiltInVoltage(m.kelvin, p.Na, p.Nd, m.intrinsic);
+    } else {
+        const double doping = device == Device::SchottkyN ? p.Nd : p.Na;
+        d.barrier = junction::schottkyBarrier(device, s, m.kelvin, m.workFunction);
+        d.builtIn = junction::schottkyBuiltInVoltage(device, s, m.kelvin, m.workFunction, doping);
+        d.relation = junction::relationOf(device, s, m.kelvin, m.workFunction, doping);
+        d.rectifying = junction::metalRectifies(device, s, m.kelvin, m.workFunction, doping);
+    }
+    if (!std::isfinite(d.builtIn)) return;
+    derived_ = d;
+}
+
+// The lightly doped side's avalanche breakdown, with the sweep's material.
+std::optional<junction::Breakdown> CharacteristicsModel::breakdown() const
+{
+    if (!sweep_) return std::nullopt;
+    const junction::Parameters& p = sweep_->parameters;
+    const double light = sweep_->device == Device::Pn          ? std::min(p.Na, p.Nd)
+                         : sweep_->device == Device::SchottkyN ? p.Nd
+                                                               : p.Na;
+    const junction::Breakdown b =
+        junction::avalancheBreakdown(light, junction::bandGap(*sweep_->material.semiconductor, 300), p.er);
+    if (!std::isfinite(b.voltage) || !std::isfinite(b.criticalField)) return std::nullopt;
+    return b;
+}
+
+// |Emax| of the sweep's device at a voltage where the layer is that wide.
+double CharacteristicsModel::peakField(double voltage, double width) const
+{
+    const junction::Parameters& p = sweep_->parameters;
+    if (sweep_->device == Device::Pn) return junction::pnPeakField(p.Vd, voltage, width);
+    return junction::schottkyPeakField(sweep_->device == Device::SchottkyN ? p.Nd : p.Na, width, p.er);
+}
+
+bool CharacteristicsModel::inBreakdown() const
+{
+    const std::optional<junction::Breakdown> b = breakdown();
+    return b && hasSweep() && voltage_ < -b->voltage;
 }
 
 void CharacteristicsModel::placeSlider()
@@ -269,6 +372,10 @@ std::string CharacteristicsModel::issueText(const Issue& issue) const
             return text(TextId::ChartRangeOrder);
         case Problem::RangeBeyondVd:
             return text(TextId::ChartRangeBeyondVd);
+        case Problem::TemperatureRange:
+            return text(TextId::TemperatureRange);
+        case Problem::WorkFunctionRange:
+            return text(TextId::WorkFunctionRange);
     }
     return {};
 }
@@ -280,6 +387,12 @@ std::string CharacteristicsModel::statusText() const
     if (sweep_ && junction::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_).kind ==
                       SolutionKind::BeyondDiffusion)
         return text(TextId::ChartBeyondVd);
+    if (inBreakdown())
+        return texts::substitute(text(TextId::Avalanche),
+                                 significantText(breakdown()->voltage, 3, inputs_.decimalSeparator));
+    if (sweep_ && !depletionHolds())
+        return texts::substitute(text(TextId::NotDepleted),
+                                 densityText(sweep_->material.intrinsic, inputs_.decimalSeparator));
     return {};
 }
 
@@ -287,8 +400,10 @@ OperatingTexts CharacteristicsModel::operatingTexts() const
 {
     const std::string& sep = inputs_.decimalSeparator;
     const std::string none = text(TextId::NoValue);
-    OperatingTexts out{numbers::numberText(voltage_, sep), none, none, none, none};
+    OperatingTexts out{numbers::numberText(voltage_, sep), none, none, none, none, none, none};
     if (!sweep_) return out;
+    if (const std::optional<junction::Breakdown> b = breakdown())
+        out.VB = significantText(b->voltage, 3, sep);
     const junction::Solution s =
         junction::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_);
     if (s.kind != SolutionKind::Depleted) return out;
@@ -296,6 +411,7 @@ OperatingTexts CharacteristicsModel::operatingTexts() const
     out.da = scaledText(s.da, kNanometresPerMetre, sep);
     out.d = scaledText(s.d, kNanometresPerMetre, sep);
     out.C = scaledText(s.C, kPicofaradsPerFarad, sep);
+    out.Emax = significantText(peakField(voltage_, s.d) / kVoltsPerMegavolt, 4, sep);
     return out;
 }
 
@@ -321,6 +437,47 @@ std::vector<std::string> CharacteristicsModel::mottSchottkyTexts() const
     };
 }
 
+std::vector<std::string> CharacteristicsModel::materialTexts() const
+{
+    if (!derived_) return {};
+    const Derived& d = *derived_;
+    const std::string& sep = inputs_.decimalSeparator;
+    std::vector<std::string> lines{texts::substitute(
+        text(TextId::BuiltInLine),
+        {significantText(d.builtIn, kBuiltInDigits, sep), numbers::numberText(d.typedVd, sep)})};
+    if (*inputs_.device != Device::Pn)
+        lines.push_back(texts::substitute(
+            text(TextId::BarrierLine),
+            {significantText(d.barrier, 3, sep),
+             text(d.relation == junction::Relation::MetalAbove ? TextId::MetalAbove : TextId::MetalBelow),
+             text(d.rectifying ? TextId::Rectifying : TextId::Ohmic)}));
+    const double apart = std::fabs(d.typedVd - d.builtIn);
+    if (d.rectifying && apart > d.thermalVoltage)
+        lines.push_back(texts::substitute(text(TextId::VdDiffers), significantText(apart, 3, sep)));
+    return lines;
+}
+
+std::optional<CharacteristicsModel::VdWrite> CharacteristicsModel::builtInForVd() const
+{
+    if (!derived_) return std::nullopt;
+    VdWrite write;
+    if (derived_->rectifying)
+        write.vdText = significantText(derived_->builtIn, kBuiltInDigits, inputs_.decimalSeparator);
+    if (*inputs_.device != Device::Pn && inputs_.relation != derived_->relation)
+        write.relation = derived_->relation;
+    return write;
+}
+
+bool CharacteristicsModel::depletionHolds() const
+{
+    if (!sweep_) return true;
+    const junction::Parameters& p = sweep_->parameters;
+    const double light = sweep_->device == Device::Pn          ? std::min(p.Na, p.Nd)
+                         : sweep_->device == Device::SchottkyN ? p.Nd
+                                                               : p.Na;
+    return junction::dopingDominates(sweep_->material.intrinsic, light);
+}
+
 const std::vector<SweepRow>& CharacteristicsModel::rows() const
 {
     static const std::vector<SweepRow> kNone;
@@ -336,7 +493,11 @@ std::string CharacteristicsModel::csv() const
 {
     if (!hasSweep()) return {};
     constexpr std::string_view dot = ".";
-    std::string out = "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2\n";
+    const Material& m = sweep_->material;
+    std::string out = "# material=" + std::string(m.semiconductor->symbol) +
+                      "; T_K=" + numbers::numberText(m.kelvin, dot) +
+                      "; ni_per_cm3=" + densityText(m.intrinsic, dot) + "\n";
+    out += "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m\n";
     for (const SweepRow& row : sweep_->rows) {
         const double picofarads = numbers::scaled(row.C, kPicofaradsPerFarad);
         const std::string fields[] = {numbers::numberText(row.V, dot),
@@ -344,7 +505,8 @@ std::string CharacteristicsModel::csv() const
                                       scaledText(row.da, kNanometresPerMetre, dot),
                                       scaledText(row.d, kNanometresPerMetre, dot),
                                       numbers::numberText(picofarads, dot),
-                                      numbers::numberText(1 / (picofarads * picofarads), dot)};
+                                      numbers::numberText(1 / (picofarads * picofarads), dot),
+                                      numbers::numberText(peakField(row.V, row.d) / kVoltsPerMegavolt, dot)};
         for (const std::string& field : fields) {
             if (&field != fields) out += ',';
             out += field;
@@ -359,7 +521,7 @@ std::string CharacteristicsModel::csv() const
 void CharacteristicsModel::draw(diagram::PlotCanvas& canvas, PictureSize size) const
 {
     if (!sweep_) {
-        drawPlots(canvas, size, nullptr, *catalogue_);
+        drawPlots(canvas, size, nullptr, *catalogue_, page_);
         return;
     }
     PlotData data;
@@ -374,6 +536,10 @@ void CharacteristicsModel::draw(diagram::PlotCanvas& canvas, PictureSize size) c
     data.logCapacitance = logCapacitance_;
     data.greyed = greyed();
     data.decimalSeparator = inputs_.decimalSeparator;
+    data.page = page_;
+    data.material = sweep_->material.bands();
+    data.depletionHolds = depletionHolds();
+    data.breakdown = breakdown();
     drawPlots(canvas, size, &data, *catalogue_);
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "characteristics/material_inputs.h"
 #include "characteristics/plots.h"
 #include "characteristics/sweep.h"
 #include "numbers/failure.h"
@@ -46,8 +47,9 @@ enum class RangeEnd { Lower, Upper };
 
 // The operating point in the program's number text: V (V), dn, da, d (nm), C (pF);
 // the catalogue's NoValue where there is no depletion layer.
+// Emax (MV/m) and VB (V) as well.
 struct OperatingTexts {
-    std::string V, dn, da, d, C;
+    std::string V, dn, da, d, C, Emax, VB;
     friend bool operator==(const OperatingTexts&, const OperatingTexts&) = default;
 };
 
@@ -75,9 +77,21 @@ public:
     void setRangeText(RangeEnd end, std::string text);
     void setLogCapacitance(bool on);
     void setSweepPoints(int points);  // about that many, at least 400 by default
+    // The material boxes (material_inputs.h).
+    void setSemiconductor(junction::SemiconductorId id);
+    void setTemperatureText(std::string text);
+    void setIntrinsicText(std::string text);
+    void setMetal(int index);
+    void setWorkFunctionText(std::string text);
+    // Which plots the picture shows.
+    void setPage(PlotPage page) { page_ = page; }
 
     // --- State for the view ------------------------------------------------------
     const Inputs& inputs() const { return inputs_; }
+    const MaterialInputs& material() const { return material_; }
+    PlotPage page() const { return page_; }
+    // The metal's boxes matter on a Schottky contact only.
+    bool metalShown() const { return inputs_.device && *inputs_.device != junction::Device::Pn; }
     const std::string& voltageText() const { return voltageText_; }
     const std::string& rangeText(RangeEnd end) const { return rangeTexts_[end == RangeEnd::Lower ? 0 : 1]; }
     bool logCapacitance() const { return logCapacitance_; }
@@ -103,11 +117,31 @@ public:
     // is the point of the plot; empty without a sweep.
     std::vector<std::string> mottSchottkyTexts() const;
 
+    // What the material gives: the built-in voltage from the doping beside the
+    // typed Vd, on a Schottky contact the barrier and the relation the metal
+    // gives, and how far the typed Vd is from the doping's. Empty when the
+    // boxes cannot be read.
+    std::vector<std::string> materialTexts() const;
+    // What "Use for Vd" writes into the main window as a user would: the
+    // doping's Vbi for the Vd box (empty when the contact is ohmic and there
+    // is no Vbi to write) and the relation the metal gives, when it is not the
+    // one checked. None when the boxes cannot be read.
+    struct VdWrite {
+        std::string vdText;
+        std::optional<junction::Relation> relation;
+    };
+    std::optional<VdWrite> builtInForVd() const;
+    // The operating voltage lies beyond the breakdown voltage: the depletion
+    // numbers are shown greyed.
+    bool inBreakdown() const;
+
     const std::vector<SweepRow>& rows() const;
     std::optional<MottSchottkyFit> fit() const;
 
     // The sweep as CSV, UTF-8, "." as decimal separator, one row per voltage:
-    // V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2. Empty without a sweep.
+    // V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m, under a first
+    // line "# material=Si; T_K=300; ni_per_cm3=…" naming the material used.
+    // Empty without a sweep.
     std::string csv() const;
 
     // Every plot into a picture of that size (the picture's coordinates).
@@ -125,7 +159,9 @@ private:
         NotPositive,
         Ohmic,
         RangeOrder,
-        RangeBeyondVd
+        RangeBeyondVd,
+        TemperatureRange,
+        WorkFunctionRange
     };
     struct Issue {
         Problem kind = Problem::None;
@@ -139,6 +175,17 @@ private:
         double lower, upper;
         std::vector<SweepRow> rows;
         std::optional<MottSchottkyFit> fit;
+        Material material;
+    };
+    // What the material and the doping give, from the boxes as they are (also
+    // when the relation checked makes the contact ohmic).
+    struct Derived {
+        double builtIn = 0;  // Vbi, V
+        double barrier = 0;  // φB, V (Schottky contacts)
+        junction::Relation relation = junction::Relation::MetalAbove;
+        bool rectifying = true;
+        double typedVd = 0;
+        double thermalVoltage = 0;
     };
     struct Slider {
         double base = 0;
@@ -151,6 +198,10 @@ private:
     void recompute();
     Issue computeSweep();
     void placeSlider();
+    void derive();
+    std::optional<junction::Breakdown> breakdown() const;
+    double peakField(double voltage, double width) const;
+    bool depletionHolds() const;
     std::string text(texts::TextId id) const;
     std::string issueText(const Issue& issue) const;
 
@@ -164,8 +215,12 @@ private:
     bool logCapacitance_ = false;
     int sweepPoints_ = kDefaultSweepPoints;
 
+    MaterialInputs material_;
+    PlotPage page_ = PlotPage::Voltage;
+
     Issue problem_;
     std::optional<Sweep> sweep_;
+    std::optional<Derived> derived_;
     Slider slider_;
 };
 

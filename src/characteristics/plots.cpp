@@ -26,7 +26,9 @@ constexpr double kBeyondVd = 0.06;
 // the operating voltage, which there is none of.
 TextId emptyTitleOf(Plot plot)
 {
-    return plot == Plot::Profiles ? TextId::PlotProfilesEmpty : plotTitle(plot);
+    if (plot == Plot::Profiles) return TextId::PlotProfilesEmpty;
+    if (plot == Plot::Bands) return TextId::PlotBands;
+    return plotTitle(plot);
 }
 
 }  // namespace
@@ -42,14 +44,35 @@ TextId plotTitle(Plot plot)
             return TextId::PlotWidths;
         case Plot::Profiles:
             return TextId::PlotProfiles;
+        case Plot::Bands:
+            return TextId::PlotBandsAt;
+        case Plot::Carriers:
+            return TextId::PlotCarriers;
     }
     return TextId::PlotCapacitance;
 }
 
+bool onPage(Plot plot, PlotPage page)
+{
+    switch (plot) {
+        case Plot::CapacitanceVoltage:
+        case Plot::MottSchottky:
+        case Plot::Widths:
+            return page == PlotPage::Voltage;
+        case Plot::Profiles:
+            return true;
+        case Plot::Bands:
+        case Plot::Carriers:
+            break;
+    }
+    return page == PlotPage::Bands;
+}
+
 Plotter::Plotter(diagram::PlotCanvas& canvas, PictureSize size, const PlotData& data,
                  const texts::Catalogue& catalogue)
-    : c_(canvas), d_(data), catalogue_(catalogue), boxes_(plotBoxes(size))
+    : c_(canvas), d_(data), catalogue_(catalogue)
 {
+    boxes_ = plotBoxes(size, d_.page);
     const std::vector<SweepRow>& rows = *d_.rows;
     const double Vd = d_.parameters.Vd;
     const double span = Vd - d_.lower;
@@ -70,10 +93,17 @@ Plotter::Plotter(diagram::PlotCanvas& canvas, PictureSize size, const PlotData& 
         if (std::isfinite(row.d)) dHi_ = std::max(dHi_, row.d);
     }
     logC_ = d_.logCapacitance && cLo_ > 0 && cHi_ > 0 && std::isfinite(cLo_);
+    placeProfiles();
 }
 
 void Plotter::draw()
 {
+    if (d_.page == PlotPage::Bands) {
+        bands();
+        carriers();
+        profiles();
+        return;
+    }
     const plot::Axis capacitanceAxis = plannedAxis(Plot::CapacitanceVoltage);
     const plot::Axis inverseSquareAxis = plannedAxis(Plot::MottSchottky);
     const plot::Axis widthAxis = plannedAxis(Plot::Widths);
@@ -96,24 +126,38 @@ void Plotter::marker(const plot::Frame& f, double x, double y, diagram::Colour f
     plot::marker(c_, f.x.pixel(x), f.y.pixel(y), f.box, fill, ink());
 }
 
-std::array<Box, kPlotCount> plotBoxes(PictureSize size)
+std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page)
 {
     const int columnWidth = (size.width - 2 * kMargin - kColumnGap) / 2;
     const int height = size.height - 2 * kMargin - kRowGap;
-    const int leftTop = height / 2;
-    const int rightTop = height * 42 / 100;
     const int l = kMargin, r = kMargin + columnWidth + kColumnGap;
     const int top = kMargin, bottom = size.height - kMargin;
+    if (page == PlotPage::Bands) {
+        // The band diagram gets the larger share: its levels lie close together.
+        const int bandsHeight = height * 58 / 100;
+        return {{
+            {},
+            {},
+            {},
+            {r, top, r + columnWidth, bottom},
+            {l, top, l + columnWidth, top + bandsHeight},
+            {l, top + bandsHeight + kRowGap, l + columnWidth, bottom},
+        }};
+    }
+    const int leftTop = height / 2;
+    const int rightTop = height * 42 / 100;
     return {{
         {l, top, l + columnWidth, top + leftTop},
         {l, top + leftTop + kRowGap, l + columnWidth, bottom},
         {r, top, r + columnWidth, top + rightTop},
         {r, top + rightTop + kRowGap, r + columnWidth, bottom},
+        {},
+        {},
     }};
 }
 
 void drawPlots(diagram::PlotCanvas& canvas, PictureSize size, const PlotData* data,
-               const texts::Catalogue& catalogue)
+               const texts::Catalogue& catalogue, PlotPage page)
 {
     canvas.setPenStyle(diagram::PenStyle::Solid);
     canvas.setPenWidth(1);
@@ -125,8 +169,9 @@ void drawPlots(diagram::PlotCanvas& canvas, PictureSize size, const PlotData* da
         return;
     }
     // Nothing to plot: the titles over empty frames.
-    const std::array<Box, kPlotCount> boxes = plotBoxes(size);
+    const std::array<Box, kPlotCount> boxes = plotBoxes(size, page);
     for (int i = 0; i < kPlotCount; ++i) {
+        if (!onPage(static_cast<Plot>(i), page)) continue;
         const Box& cell = boxes[static_cast<std::size_t>(i)];
         plot::text(canvas, cell.left, cell.top,
                    std::string(catalogue.text(emptyTitleOf(static_cast<Plot>(i)))));

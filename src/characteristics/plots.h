@@ -1,8 +1,12 @@
 #pragma once
-// The four plots of the characteristics window, drawn through the plot canvas:
+// The plots of the characteristics window, drawn through the plot canvas, on
+// two pages. The page of the voltage:
 //   left column:  C against V, then 1/C² against V with its straight line;
 //   right column: the depletion widths against V, then ρ, E and ψ across the
 //                 junction at the operating voltage on one shared x axis.
+// The page of the bands:
+//   left column:  the energy-band diagram to scale, then n(x) and p(x);
+//   right column: ρ, E (with the critical field) and ψ; all on one x axis.
 // The curves of one plot differ in style as well as colour (colours of the
 // Okabe–Ito set, told apart with any colour vision), every curve is clipped to
 // its frame, and nothing is drawn outside the four plot boxes.
@@ -14,6 +18,8 @@
 
 #include "characteristics/sweep.h"
 #include "diagram/plot_canvas.h"
+#include "physics/band_diagram.h"
+#include "physics/breakdown.h"
 #include "physics/device.h"
 #include "physics/physics_model.h"
 #include "plot/box.h"
@@ -30,12 +36,19 @@ struct PictureSize {
 // A rectangle of the picture, right and bottom exclusive.
 using Box = plot::Box;
 
-enum class Plot { CapacitanceVoltage, MottSchottky, Widths, Profiles };
-inline constexpr int kPlotCount = 4;
+enum class Plot { CapacitanceVoltage, MottSchottky, Widths, Profiles, Bands, Carriers };
+inline constexpr int kPlotCount = 6;
 
-// The boxes of the four plots (titles, frames, labels, everything) in a picture
-// of that size, in the order of Plot.
-std::array<Box, kPlotCount> plotBoxes(PictureSize size);
+// The picture shows one of two pages: the plots over V with ρ, E and ψ, or the
+// energy bands and the carrier densities beside ρ, E and ψ (with the
+// critical field).
+enum class PlotPage { Voltage, Bands };
+bool onPage(Plot plot, PlotPage page);
+
+// The boxes of the plots (titles, frames, labels, everything) in a picture of
+// that size, in the order of Plot; a plot that is not on the page has an empty
+// box.
+std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page = PlotPage::Voltage);
 
 // What the plots show.
 struct PlotData {
@@ -50,6 +63,12 @@ struct PlotData {
     bool logCapacitance = false;
     bool greyed = false;  // data of earlier inputs
     std::string decimalSeparator = ".";
+    PlotPage page = PlotPage::Voltage;
+    // The material: the band diagram and the carrier densities need it, and
+    // the depletion approximation must hold for them (ni well below the doping).
+    std::optional<junction::BandMaterial> material;
+    bool depletionHolds = true;
+    std::optional<junction::Breakdown> breakdown;  // marks VB on the C–V plot, Ec on E(x)
 };
 
 // Colours of the curves (0x00BBGGRR).
@@ -59,9 +78,9 @@ inline constexpr diagram::Colour kGreen = 0x739E00;       // #009E73
 inline constexpr diagram::Colour kGrey = 0xA0A0A0;        // everything of greyed data
 inline constexpr diagram::Colour kGrid = plot::kGridColour;
 
-// The white picture with the four plots; without data, their titles and empty
-// frames only.
+// The white picture with the plots of the data's page; without data, the
+// titles and empty frames of `page` only.
 void drawPlots(diagram::PlotCanvas& canvas, PictureSize size, const PlotData* data,
-               const texts::Catalogue& catalogue);
+               const texts::Catalogue& catalogue, PlotPage page = PlotPage::Voltage);
 
 }  // namespace characteristics

@@ -72,10 +72,23 @@ private:
     void widths(int labelRoom, const plot::Axis& y);
 
     // --- ρ, E and ψ across the junction (profiles_plot.cpp)
+    // The x range of the plots across the junction: the widest layer of the
+    // sweep and the operating one with room on either side.
+    void placeProfiles();
+    std::vector<double> positions(const junction::Profiles& pr) const;
+    plot::Axis positionAxis(const Box& frame) const;
     void profiles();
+    void criticalField(const plot::Frame& field);
     void regionLabels(const Box& frame);
     void edgeLabels(const Box& frame, const plot::Axis& x, const junction::Profiles& now);
 
+    // --- the energy bands and the carrier densities (bands_plot.cpp)
+    void bands();
+    void carriers();
+    // A frame in the plot's cell with its y axis, or a note in place of the
+    // curves (false) when there is nothing to draw.
+    bool noteInstead(Plot plot, const plot::Axis& y, texts::TextId yTitle);
+    void breakdownMark(const plot::Frame& p);
     diagram::PlotCanvas& c_;
     const PlotData& d_;
     const texts::Catalogue& catalogue_;
@@ -86,6 +99,7 @@ private:
     bool logC_ = false;
     junction::Solution operating_;
     junction::Solution widest_;
+    double xLo_ = 0, xHi_ = 1;  // the x range across the junction, m
 };
 
 }  // namespace characteristics

@@ -40,6 +40,40 @@ double quantity(const junction::Profiles& profiles, int q, double x)
 
 // The axes hold the widest layer of the sweep (at its lower end) and the
 // operating one, so the layer is seen to grow and shrink as the voltage moves.
+void Plotter::placeProfiles()
+{
+    double left = 0, right = 0;
+    for (const junction::Solution* s : {&widest_, &operating_}) {
+        if (s->kind != junction::SolutionKind::Depleted) continue;
+        const junction::Profiles pr(d_.device, d_.parameters, *s);
+        left = std::min(left, pr.left());
+        right = std::max(right, pr.right());
+    }
+    const double width = right - left > 0 ? right - left : 1e-9;
+    xLo_ = left - kProfileMargin * width;
+    xHi_ = right + kProfileMargin * width;
+}
+
+// Where a profile is sampled: evenly, and on both sides of each edge and of
+// x = 0, where ρ jumps and E turns.
+std::vector<double> Plotter::positions(const junction::Profiles& pr) const
+{
+    std::vector<double> xs;
+    for (int i = 0; i <= kProfileSamples; ++i) xs.push_back(xLo_ + (xHi_ - xLo_) * i / kProfileSamples);
+    const double eps = (xHi_ - xLo_) * 1e-9;
+    for (const double b : {pr.left(), 0.0, pr.right()}) {
+        xs.push_back(b - eps);
+        xs.push_back(b + eps);
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+Axis Plotter::positionAxis(const Box& frame) const
+{
+    return plot::exactAxis(xLo_, xHi_, plot::countFor(frame.right - frame.left, 56));
+}
+
 void Plotter::profiles()
 {
     const Box& cell = box(Plot::Profiles);
@@ -54,25 +88,10 @@ void Plotter::profiles()
     if (widest_.kind == junction::SolutionKind::Depleted)
         shown.emplace_back(d_.device, d_.parameters, widest_);
     if (depleted()) shown.emplace_back(d_.device, d_.parameters, operating_);
-    double left = 0, right = 0;
-    for (const auto& pr : shown) {
-        left = std::min(left, pr.left());
-        right = std::max(right, pr.right());
-    }
-    const double width = right - left > 0 ? right - left : 1e-9;
-    const double xlo = left - kProfileMargin * width, xhi = right + kProfileMargin * width;
-    const auto samples = [&](const junction::Profiles& pr) {
-        std::vector<double> xs;
-        for (int i = 0; i <= kProfileSamples; ++i) xs.push_back(xlo + (xhi - xlo) * i / kProfileSamples);
-        // Both sides of each edge and of x = 0, where ρ jumps and E turns.
-        const double eps = (xhi - xlo) * 1e-9;
-        for (const double b : {pr.left(), 0.0, pr.right()}) {
-            xs.push_back(b - eps);
-            xs.push_back(b + eps);
-        }
-        std::sort(xs.begin(), xs.end());
-        return xs;
-    };
+    const auto samples = [&](const junction::Profiles& pr) { return positions(pr); };
+    // Beside the bands the field's axis reaches the critical field, so that the
+    // peak field is seen against it.
+    const bool withCritical = d_.page == PlotPage::Bands && d_.breakdown.has_value();
 
     // The y axes first, on frames without label room: the widest of their
     // labels sets the room of all three.
@@ -88,12 +107,19 @@ void Plotter::profiles()
                 lo = std::min(lo, v);
                 hi = std::max(hi, v);
             }
+        if (q == 1 && withCritical) {
+            // The field points one way across the whole layer: its sign is the peak's.
+            if (hi > -lo)
+                hi = std::max(hi, d_.breakdown->criticalField);
+            else
+                lo = std::min(lo, -d_.breakdown->criticalField);
+        }
         ys[q] = plot::roundedAxis(lo, hi, std::max(3, (planned[q].bottom - planned[q].top) / (h + 4)));
         widest = std::max(widest, plot::labelWidth(c_, ys[q], sep()));
     }
     const std::vector<Box> boxes = plot::stackedFrames(
         c_, cell, 3, std::min(widest, (cell.right - cell.left) / 3) + plot::kTickLength - 4);
-    const Axis x = plot::exactAxis(xlo, xhi, plot::countFor(boxes[0].right - boxes[0].left, 56));
+    const Axis x = positionAxis(boxes[0]);
     std::vector<Frame> frames;
     for (int q = 0; q < 3; ++q) frames.push_back(Frame::spanning(boxes[q], x, ys[q]));
     const std::string xTitle =
@@ -128,8 +154,25 @@ void Plotter::profiles()
                 samples(now), [](double xv) { return xv; }, [&](double xv) { return quantity(now, q, xv); }),
             colour(colours[q]), PenStyle::Solid);
     }
+    if (withCritical) criticalField(frames[1]);
     regionLabels(boxes[0]);  // over the curves, which may run along the frame's top
     edgeLabels(boxes[0], frames[0].x, now);
+}
+
+// The critical field of avalanche breakdown as a dashed line at the field's
+// sign, named at its left end.
+void Plotter::criticalField(const Frame& field)
+{
+    const double sign = field.y.hi > -field.y.lo ? 1 : -1;
+    const double y = field.y.pixel(sign * d_.breakdown->criticalField);
+    if (!(y >= field.box.top && y <= field.box.bottom - 1)) return;
+    curve(field, {{field.x.pixel(field.x.lo), y}, {field.x.pixel(field.x.hi), y}}, colour(kVermillion),
+          PenStyle::Dash, 1);
+    const std::string name = t(TextId::CriticalFieldMark);
+    const int h = c_.textHeight();
+    const int top = sign > 0 ? plot::pixelOf(y) + 2 : plot::pixelOf(y) - h - 2;
+    plot::text(c_, field.box.left + 3, std::clamp(top, field.box.top + 1, field.box.bottom - h - 1), name,
+               colour(kVermillion));
 }
 
 // What lies on each side: p and n, or the metal and the semiconductor.

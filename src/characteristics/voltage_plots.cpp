@@ -34,6 +34,8 @@ Axis Plotter::yAxis(Plot plot, int count) const
             return plot::roundedAxis(0, inverseHi_, count);
         case Plot::Widths:
         case Plot::Profiles:
+        case Plot::Bands:
+        case Plot::Carriers:
             break;
     }
     return plot::roundedAxis(0, dHi_, count);
@@ -118,6 +120,7 @@ void Plotter::capacitance(int labelRoom, const Axis& y)
     const Frame p = voltagePlot(Plot::CapacitanceVoltage, y, vHi_, labelRoom, TextId::AxisCapacitance, true);
     operatingLine(p);
     diffusionLine(p, true);
+    breakdownMark(p);
     curve(p, sweepCurve(p, [](const SweepRow& r) { return r.C; }), colour(kBlue), PenStyle::Solid);
     if (depleted()) marker(p, d_.operatingVoltage, operating_.C, colour(kBlue));
 }

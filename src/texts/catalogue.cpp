@@ -217,6 +217,64 @@ constexpr std::array<Entry, kTextCount> kEntries{{
     DEPLETION_TEXT(EdgeP, QT_TRANSLATE_NOOP3("Depletion", "-da", "EdgeP")),
     DEPLETION_TEXT(EdgeN, QT_TRANSLATE_NOOP3("Depletion", "dn", "EdgeN")),
     DEPLETION_TEXT(EdgeSchottky, QT_TRANSLATE_NOOP3("Depletion", "d", "EdgeSchottky")),
+    DEPLETION_TEXT(MaterialGroup, QT_TRANSLATE_NOOP3("Depletion", "材料", "MaterialGroup")),
+    DEPLETION_TEXT(SemiconductorLabel, QT_TRANSLATE_NOOP3("Depletion", "半導体", "SemiconductorLabel")),
+    DEPLETION_TEXT(TemperatureLabel, QT_TRANSLATE_NOOP3("Depletion", "温度T＝", "TemperatureLabel")),
+    DEPLETION_TEXT(KelvinUnit, QT_TRANSLATE_NOOP3("Depletion", "(K)", "KelvinUnit")),
+    DEPLETION_TEXT(IntrinsicLabel, QT_TRANSLATE_NOOP3("Depletion", "真性キャリア密度ni＝", "IntrinsicLabel")),
+    DEPLETION_TEXT(MetalLabel, QT_TRANSLATE_NOOP3("Depletion", "金属", "MetalLabel")),
+    DEPLETION_TEXT(WorkFunctionLabel, QT_TRANSLATE_NOOP3("Depletion", "仕事関数φm＝", "WorkFunctionLabel")),
+    DEPLETION_TEXT(ElectronVoltUnit, QT_TRANSLATE_NOOP3("Depletion", "(eV)", "ElectronVoltUnit")),
+    DEPLETION_TEXT(MetalItem, QT_TRANSLATE_NOOP3("Depletion", "%1（%2 eV）", "MetalItem")),
+    DEPLETION_TEXT(MetalTyped, QT_TRANSLATE_NOOP3("Depletion", "手入力", "MetalTyped")),
+    DEPLETION_TEXT(BuiltInLine,
+                   QT_TRANSLATE_NOOP3("Depletion", "ドーピングからの拡散電位 Vbi＝%1 V（入力 Vd＝%2 V）",
+                                      "BuiltInLine")),
+    DEPLETION_TEXT(BarrierLine,
+                   QT_TRANSLATE_NOOP3("Depletion", "障壁 φB＝%1 eV、この金属は %2（%3）", "BarrierLine")),
+    DEPLETION_TEXT(Rectifying, QT_TRANSLATE_NOOP3("Depletion", "整流性", "Rectifying")),
+    DEPLETION_TEXT(Ohmic, QT_TRANSLATE_NOOP3("Depletion", "オーム性", "Ohmic")),
+    DEPLETION_TEXT(VdDiffers,
+                   QT_TRANSLATE_NOOP3("Depletion", "バンド図は入力Vdで曲がります（差 %1 V）", "VdDiffers")),
+    DEPLETION_TEXT(UseForVd, QT_TRANSLATE_NOOP3("Depletion", "Ｖｄに反映", "UseForVd")),
+    DEPLETION_TEXT(PageVoltage, QT_TRANSLATE_NOOP3("Depletion", "電圧特性", "PageVoltage")),
+    DEPLETION_TEXT(PageBands, QT_TRANSLATE_NOOP3("Depletion", "バンド図・キャリア", "PageBands")),
+    DEPLETION_TEXT(PlotBands, QT_TRANSLATE_NOOP3("Depletion", "エネルギーバンド図", "PlotBands")),
+    DEPLETION_TEXT(PlotBandsAt,
+                   QT_TRANSLATE_NOOP3("Depletion", "エネルギーバンド図（Ｖ＝%1 V）", "PlotBandsAt")),
+    DEPLETION_TEXT(PlotCarriers, QT_TRANSLATE_NOOP3("Depletion", "キャリア密度 n(x), p(x)", "PlotCarriers")),
+    DEPLETION_TEXT(AxisEnergy, QT_TRANSLATE_NOOP3("Depletion", "E (eV)", "AxisEnergy")),
+    DEPLETION_TEXT(AxisCarriers, QT_TRANSLATE_NOOP3("Depletion", "n, p (cm⁻³)", "AxisCarriers")),
+    DEPLETION_TEXT(LegendElectrons, QT_TRANSLATE_NOOP3("Depletion", "n", "LegendElectrons")),
+    DEPLETION_TEXT(LegendHoles, QT_TRANSLATE_NOOP3("Depletion", "p", "LegendHoles")),
+    DEPLETION_TEXT(LevelEc, QT_TRANSLATE_NOOP3("Depletion", "Ec", "LevelEc")),
+    DEPLETION_TEXT(LevelEv, QT_TRANSLATE_NOOP3("Depletion", "Ev", "LevelEv")),
+    DEPLETION_TEXT(LevelEi, QT_TRANSLATE_NOOP3("Depletion", "Ei", "LevelEi")),
+    DEPLETION_TEXT(LevelEf, QT_TRANSLATE_NOOP3("Depletion", "EF", "LevelEf")),
+    DEPLETION_TEXT(LevelEfn, QT_TRANSLATE_NOOP3("Depletion", "EFn", "LevelEfn")),
+    DEPLETION_TEXT(LevelEfp, QT_TRANSLATE_NOOP3("Depletion", "EFp", "LevelEfp")),
+    DEPLETION_TEXT(BarrierMark, QT_TRANSLATE_NOOP3("Depletion", "φB＝%1 eV", "BarrierMark")),
+    DEPLETION_TEXT(CriticalFieldMark, QT_TRANSLATE_NOOP3("Depletion", "臨界電界", "CriticalFieldMark")),
+    DEPLETION_TEXT(VbMark, QT_TRANSLATE_NOOP3("Depletion", "VB", "VbMark")),
+    DEPLETION_TEXT(PeakFieldLabel, QT_TRANSLATE_NOOP3("Depletion", "最大電界Emax＝", "PeakFieldLabel")),
+    DEPLETION_TEXT(FieldUnit, QT_TRANSLATE_NOOP3("Depletion", "（MV/m）", "FieldUnit")),
+    DEPLETION_TEXT(BreakdownLabel, QT_TRANSLATE_NOOP3("Depletion", "降伏電圧VB≈", "BreakdownLabel")),
+    DEPLETION_TEXT(
+        Avalanche,
+        QT_TRANSLATE_NOOP3("Depletion",
+                           "なだれ降伏：逆電圧が降伏電圧VB≈%1 Vを超え、空乏層の数値は接合を表していません",
+                           "Avalanche")),
+    DEPLETION_TEXT(NotDepleted,
+                   QT_TRANSLATE_NOOP3(
+                       "Depletion", "ni＝%1 cm⁻³ が軽い側のドーピングの1/10を超え、空乏近似は成り立ちません",
+                       "NotDepleted")),
+    DEPLETION_TEXT(NotDrawn,
+                   QT_TRANSLATE_NOOP3("Depletion", "空乏近似が成り立たないため描きません", "NotDrawn")),
+    DEPLETION_TEXT(TemperatureRange, QT_TRANSLATE_NOOP3("Depletion", "温度T: 50〜600 Kの範囲で入れてください",
+                                                        "TemperatureRange")),
+    DEPLETION_TEXT(
+        WorkFunctionRange,
+        QT_TRANSLATE_NOOP3("Depletion", "仕事関数φm: 1〜7 eVの範囲で入れてください", "WorkFunctionRange")),
     DEPLETION_TEXT(PageTitle, QT_TRANSLATE_NOOP3("Depletion", "空乏層 — Depletion", "PageTitle")),
     DEPLETION_TEXT(CloseWindow, QT_TRANSLATE_NOOP3("Depletion", "閉じる", "CloseWindow")),
 }};
@@ -291,6 +349,21 @@ std::string substitute(std::string_view format, std::string_view argument)
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '1') {
             out += argument;
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+std::string substitute(std::string_view format, std::initializer_list<std::string_view> arguments)
+{
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const std::size_t n = i + 1 < format.size() ? static_cast<std::size_t>(format[i + 1] - '1') : 9;
+        if (format[i] == '%' && n < arguments.size()) {
+            out += arguments.begin()[n];
             ++i;
         } else {
             out += format[i];

@@ -9,6 +9,7 @@
 // files; README, "Languages"): every text added here needs its English there,
 // or the translation tests fail and name it.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -149,6 +150,49 @@ enum class TextId {
     EdgeP,                  // -da
     EdgeN,                  // dn
     EdgeSchottky,           // d
+    // The material and the band diagram of the characteristics window.
+    MaterialGroup,
+    SemiconductorLabel,
+    TemperatureLabel,
+    KelvinUnit,
+    IntrinsicLabel,
+    MetalLabel,
+    WorkFunctionLabel,
+    ElectronVoltUnit,
+    MetalItem,
+    MetalTyped,
+    BuiltInLine,
+    BarrierLine,
+    Rectifying,
+    Ohmic,
+    VdDiffers,
+    UseForVd,
+    PageVoltage,
+    PageBands,
+    PlotBands,
+    PlotBandsAt,
+    PlotCarriers,
+    AxisEnergy,
+    AxisCarriers,
+    LegendElectrons,
+    LegendHoles,
+    LevelEc,
+    LevelEv,
+    LevelEi,
+    LevelEf,
+    LevelEfn,
+    LevelEfp,
+    BarrierMark,
+    CriticalFieldMark,
+    VbMark,
+    PeakFieldLabel,
+    FieldUnit,
+    BreakdownLabel,
+    Avalanche,
+    NotDepleted,
+    NotDrawn,
+    TemperatureRange,
+    WorkFunctionRange,
     // The browser edition's page.
     PageTitle,    // 空乏層 — Depletion
     CloseWindow,  // 閉じる: the close button of an in-page window
@@ -184,6 +228,9 @@ std::string helpText(const Catalogue& catalogue);
 
 // "%1" in a catalogue text replaced by an argument (every occurrence).
 std::string substitute(std::string_view format, std::string_view argument);
+// "%1" … "%9" replaced by the arguments in order (a translation may reorder
+// them); a number without its argument stays as it is.
+std::string substitute(std::string_view format, std::initializer_list<std::string_view> arguments);
 
 // The name of a box in a message: its caption without the trailing equals sign
 // and spaces ("ドナー密度Ｎｄ＝" -> "ドナー密度Ｎｄ").

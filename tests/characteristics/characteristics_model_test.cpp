@@ -371,7 +371,9 @@ TEST(Export, CsvHasTheHeaderAndOneRowPerVoltageWithAPointAsSeparator)
     std::istringstream csv(model.csv());
     std::string line;
     std::getline(csv, line);
-    EXPECT_EQ(line, "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2");
+    EXPECT_EQ(line, "# material=Si; T_K=300; ni_per_cm3=9650000000") << "the material used, with a point";
+    std::getline(csv, line);
+    EXPECT_EQ(line, "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m");
 
     // The capacitance of a Schottky diode, from its formula.
     const double eps = 8.855e-12 * 11.8, q = 1.60219e-19, N = 1e22, S = 0.1e-6, Vd = 0.6;
@@ -381,7 +383,7 @@ TEST(Export, CsvHasTheHeaderAndOneRowPerVoltageWithAPointAsSeparator)
         std::istringstream fields(line);
         for (std::string field; std::getline(fields, field, ',');)
             values.push_back(numbers::textToNumber(field));
-        ASSERT_EQ(values.size(), 6u) << line;
+        ASSERT_EQ(values.size(), 7u) << line;
         const SweepRow& row = model.rows()[count++];
         EXPECT_NEAR(values[0], row.V, 1e-14 * std::fabs(row.V)) << "fifteen digits";
         const double C = S * std::sqrt(q * eps * N / (2 * (Vd - row.V))) * 1e12;
@@ -390,6 +392,9 @@ TEST(Export, CsvHasTheHeaderAndOneRowPerVoltageWithAPointAsSeparator)
         EXPECT_NEAR(values[1] / (eps * S / (C * 1e-12) * 1e9), 1, 1e-12) << line;  // d = ε S / C
         EXPECT_EQ(values[2], 0) << "no p side";
         EXPECT_EQ(values[3], values[1]);
+        // Gauss's law over the whole depleted charge (SI constants; the width's
+        // course constants differ from them by 1e-4).
+        EXPECT_NEAR(values[6] / (q * N * values[3] * 1e-9 / eps * 1e-6), 1, 1e-3) << line;
     }
     EXPECT_EQ(count, model.rows().size());
 }

@@ -195,12 +195,13 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
     QFile csv(csvPath);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
-    ASSERT_GE(lines.size(), 402);
-    EXPECT_EQ(lines[0], "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2");
-    EXPECT_EQ(lines.size() - 2, static_cast<qsizetype>(w.model().rows().size()));  // and the empty end
-    const QList<QByteArray> first = lines[1].split(',');  // -5 V, as the window shows it there
+    ASSERT_GE(lines.size(), 403);
+    EXPECT_TRUE(lines[0].startsWith("# material=Si; T_K=300; "));
+    EXPECT_EQ(lines[1], "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m");
+    EXPECT_EQ(lines.size() - 3, static_cast<qsizetype>(w.model().rows().size()));  // and the empty end
+    const QList<QByteArray> first = lines[2].split(',');  // -5 V, as the window shows it there
     const std::vector<QString> at = pnPresetsAt(-5);
-    ASSERT_EQ(first.size(), 6);
+    ASSERT_EQ(first.size(), 7);
     EXPECT_EQ(QString(first[0]), at[0]);
     EXPECT_EQ(QString(first[1]), at[1]);
     EXPECT_EQ(QString(first[4]), at[4]);

@@ -1,0 +1,222 @@
+// The energy bands to scale and the carrier densities across the junction at
+// the operating voltage, on the x axis of ρ, E and ψ (plots.h). Both come from
+// junction::BandDiagram, which bends the bands by the profiles' ψ(x).
+
+#include <algorithm>
+#include <cmath>
+
+#include "characteristics/plotter.h"
+#include "numbers/number_text.h"
+#include "physics/constants.h"
+#include "plot/frame_axes.h"
+#include "plot/layout.h"
+#include "plot/legend.h"
+#include "plot/ticks.h"
+
+namespace characteristics {
+namespace {
+
+using diagram::PenStyle;
+using diagram::PointF;
+using plot::Axis;
+using plot::Frame;
+using texts::TextId;
+
+// Energies are shown to the millielectronvolt and densities over at most this
+// many decades below their largest: the minority density deep in a reverse
+// biased layer falls to values no instrument sees.
+constexpr double kDecadesShown = 20;
+constexpr double kEnergyMargin = 0.08;  // of the energy range, above and below
+
+std::string barrierText(double volts, const std::string& separator)
+{
+    return numbers::numberText(std::round(volts * 1000) / 1000, separator);
+}
+
+}  // namespace
+
+// The frame of a plot across the junction with its axes and title; a note in
+// the middle instead of curves when the bands cannot be drawn (no layer, no
+// material, or ni too close to the doping for the depletion approximation).
+bool Plotter::noteInstead(Plot which, const Axis& y, TextId yTitle)
+{
+    const Box& cell = box(which);
+    const std::string vText = numbers::numberText(d_.operatingVoltage, sep());
+    plot::text(c_, cell.left, cell.top, texts::substitute(t(plotTitle(which)), vText));
+    const Box frameBox =
+        plot::stackedFrames(
+            c_, cell, 1,
+            std::min(plot::labelWidth(c_, y, sep()), (cell.right - cell.left) / 3) + plot::kTickLength - 4)
+            .front();
+    const Frame f = Frame::spanning(frameBox, positionAxis(frameBox), y);
+    const std::string xTitle = titled(TextId::AxisPosition, std::string(plot::siPrefix(f.x.exponent)));
+    plot::drawAxes(c_, f.box, f.x, f.y, t(yTitle), &xTitle, cell.left, sep());
+    regionLabels(f.box);
+    const bool drawable = depleted() && d_.material && d_.depletionHolds;
+    if (drawable) return false;
+    const std::string note = t(!depleted() ? TextId::ProfilesBeyondVd : TextId::NotDrawn);
+    plot::text(c_, (f.box.left + f.box.right - c_.textWidth(note)) / 2,
+               (f.box.top + f.box.bottom - c_.textHeight()) / 2, note, ink());
+    return true;
+}
+
+void Plotter::bands()
+{
+    const bool drawable = depleted() && d_.material && d_.depletionHolds;
+    if (!drawable) {
+        noteInstead(Plot::Bands, plot::roundedAxis(-1, 1, 4), TextId::AxisEnergy);
+        return;
+    }
+    const junction::Profiles now(d_.device, d_.parameters, operating_);
+    const junction::BandDiagram diagram(d_.device, d_.parameters, now, d_.operatingVoltage, *d_.material);
+    const bool schottky = d_.device != junction::Device::Pn;
+    // The semiconductor only: on a Schottky contact the metal lies left of x = 0.
+    std::vector<double> xs = positions(now);
+    if (schottky) std::erase_if(xs, [](double x) { return x < 0; });
+
+    double lo = diagram.valenceEdge(xs.front()), hi = diagram.conductionEdge(xs.front());
+    for (const double x : xs) {
+        lo = std::min(lo, diagram.valenceEdge(x));
+        hi = std::max(hi, diagram.conductionEdge(x));
+    }
+    for (const double level :
+         {diagram.electronQuasiFermi(), diagram.holeQuasiFermi(), diagram.metalFermi()}) {
+        lo = std::min(lo, level);
+        hi = std::max(hi, level);
+    }
+    const double margin = kEnergyMargin * (hi - lo);
+    const Box& cell = box(Plot::Bands);
+    const int count = std::max(3, (cell.bottom - cell.top) / (2 * c_.textHeight()) - 1);
+    const Axis y = plot::roundedAxis(lo - margin, hi + margin, count);
+    noteInstead(Plot::Bands, y, TextId::AxisEnergy);
+    const Box frameBox =
+        plot::stackedFrames(
+            c_, cell, 1,
+            std::min(plot::labelWidth(c_, y, sep()), (cell.right - cell.left) / 3) + plot::kTickLength - 4)
+            .front();
+    const Frame f = Frame::spanning(frameBox, positionAxis(frameBox), y);
+    const auto along = [&](auto level) {
+        return f.points(
+            xs, [](double x) { return x; }, level);
+    };
+    const auto flat = [&](double from, double to, double level) {
+        return std::vector<PointF>{f.at(from, level), f.at(to, level)};
+    };
+    const auto name = [&](TextId id, double level, diagram::Colour c) {
+        const std::string s = t(id);
+        const int h = c_.textHeight();
+        plot::text(c_, f.box.right - 4 - c_.textWidth(s),
+                   std::clamp(plot::pixelOf(f.y.pixel(level)) - h - 1, f.box.top + 1, f.box.bottom - h - 1),
+                   s, colour(c));
+    };
+
+    curve(f, along([&](double x) { return diagram.conductionEdge(x); }), colour(kBlue), PenStyle::Solid);
+    curve(f, along([&](double x) { return diagram.valenceEdge(x); }), colour(kBlue), PenStyle::Solid);
+    curve(f, along([&](double x) { return diagram.intrinsicLevel(x); }), ink(), PenStyle::Dot, 1);
+    const double right = xs.back();
+    name(TextId::LevelEc, diagram.conductionEdge(right), kBlue);
+    name(TextId::LevelEv, diagram.valenceEdge(right), kBlue);
+    const double xStart = xs.front();
+    const bool split = std::fabs(diagram.electronQuasiFermi() - diagram.holeQuasiFermi()) > 1e-12;
+    if (split) {
+        curve(f, flat(xStart, right, diagram.electronQuasiFermi()), colour(kVermillion), PenStyle::Dash);
+        curve(f, flat(xStart, right, diagram.holeQuasiFermi()), colour(kGreen), PenStyle::Dash);
+    } else {
+        curve(f, flat(xStart, right, diagram.electronQuasiFermi()), colour(kVermillion), PenStyle::Dash);
+    }
+    // Ei is named at the left, where it does not meet the Fermi level's name.
+    {
+        const std::string s = t(TextId::LevelEi);
+        const double level = diagram.intrinsicLevel(xStart);
+        plot::text(c_, plot::pixelOf(f.x.pixel(xStart)) + 4,
+                   std::clamp(plot::pixelOf(f.y.pixel(level)) - c_.textHeight() - 1, f.box.top + 1,
+                              f.box.bottom - c_.textHeight() - 1),
+                   s, ink());
+    }
+    if (split) {
+        // EFn over the n side (right), EFp over the p side (left) of a pn junction.
+        const std::string fn = t(TextId::LevelEfn), fp = t(TextId::LevelEfp);
+        const int h = c_.textHeight();
+        const int yn = plot::pixelOf(f.y.pixel(diagram.electronQuasiFermi()));
+        const int yp = plot::pixelOf(f.y.pixel(diagram.holeQuasiFermi()));
+        plot::text(c_, (f.box.left + f.box.right) / 2 + 4,
+                   std::clamp(yn - h - 1, f.box.top + 1, f.box.bottom - h - 1), fn, colour(kVermillion));
+        plot::text(c_, (f.box.left + f.box.right) / 2 - 4 - c_.textWidth(fp),
+                   std::clamp(yp + 2, f.box.top + 1, f.box.bottom - h - 1), fp, colour(kGreen));
+    } else {
+        const std::string s = t(TextId::LevelEf);
+        const int h = c_.textHeight();
+        const int yf = plot::pixelOf(f.y.pixel(diagram.electronQuasiFermi()));
+        plot::text(c_, (f.box.left + f.box.right) / 2 + 4,
+                   std::clamp(yf - h - 1, f.box.top + 1, f.box.bottom - h - 1), s, colour(kVermillion));
+    }
+    if (schottky) {
+        // The metal's Fermi level and the barrier its carriers face at x = 0.
+        const double metal = diagram.metalFermi();
+        curve(f, flat(f.x.lo, 0, metal), colour(kVermillion), PenStyle::Solid);
+        const bool nType = d_.device == junction::Device::SchottkyN;
+        const double edge = nType ? diagram.conductionEdge(0) : diagram.valenceEdge(0);
+        const int x0 = plot::pixelOf(f.x.pixel(0));
+        curve(f, {f.at(0, metal), f.at(0, edge)}, colour(kGreen), PenStyle::Solid, 1);
+        const std::string s =
+            texts::substitute(t(TextId::BarrierMark), barrierText(diagram.barrier(), sep()));
+        const int h = c_.textHeight();
+        const int ym = plot::pixelOf(f.y.pixel((metal + edge) / 2)) - h / 2;
+        plot::text(c_, std::max(f.box.left + 2, x0 - 4 - c_.textWidth(s)),
+                   std::clamp(ym, f.box.top + 1, f.box.bottom - h - 1), s, colour(kGreen));
+    }
+    regionLabels(f.box);
+}
+
+void Plotter::carriers()
+{
+    const bool drawable = depleted() && d_.material && d_.depletionHolds;
+    if (!drawable) {
+        noteInstead(Plot::Carriers, plot::logAxis(1, 1e20, 4), TextId::AxisCarriers);
+        return;
+    }
+    const junction::Profiles now(d_.device, d_.parameters, operating_);
+    const junction::BandDiagram diagram(d_.device, d_.parameters, now, d_.operatingVoltage, *d_.material);
+    std::vector<double> xs = positions(now);
+    if (d_.device != junction::Device::Pn) std::erase_if(xs, [](double x) { return x < 0; });
+    constexpr double perCm3 = 1 / junction::kPerCubicMetrePerCubicCentimetre;
+    double hi = 0;
+    for (const double x : xs) hi = std::max({hi, diagram.electrons(x) * perCm3, diagram.holes(x) * perCm3});
+    double lo = hi;
+    for (const double x : xs) lo = std::min({lo, diagram.electrons(x) * perCm3, diagram.holes(x) * perCm3});
+    lo = std::max(lo, hi * std::pow(10.0, -kDecadesShown));
+    const Box& cell = box(Plot::Carriers);
+    const Axis y = plot::logAxis(lo, hi, std::max(3, (cell.bottom - cell.top) / (2 * c_.textHeight())));
+    noteInstead(Plot::Carriers, y, TextId::AxisCarriers);
+    const Box frameBox =
+        plot::stackedFrames(
+            c_, cell, 1,
+            std::min(plot::labelWidth(c_, y, sep()), (cell.right - cell.left) / 3) + plot::kTickLength - 4)
+            .front();
+    const Frame f = Frame::spanning(frameBox, positionAxis(frameBox), y);
+    const auto along = [&](auto density) {
+        std::vector<PointF> out;
+        for (const double x : xs) out.push_back(f.at(x, std::max(density(x) * perCm3, y.lo)));
+        return out;
+    };
+    curve(f, along([&](double x) { return diagram.electrons(x); }), colour(kVermillion), PenStyle::Solid);
+    curve(f, along([&](double x) { return diagram.holes(x); }), colour(kBlue), PenStyle::Dash);
+    plot::legend(c_, f.box, (f.box.left + f.box.right) / 2 + 40,
+                 {{t(TextId::LegendElectrons), colour(kVermillion), PenStyle::Solid, plot::kCurveWidth},
+                  {t(TextId::LegendHoles), colour(kBlue), PenStyle::Dash, plot::kCurveWidth}});
+}
+
+// The breakdown voltage on a plot over V, where the sweep reaches it.
+void Plotter::breakdownMark(const Frame& p)
+{
+    if (!d_.breakdown) return;
+    const double V = -d_.breakdown->voltage;
+    if (!(V >= p.x.lo && V <= p.x.hi)) return;
+    const int px = plot::pixelOf(p.x.pixel(V));
+    plot::verticalLine(c_, p.box, px, colour(kVermillion), PenStyle::Dash);
+    const std::string name = t(TextId::VbMark);
+    plot::text(c_, std::min(px + 3, p.box.right - c_.textWidth(name) - 2), p.box.top + 3, name,
+               colour(kVermillion));
+}
+
+}  // namespace characteristics
