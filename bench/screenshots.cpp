@@ -76,6 +76,11 @@ int main(int argc, char* argv[])
     saved = save(&mainWindow->versionWindow(), folder, "version-window") && saved;
     mainWindow->Characteristics1->trigger();
     saved = save(mainWindow->characteristicsWindow(), folder, "characteristics-window") && saved;
+    // The page of the bands, the plots only (the window's controls for it come with its view).
+    CharacteristicsWindow* characteristics = mainWindow->characteristicsWindow();
+    characteristics->model().setPage(characteristics::PlotPage::Bands);
+    characteristics->mirrorModel();
+    saved = characteristics->plotsImage().save(folder + "/characteristics-bands.png") && saved;
     std::printf("%s: the windows in %s\n", saved ? "saved" : "NOT ALL SAVED", argv[1]);
     return saved ? 0 : 1;
 }

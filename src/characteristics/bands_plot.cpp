@@ -186,7 +186,9 @@ void Plotter::carriers()
     for (const double x : xs) lo = std::min({lo, diagram.electrons(x) * perCm3, diagram.holes(x) * perCm3});
     lo = std::max(lo, hi * std::pow(10.0, -kDecadesShown));
     const Box& cell = box(Plot::Carriers);
-    const Axis y = plot::logAxis(lo, hi, std::max(3, (cell.bottom - cell.top) / (2 * c_.textHeight())));
+    Axis y = plot::logAxis(lo, hi, std::max(3, (cell.bottom - cell.top) / (2 * c_.textHeight())));
+    y.exponent = 0;  // densities are read in cm⁻³ as they are, 10¹⁵, not 1 on a scale of 10¹⁵
+    y.powerLabels = true;
     noteInstead(Plot::Carriers, y, TextId::AxisCarriers);
     const Box frameBox =
         plot::stackedFrames(

@@ -28,6 +28,14 @@ double Axis::pixel(double v) const
 
 std::string Axis::label(double v, const std::string& separator) const
 {
+    if (log && powerLabels && v > 0) {
+        const double e = std::round(std::log10(v));
+        if (std::fabs(std::log10(v) - e) >= 1e-9) return {};
+        if (e == 0) return "1";
+        std::string power = powerOfTen(static_cast<int>(e));
+        power.pop_back();  // the space that separates it from a unit
+        return power;
+    }
     return tickLabel(v, log ? v : step, exponent, separator);
 }
 

@@ -14,6 +14,9 @@ struct Axis {
     double lo = 0;
     double hi = 1;
     bool log = false;
+    // A logarithmic axis over many decades labels its powers of ten "10¹⁵"
+    // (and leaves the steps between them unlabelled) instead of plain numbers.
+    bool powerLabels = false;
     std::vector<double> ticks;
     double step = 0;   // of linear ticks
     int exponent = 0;  // SI prefix or power of ten of the labels
