@@ -26,7 +26,11 @@ using texts::TextId;
 // many decades below their largest: the minority density deep in a reverse
 // biased layer falls to values no instrument sees.
 constexpr double kDecadesShown = 20;
-constexpr double kEnergyMargin = 0.08;  // of the energy range, above and below
+// Room above the levels for the names of the regions at the frame's top, and
+// a little below them.
+constexpr double kEnergyMarginAbove = 0.2;  // of the energy range
+constexpr double kEnergyMarginBelow = 0.08;
+constexpr double kLegendHeadroom = 1e4;  // four decades above the largest density, for the legend
 
 std::string barrierText(double volts, const std::string& separator)
 {
@@ -84,10 +88,10 @@ void Plotter::bands()
         lo = std::min(lo, level);
         hi = std::max(hi, level);
     }
-    const double margin = kEnergyMargin * (hi - lo);
+    const double range = hi - lo;
     const Box& cell = box(Plot::Bands);
     const int count = std::max(3, (cell.bottom - cell.top) / (2 * c_.textHeight()) - 1);
-    const Axis y = plot::roundedAxis(lo - margin, hi + margin, count);
+    const Axis y = plot::roundedAxis(lo - kEnergyMarginBelow * range, hi + kEnergyMarginAbove * range, count);
     noteInstead(Plot::Bands, y, TextId::AxisEnergy);
     const Box frameBox =
         plot::stackedFrames(
@@ -124,13 +128,16 @@ void Plotter::bands()
     } else {
         curve(f, flat(xStart, right, diagram.electronQuasiFermi()), colour(kVermillion), PenStyle::Dash);
     }
-    // Ei is named at the left, where it does not meet the Fermi level's name.
+    // Ei is named where it does not meet another name: at the left of a pn
+    // junction, at the right of a Schottky contact (its left is the barrier's).
     {
         const std::string s = t(TextId::LevelEi);
-        const double level = diagram.intrinsicLevel(xStart);
-        plot::text(c_, plot::pixelOf(f.x.pixel(xStart)) + 4,
-                   std::clamp(plot::pixelOf(f.y.pixel(level)) - c_.textHeight() - 1, f.box.top + 1,
-                              f.box.bottom - c_.textHeight() - 1),
+        const double at = schottky ? right : xStart;
+        const int x = schottky ? f.box.right - 4 - c_.textWidth(s) : plot::pixelOf(f.x.pixel(xStart)) + 4;
+        const int h = c_.textHeight();
+        plot::text(c_, x,
+                   std::clamp(plot::pixelOf(f.y.pixel(diagram.intrinsicLevel(at))) - h - 1, f.box.top + 1,
+                              f.box.bottom - h - 1),
                    s, ink());
     }
     if (split) {
@@ -185,6 +192,7 @@ void Plotter::carriers()
     double lo = hi;
     for (const double x : xs) lo = std::min({lo, diagram.electrons(x) * perCm3, diagram.holes(x) * perCm3});
     lo = std::max(lo, hi * std::pow(10.0, -kDecadesShown));
+    hi *= kLegendHeadroom;  // room for the legend over the curves
     const Box& cell = box(Plot::Carriers);
     Axis y = plot::logAxis(lo, hi, std::max(3, (cell.bottom - cell.top) / (2 * c_.textHeight())));
     y.exponent = 0;  // densities are read in cm⁻³ as they are, 10¹⁵, not 1 on a scale of 10¹⁵
@@ -203,7 +211,10 @@ void Plotter::carriers()
     };
     curve(f, along([&](double x) { return diagram.electrons(x); }), colour(kVermillion), PenStyle::Solid);
     curve(f, along([&](double x) { return diagram.holes(x); }), colour(kBlue), PenStyle::Dash);
-    plot::legend(c_, f.box, (f.box.left + f.box.right) / 2 + 40,
+    // Left of the name of the right-hand region.
+    const std::string region =
+        t(d_.device == junction::Device::SchottkyP ? TextId::RegionP : TextId::RegionN);
+    plot::legend(c_, f.box, f.box.right - 16 - c_.textWidth(region),
                  {{t(TextId::LegendElectrons), colour(kVermillion), PenStyle::Solid, plot::kCurveWidth},
                   {t(TextId::LegendHoles), colour(kBlue), PenStyle::Dash, plot::kCurveWidth}});
 }

@@ -12,8 +12,6 @@ namespace {
 
 using texts::TextId;
 
-constexpr int kDensityDigits = 3;
-
 int metalNamed(std::string_view symbol)
 {
     for (std::size_t i = 0; i < junction::kMetals.size(); ++i)
@@ -33,10 +31,19 @@ std::string significantText(double x, int digits, std::string_view separator)
     return numbers::numberText(std::round(x * scale) / scale, separator);
 }
 
+// Written as the density boxes take it, "9.65E9": the digits of a density
+// written out in full are hard to count.
 std::string densityText(double perCubicMetre, std::string_view separator)
 {
-    return significantText(perCubicMetre / junction::kPerCubicMetrePerCubicCentimetre, kDensityDigits,
-                           separator);
+    const double x = perCubicMetre / junction::kPerCubicMetrePerCubicCentimetre;
+    if (!(x > 0) || !std::isfinite(x)) return numbers::numberText(x, separator);
+    int e = static_cast<int>(std::floor(std::log10(x)));
+    double mantissa = std::round(x / std::pow(10.0, e) * 100) / 100;  // three significant digits
+    if (mantissa >= 10) {
+        mantissa /= 10;
+        ++e;
+    }
+    return numbers::numberText(mantissa, separator) + "E" + std::to_string(e);
 }
 
 junction::BandMaterial Material::bands() const

@@ -19,8 +19,11 @@ using plot::Axis;
 using plot::Frame;
 using texts::TextId;
 
-// Room on each side of the widest depletion layer, as a share of its width.
+// Room on each side of the widest depletion layer, as a share of its width; on
+// the metal's side of a Schottky contact more, for the barrier's height written
+// left of it in the band diagram.
 constexpr double kProfileMargin = 0.15;
+constexpr double kMetalMargin = 0.3;
 constexpr int kProfileSamples = 240;
 
 // ρ, E or ψ (q = 0, 1, 2) of a profile at x.
@@ -50,7 +53,7 @@ void Plotter::placeProfiles()
         right = std::max(right, pr.right());
     }
     const double width = right - left > 0 ? right - left : 1e-9;
-    xLo_ = left - kProfileMargin * width;
+    xLo_ = left - (d_.device == junction::Device::Pn ? kProfileMargin : kMetalMargin) * width;
     xHi_ = right + kProfileMargin * width;
 }
 

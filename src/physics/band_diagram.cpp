@@ -9,8 +9,19 @@ BandDiagram::BandDiagram(Device device, const Parameters& p, const Profiles& pro
     : device_(device), profiles_(profiles), material_(material)
 {
     const double vt = material.thermalVoltage;
-    conductionAboveIntrinsic_ =
-        material.gap / 2 + vt / 2 * std::log(material.conductionStates / material.valenceStates);
+    switch (device) {
+        case Device::Pn:
+            conductionAboveIntrinsic_ =
+                material.gap / 2 + vt / 2 * std::log(material.conductionStates / material.valenceStates);
+            break;
+        case Device::SchottkyN:
+            conductionAboveIntrinsic_ = vt * std::log(material.conductionStates / material.intrinsic);
+            break;
+        case Device::SchottkyP:
+            conductionAboveIntrinsic_ =
+                material.gap - vt * std::log(material.valenceStates / material.intrinsic);
+            break;
+    }
     const bool pReference = device != Device::SchottkyN;  // the pn junction's reference is its p side
     intrinsicAtReference_ =
         pReference ? vt * std::log(p.Na / material.intrinsic) : -vt * std::log(p.Nd / material.intrinsic);

@@ -6,7 +6,9 @@
 // zero; x in metres as in Profiles.
 //
 //   Ei(x) = Ei(ref) − ψ(x)                      the bands follow the potential
-//   Ec − Ei = Eg/2 + (kT/2q) ln(Nc/Nv),  Ev = Ec − Eg
+//   Ec − Ei = Eg/2 + (kT/2q) ln(Nc/Nv),  Ev = Ec − Eg          (pn junction)
+//   Ec − Ei = (kT/q) ln(Nc/ni)    on n-type,  Ei − Ev = (kT/q) ln(Nv/ni) on p-type
+//                                                             (Schottky contact)
 //   Ei(ref) − EF(ref) = (kT/q) ln(Na/ni) on p-type, −(kT/q) ln(Nd/ni) on n-type
 //   n(x) = ni exp((EFn − Ei(x)) q/kT),   p(x) = ni exp((Ei(x) − EFp) q/kT)
 //
@@ -16,6 +18,12 @@
 // shorter than a diffusion length. On a Schottky contact the semiconductor's
 // levels stay at 0 and the metal's Fermi level moves by the voltage: −V over
 // n-type, +V over p-type.
+//
+// ni is normalised to its measured value (material.h), so it is not exactly
+// √(NcNv) exp(−Eg/2kT), and a user may type another: on a Schottky contact the
+// majority band edge is placed by Nc or Nv, as the barrier and Vbi of
+// equilibrium.h are, so that the drawn barrier is φB whenever Vd is the
+// doping's Vbi.
 //
 // The bands bend by the Vd of the profiles: when it differs from the doping's
 // Vbi the neutral side across the junction shows the difference, as every

@@ -371,7 +371,7 @@ TEST(Export, CsvHasTheHeaderAndOneRowPerVoltageWithAPointAsSeparator)
     std::istringstream csv(model.csv());
     std::string line;
     std::getline(csv, line);
-    EXPECT_EQ(line, "# material=Si; T_K=300; ni_per_cm3=9650000000") << "the material used, with a point";
+    EXPECT_EQ(line, "# material=Si; T_K=300; ni_per_cm3=9.65E9") << "the material used, with a point";
     std::getline(csv, line);
     EXPECT_EQ(line, "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m");
 

@@ -81,6 +81,17 @@ TEST_P(BandDiagramTest, HoldsTheJunctionsInvariants)
         const BandDiagram atZero(c.device, p, Profiles(c.device, p, solve(c.device, c.relation, p, 0)), 0,
                                  material);
         EXPECT_NEAR(bands.barrier(), atZero.barrier(), 1e-9);
+        // With Vd the metal's Vbi the diagram draws the barrier φB of equilibrium.h,
+        // although ni is normalised away from √(NcNv) exp(−Eg/2kT).
+        for (const double phiM : {4.55, 5.1}) {
+            const double doping = c.device == Device::SchottkyN ? p.Nd : p.Na;
+            Parameters q = p;
+            q.Vd = schottkyBuiltInVoltage(c.device, si, kKelvin, phiM, doping);
+            if (!(q.Vd > 0)) continue;
+            const Solution s = solve(c.device, relationOf(c.device, si, kKelvin, phiM, doping), q, 0);
+            const BandDiagram metal(c.device, q, Profiles(c.device, q, s), 0, material);
+            EXPECT_NEAR(metal.barrier(), schottkyBarrier(c.device, si, kKelvin, phiM), 1e-9) << phiM;
+        }
         // The neutral semiconductor holds its doping as majority carriers.
         const double majority =
             c.device == Device::SchottkyN ? bands.electrons(far) / p.Nd : bands.holes(far) / p.Na;
