@@ -21,7 +21,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:?usage: scripts/fuzz.sh <seconds> [target...]}"
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(text_to_number number_text session)
+[ ${#targets[@]} -gt 0 ] || targets=(text_to_number number_text session measured_cv)
 
 build="${FUZZ_BUILD:-build-fuzz}"
 instrument="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
