@@ -814,6 +814,156 @@
         <translation>φm: enter a work function from 1 to 7 eV</translation>
     </message>
     <message>
+        <source>測定データを開く…</source>
+        <comment>OpenMeasured</comment>
+        <translation>Open measured data…</translation>
+    </message>
+    <message>
+        <source>測定データを閉じる</source>
+        <comment>CloseMeasured</comment>
+        <translation>Close measured data</translation>
+    </message>
+    <message>
+        <source>逆バイアスを正として記録</source>
+        <comment>ReversePositive</comment>
+        <translation>Reverse bias recorded as positive</translation>
+    </message>
+    <message>
+        <source>容量の単位</source>
+        <comment>CapacitanceUnitLabel</comment>
+        <translation>Capacitance unit</translation>
+    </message>
+    <message>
+        <source>フィット範囲</source>
+        <comment>FitRangeLabel</comment>
+        <translation>Fit range</translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <comment>FitRangeTo</comment>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>測定値</source>
+        <comment>LegendMeasured</comment>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>フィット</source>
+        <comment>LegendMeasuredFit</comment>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>測定値の1/C²–V直線から（%1）</source>
+        <comment>MeasuredHeading</comment>
+        <translation>From the measured 1/C²–V line (%1)</translation>
+    </message>
+    <message>
+        <source>Ｎ＝%1 ± %2 cm⁻³</source>
+        <comment>MeasuredDensity</comment>
+        <translation>N = %1 ± %2 cm⁻³</translation>
+    </message>
+    <message>
+        <source>Ｎ＝NaNd/(Na+Nd)＝%1 ± %2 cm⁻³</source>
+        <comment>MeasuredDensityPn</comment>
+        <translation>N = NaNd/(Na+Nd) = %1 ± %2 cm⁻³</translation>
+    </message>
+    <message>
+        <source>Ｖｂｉ＝%1 ± %2 V</source>
+        <comment>MeasuredPotential</comment>
+        <translation>Vbi = %1 ± %2 V</translation>
+    </message>
+    <message>
+        <source>%1点でフィット</source>
+        <comment>MeasuredPoints</comment>
+        <translation>%1 points fitted</translation>
+    </message>
+    <message>
+        <source>入力値（Ｎ＝%1 cm⁻³、Ｖｄ＝%2 V）と不確かさ（2σ）の範囲で一致します</source>
+        <comment>MeasuredAgrees</comment>
+        <translation>They agree with the typed values (N = %1 cm⁻³, Vd = %2 V) within their uncertainty (2σ)</translation>
+    </message>
+    <message>
+        <source>入力値（Ｎ＝%1 cm⁻³、Ｖｄ＝%2 V）と不確かさ（2σ）の範囲で一致しません</source>
+        <comment>MeasuredDisagrees</comment>
+        <translation>They do not agree with the typed values (N = %1 cm⁻³, Vd = %2 V) within their uncertainty (2σ)</translation>
+    </message>
+    <message>
+        <source>フィット範囲に3点以上が必要です</source>
+        <comment>FitTooFew</comment>
+        <translation>The fit range needs at least three points</translation>
+    </message>
+    <message>
+        <source>フィット範囲の点が直線に乗っていません</source>
+        <comment>FitNotStraight</comment>
+        <translation>The points in the fit range do not lie on a straight line</translation>
+    </message>
+    <message>
+        <source>モデルに反映</source>
+        <comment>UseInModel</comment>
+        <translation>Use in the model</translation>
+    </message>
+    <message>
+        <source>反映する密度</source>
+        <comment>UseSideLabel</comment>
+        <translation>Density to set</translation>
+    </message>
+    <message>
+        <source>%1: %2行目を読めません: %3</source>
+        <comment>MeasuredUnreadable</comment>
+        <translation>%1: cannot read line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: データがありません</source>
+        <comment>MeasuredEmpty</comment>
+        <translation>%1: no data</translation>
+    </message>
+    <message>
+        <source>%1: テキストファイルではありません</source>
+        <comment>MeasuredBinary</comment>
+        <translation>%1: not a text file</translation>
+    </message>
+    <message>
+        <source>%1: 100万行を超えています</source>
+        <comment>MeasuredTooMany</comment>
+        <translation>%1: more than a million rows</translation>
+    </message>
+    <message>
+        <source>%1: 数値の列が2つありません</source>
+        <comment>MeasuredNoColumns</comment>
+        <translation>%1: no two columns of numbers</translation>
+    </message>
+    <message>
+        <source>容量の単位がファイルにないため%1として読みました</source>
+        <comment>MeasuredUnitUnknown</comment>
+        <translation>The file gives no capacitance unit: read as %1</translation>
+    </message>
+    <message>
+        <source>空欄またはNaNの%1行を飛ばしました</source>
+        <comment>MeasuredSkipped</comment>
+        <translation>%1 rows with empty or NaN cells skipped</translation>
+    </message>
+    <message>
+        <source>残差</source>
+        <comment>PlotResiduals</comment>
+        <translation>Residuals</translation>
+    </message>
+    <message>
+        <source>Δ(1/C²) (%1pF⁻²)</source>
+        <comment>AxisResidual</comment>
+        <translation>Δ(1/C²) (%1pF⁻²)</translation>
+    </message>
+    <message>
+        <source>測定データ (*.csv *.txt *.dat *.tsv);;すべてのファイル (*)</source>
+        <comment>MeasuredFilter</comment>
+        <translation>Measured data (*.csv *.txt *.dat *.tsv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>測定データ: %1（%2点）</source>
+        <comment>MeasuredFileLine</comment>
+        <translation>Measured data: %1 (%2 points)</translation>
+    </message>
+    <message>
         <source>空乏層 — Depletion</source>
         <comment>PageTitle</comment>
         <translation>Depletion layer — Depletion</translation>

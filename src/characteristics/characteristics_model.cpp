@@ -190,12 +190,46 @@ void CharacteristicsModel::setWorkFunctionText(std::string text)
     recompute();
 }
 
+void CharacteristicsModel::openMeasured(std::string text, std::string fileName)
+{
+    std::optional<std::string> problem =
+        measured_.open(std::move(text), std::move(fileName), inputs_.decimalSeparator, *catalogue_);
+    measuredError_ = problem.value_or(std::string());
+    fitMeasured();
+}
+
+void CharacteristicsModel::closeMeasured()
+{
+    measured_.close();
+    measuredError_.clear();
+    fitMeasured();
+}
+
+void CharacteristicsModel::setReversePositive(bool on)
+{
+    measured_.setReversePositive(on);
+    fitMeasured();
+}
+
+void CharacteristicsModel::setCapacitanceUnit(measurement::CapacitanceUnit unit)
+{
+    measured_.setCapacitanceUnit(unit);
+    fitMeasured();
+}
+
+void CharacteristicsModel::setFitRangeText(RangeEnd end, std::string text)
+{
+    measured_.setRangeText(end == RangeEnd::Lower ? 0 : 1, std::move(text));
+    fitMeasured();
+}
+
 // --- The sweep -------------------------------------------------------------------------
 
 void CharacteristicsModel::recompute()
 {
     problem_ = computeSweep();
     derive();
+    fitMeasured();
     // Without a device kind or a layer that varies there is nothing to grey.
     if (problem_.kind == Problem::NoDevice || problem_.kind == Problem::Ohmic) sweep_.reset();
     placeSlider();
@@ -289,6 +323,17 @@ void CharacteristicsModel::derive()
     }
     if (!std::isfinite(d.builtIn)) return;
     derived_ = d;
+}
+
+// The measured line with the area and permittivity of the last sweep.
+void CharacteristicsModel::fitMeasured()
+{
+    measuredFit_.reset();
+    measuredProblem_ = MeasuredData::FitProblem::None;
+    if (!measured_.shown() || !sweep_) return;
+    MeasuredFit fit;
+    measuredProblem_ = measured_.fit(sweep_->parameters, inputs_.decimalSeparator, fit);
+    if (measuredProblem_ == MeasuredData::FitProblem::None) measuredFit_ = fit;
 }
 
 // The lightly doped side's avalanche breakdown, with the sweep's material.
@@ -469,6 +514,77 @@ std::optional<CharacteristicsModel::VdWrite> CharacteristicsModel::builtInForVd(
     return write;
 }
 
+std::vector<std::string> CharacteristicsModel::measuredTexts() const
+{
+    if (!measuredError_.empty()) return {measuredError_};
+    if (!measured_.shown()) return {};
+    const std::string& sep = inputs_.decimalSeparator;
+    std::vector<std::string> lines{texts::substitute(
+        text(TextId::MeasuredFileLine), {measured_.fileName(), std::to_string(measured_.points().size())})};
+    if (!measured_.capacitanceUnitFromFile())
+        lines.push_back(texts::substitute(text(TextId::MeasuredUnitUnknown), "pF"));
+    if (measured_.skippedRows() > 0)
+        lines.push_back(
+            texts::substitute(text(TextId::MeasuredSkipped), std::to_string(measured_.skippedRows())));
+    switch (measuredProblem_) {
+        case MeasuredData::FitProblem::None:
+            break;
+        case MeasuredData::FitProblem::RangeNotANumber:
+            lines.push_back(texts::substitute(text(TextId::ChartNotANumber), text(TextId::FitRangeLabel)));
+            return lines;
+        case MeasuredData::FitProblem::TooFewPoints:
+        case MeasuredData::FitProblem::NoLine:
+            lines.push_back(text(TextId::FitTooFew));
+            return lines;
+    }
+    if (!measuredFit_ || !sweep_) return lines;
+    const MeasuredFit& f = *measuredFit_;
+    const auto three = [&](double v) { return significantText(v, 3, sep); };
+    lines.push_back(texts::substitute(
+        text(sweep_->device == Device::Pn ? TextId::MeasuredDensityPn : TextId::MeasuredDensity),
+        {densityText(f.density, sep), densityText(f.densitySigma, sep)}));
+    lines.push_back(
+        texts::substitute(text(TextId::MeasuredPotential), {three(f.builtIn), three(f.builtInSigma)}));
+    lines.push_back(texts::substitute(text(TextId::MeasuredPoints), std::to_string(f.line.count)));
+    if (!f.straight) lines.push_back(text(TextId::FitNotStraight));
+    const double typed = effectiveDensity(sweep_->device, sweep_->parameters);
+    const bool agrees = std::fabs(f.density - typed) <= 2 * f.densitySigma &&
+                        std::fabs(f.builtIn - sweep_->parameters.Vd) <= 2 * f.builtInSigma;
+    lines.push_back(
+        texts::substitute(text(agrees ? TextId::MeasuredAgrees : TextId::MeasuredDisagrees),
+                          {densityText(typed, sep), numbers::numberText(sweep_->parameters.Vd, sep)}));
+    return lines;
+}
+
+std::optional<CharacteristicsModel::MeasuredWrite> CharacteristicsModel::measuredForModel() const
+{
+    if (!measuredFit_ || !sweep_ || !(measuredFit_->builtIn > 0)) return std::nullopt;
+    const MeasuredFit& f = *measuredFit_;
+    const std::string& sep = inputs_.decimalSeparator;
+    MeasuredWrite write;
+    write.vdText = significantText(f.builtIn, kBuiltInDigits, sep);
+    double density = f.density;
+    switch (sweep_->device) {
+        case Device::SchottkyN:
+            write.densityBox = junction::Parameter::DonorDensity;
+            break;
+        case Device::SchottkyP:
+            write.densityBox = junction::Parameter::AcceptorDensity;
+            break;
+        case Device::Pn: {
+            // 1/N = 1/Na + 1/Nd: the chosen side from N and the other box.
+            write.densityBox = useSide_;
+            const junction::Parameters& p = sweep_->parameters;
+            const double other = useSide_ == junction::Parameter::DonorDensity ? p.Na : p.Nd;
+            const double inverse = 1 / f.density - 1 / other;
+            density = inverse > 0 ? 1 / inverse : 0;
+            break;
+        }
+    }
+    if (density > 0) write.densityText = densityText(density, sep);
+    return write;
+}
+
 bool CharacteristicsModel::depletionHolds() const
 {
     if (!sweep_) return true;
@@ -514,6 +630,12 @@ std::string CharacteristicsModel::csv() const
         }
         out += '\n';
     }
+    if (measured_.shown()) {
+        out += "\n# measured=" + measured_.fileName() + "\nV_V,C_pF\n";
+        for (const measurement::CvPoint& p : measured_.points())
+            out += numbers::numberText(p.V, dot) + "," +
+                   numbers::numberText(numbers::scaled(p.C, kPicofaradsPerFarad), dot) + "\n";
+    }
     return out;
 }
 
@@ -541,6 +663,8 @@ void CharacteristicsModel::draw(diagram::PlotCanvas& canvas, PictureSize size) c
     data.material = sweep_->material.bands();
     data.depletionHolds = depletionHolds();
     data.breakdown = breakdown();
+    if (measured_.shown()) data.measured = &measured_.markers();
+    data.measuredFit = measuredFit_;
     drawPlots(canvas, size, &data, *catalogue_);
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "characteristics/material_inputs.h"
+#include "characteristics/measured_data.h"
 #include "characteristics/plots.h"
 #include "characteristics/sweep.h"
 #include "numbers/failure.h"
@@ -85,6 +86,15 @@ public:
     void setWorkFunctionText(std::string text);
     // Which plots the picture shows.
     void setPage(PlotPage page) { page_ = page; }
+    // A measured C–V file's text (UTF-8) beside the model. A file that cannot
+    // be read changes nothing but the line that says why (measuredTexts()).
+    void openMeasured(std::string text, std::string fileName);
+    void closeMeasured();
+    void setReversePositive(bool on);
+    void setCapacitanceUnit(measurement::CapacitanceUnit unit);
+    void setFitRangeText(RangeEnd end, std::string text);
+    // Which density box of a pn junction "Use in the model" writes.
+    void setUseSide(junction::Parameter box) { useSide_ = box; }
 
     // --- State for the view ------------------------------------------------------
     const Inputs& inputs() const { return inputs_; }
@@ -131,6 +141,22 @@ public:
         std::optional<junction::Relation> relation;
     };
     std::optional<VdWrite> builtInForVd() const;
+    const MeasuredData& measured() const { return measured_; }
+    junction::Parameter useSide() const { return useSide_; }
+    // The file and what its line gives: N and Vbi with their uncertainties,
+    // the points fitted and whether they agree with the boxes; or why there is
+    // no line, or why the file could not be read. Empty without a file.
+    std::vector<std::string> measuredTexts() const;
+    // What "Use in the model" writes into the main window as a user would: the
+    // fitted Vbi for Vd and the density box (Nd, Na, or for a pn junction the
+    // chosen side, from N = NaNd/(Na+Nd) and the other box) with its text.
+    struct MeasuredWrite {
+        std::string vdText;
+        junction::Parameter densityBox = junction::Parameter::DonorDensity;
+        std::string densityText;  // empty when the other side's box leaves no room for N
+    };
+    std::optional<MeasuredWrite> measuredForModel() const;
+
     // The operating voltage lies beyond the breakdown voltage: the depletion
     // numbers are shown greyed.
     bool inBreakdown() const;
@@ -199,6 +225,7 @@ private:
     Issue computeSweep();
     void placeSlider();
     void derive();
+    void fitMeasured();
     std::optional<junction::Breakdown> breakdown() const;
     double peakField(double voltage, double width) const;
     bool depletionHolds() const;
@@ -217,6 +244,11 @@ private:
 
     MaterialInputs material_;
     PlotPage page_ = PlotPage::Voltage;
+    MeasuredData measured_;
+    std::string measuredError_;
+    junction::Parameter useSide_ = junction::Parameter::DonorDensity;
+    MeasuredData::FitProblem measuredProblem_ = MeasuredData::FitProblem::None;
+    std::optional<MeasuredFit> measuredFit_;
 
     Issue problem_;
     std::optional<Sweep> sweep_;

@@ -48,6 +48,8 @@ TextId plotTitle(Plot plot)
             return TextId::PlotBandsAt;
         case Plot::Carriers:
             return TextId::PlotCarriers;
+        case Plot::Residuals:
+            return TextId::PlotResiduals;
     }
     return TextId::PlotCapacitance;
 }
@@ -58,6 +60,7 @@ bool onPage(Plot plot, PlotPage page)
         case Plot::CapacitanceVoltage:
         case Plot::MottSchottky:
         case Plot::Widths:
+        case Plot::Residuals:
             return page == PlotPage::Voltage;
         case Plot::Profiles:
             return true;
@@ -72,7 +75,7 @@ Plotter::Plotter(diagram::PlotCanvas& canvas, PictureSize size, const PlotData& 
                  const texts::Catalogue& catalogue)
     : c_(canvas), d_(data), catalogue_(catalogue)
 {
-    boxes_ = plotBoxes(size, d_.page);
+    boxes_ = plotBoxes(size, d_.page, d_.measuredFit.has_value());
     const std::vector<SweepRow>& rows = *d_.rows;
     const double Vd = d_.parameters.Vd;
     const double span = Vd - d_.lower;
@@ -91,6 +94,19 @@ Plotter::Plotter(diagram::PlotCanvas& canvas, PictureSize size, const PlotData& 
         }
         if (std::isfinite(row.inverseC2)) inverseHi_ = std::max(inverseHi_, inPicofarads(row.inverseC2));
         if (std::isfinite(row.d)) dHi_ = std::max(dHi_, row.d);
+    }
+    // The measured points widen the axes to take them in.
+    vLo_ = d_.lower;
+    if (d_.measured) {
+        for (const measurement::CvPoint& p : *d_.measured) {
+            if (!(p.C > 0) || !std::isfinite(p.V) || !std::isfinite(p.C)) continue;
+            vLo_ = std::min(vLo_, p.V);
+            if (p.V < Vd) vHi_ = std::max(vHi_, p.V);
+            cLo_ = std::min(cLo_, p.C);
+            cHi_ = std::max(cHi_, p.C);
+            inverseHi_ = std::max(inverseHi_, inPicofarads(1 / (p.C * p.C)));
+        }
+        fitHi_ = std::max(fitHi_, vHi_);
     }
     logC_ = d_.logCapacitance && cLo_ > 0 && cHi_ > 0 && std::isfinite(cLo_);
     placeProfiles();
@@ -113,6 +129,7 @@ void Plotter::draw()
     mottSchottky(left, inverseSquareAxis);
     widths(plot::labelWidth(c_, widthAxis, sep()), widthAxis);
     profiles();
+    if (d_.measuredFit) residuals(left);
 }
 
 void Plotter::curve(const plot::Frame& f, const std::vector<diagram::PointF>& points, diagram::Colour c,
@@ -126,7 +143,22 @@ void Plotter::marker(const plot::Frame& f, double x, double y, diagram::Colour f
     plot::marker(c_, f.x.pixel(x), f.y.pixel(y), f.box, fill, ink());
 }
 
-std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page)
+// A measured point: a small open circle centred inside the frame (it may reach
+// two pixels over the frame's line, into the plot's margin).
+void Plotter::measuredMarker(const plot::Frame& f, double x, double y)
+{
+    constexpr int r = 2;
+    const double px = f.x.pixel(x), py = f.y.pixel(y);
+    if (!(px >= f.box.left && px <= f.box.right - 1 && py >= f.box.top && py <= f.box.bottom - 1)) return;
+    const int cx = plot::pixelOf(px), cy = plot::pixelOf(py);
+    c_.setPenStyle(diagram::PenStyle::Solid);
+    c_.setPenWidth(1);
+    c_.setPenColor(colour(kPurple));
+    c_.setBrushColor(diagram::colour::white);
+    c_.ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+}
+
+std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page, bool residuals)
 {
     const int columnWidth = (size.width - 2 * kMargin - kColumnGap) / 2;
     const int height = size.height - 2 * kMargin - kRowGap;
@@ -142,17 +174,22 @@ std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page)
             {r, top, r + columnWidth, bottom},
             {l, top, l + columnWidth, top + bandsHeight},
             {l, top + bandsHeight + kRowGap, l + columnWidth, bottom},
+            {},
         }};
     }
     const int leftTop = height / 2;
     const int rightTop = height * 42 / 100;
+    // The residuals: a strip of a quarter of the lower left cell.
+    const int residualTop = residuals ? bottom - (bottom - top - leftTop - kRowGap) * 28 / 100 : bottom;
+    const Box residualBox = residuals ? Box{l, residualTop, l + columnWidth, bottom} : Box{};
     return {{
         {l, top, l + columnWidth, top + leftTop},
-        {l, top + leftTop + kRowGap, l + columnWidth, bottom},
+        {l, top + leftTop + kRowGap, l + columnWidth, residuals ? residualTop - kRowGap : bottom},
         {r, top, r + columnWidth, top + rightTop},
         {r, top + rightTop + kRowGap, r + columnWidth, bottom},
         {},
         {},
+        residualBox,
     }};
 }
 

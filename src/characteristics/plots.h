@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "characteristics/measured_data.h"
 #include "characteristics/sweep.h"
 #include "diagram/plot_canvas.h"
 #include "physics/band_diagram.h"
@@ -36,8 +37,8 @@ struct PictureSize {
 // A rectangle of the picture, right and bottom exclusive.
 using Box = plot::Box;
 
-enum class Plot { CapacitanceVoltage, MottSchottky, Widths, Profiles, Bands, Carriers };
-inline constexpr int kPlotCount = 6;
+enum class Plot { CapacitanceVoltage, MottSchottky, Widths, Profiles, Bands, Carriers, Residuals };
+inline constexpr int kPlotCount = 7;
 
 // The picture shows one of two pages: the plots over V with ρ, E and ψ, or the
 // energy bands and the carrier densities beside ρ, E and ψ (with the
@@ -47,8 +48,10 @@ bool onPage(Plot plot, PlotPage page);
 
 // The boxes of the plots (titles, frames, labels, everything) in a picture of
 // that size, in the order of Plot; a plot that is not on the page has an empty
-// box.
-std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page = PlotPage::Voltage);
+// box. The residuals of a measured line take the lower part of the cell of
+// 1/C² when there are any.
+std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page = PlotPage::Voltage,
+                                      bool residuals = false);
 
 // What the plots show.
 struct PlotData {
@@ -69,12 +72,17 @@ struct PlotData {
     std::optional<junction::BandMaterial> material;
     bool depletionHolds = true;
     std::optional<junction::Breakdown> breakdown;  // marks VB on the C–V plot, Ec on E(x)
+    // A measured curve (thinned for drawing) and its fitted line, shown beside
+    // the model's on the C–V and 1/C² plots, with the residuals under them.
+    const std::vector<measurement::CvPoint>* measured = nullptr;
+    std::optional<MeasuredFit> measuredFit;
 };
 
 // Colours of the curves (0x00BBGGRR).
 inline constexpr diagram::Colour kBlue = 0xB27200;        // #0072B2
 inline constexpr diagram::Colour kVermillion = 0x005ED5;  // #D55E00
 inline constexpr diagram::Colour kGreen = 0x739E00;       // #009E73
+inline constexpr diagram::Colour kPurple = 0xA779CC;      // #CC79A7, the measured points
 inline constexpr diagram::Colour kGrey = 0xA0A0A0;        // everything of greyed data
 inline constexpr diagram::Colour kGrid = plot::kGridColour;
 

@@ -55,6 +55,7 @@ private:
     void curve(const plot::Frame& f, const std::vector<diagram::PointF>& points, diagram::Colour c,
                diagram::PenStyle style, int width = plot::kCurveWidth);
     void marker(const plot::Frame& f, double x, double y, diagram::Colour fill);
+    void measuredMarker(const plot::Frame& f, double x, double y);
 
     // --- the plots over V (voltage_plots.cpp)
     static double inPicofarads(double inverseC2);
@@ -70,6 +71,8 @@ private:
     void capacitance(int labelRoom, const plot::Axis& y);
     void mottSchottky(int labelRoom, const plot::Axis& y);
     void widths(int labelRoom, const plot::Axis& y);
+    // The measured line's residuals, under the plot of 1/C² (measured_plots.cpp).
+    void residuals(int labelRoom);
 
     // --- ρ, E and ψ across the junction (profiles_plot.cpp)
     // The x range of the plots across the junction: the widest layer of the
@@ -93,6 +96,7 @@ private:
     const PlotData& d_;
     const texts::Catalogue& catalogue_;
     std::array<Box, kPlotCount> boxes_;
+    double vLo_ = 0;                                      // the start of the voltage axis
     double vHi_ = 0;                                      // the end of the voltage axis
     double fitHi_ = 0;                                    // the same for the plot of 1/C², which shows Vd
     double cLo_ = 0, cHi_ = 0, inverseHi_ = 0, dHi_ = 0;  // extents of C, 1/C² (pF⁻²) and d

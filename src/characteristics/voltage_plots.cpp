@@ -36,6 +36,7 @@ Axis Plotter::yAxis(Plot plot, int count) const
         case Plot::Profiles:
         case Plot::Bands:
         case Plot::Carriers:
+        case Plot::Residuals:
             break;
     }
     return plot::roundedAxis(0, dHi_, count);
@@ -62,7 +63,7 @@ Frame Plotter::voltagePlot(Plot plot, Axis y, double xHi, int labelRoom, TextId 
     Box frame = plot::stackedFrames(c_, cell, 1, 0).front();
     frame.left = cell.left + std::min(labelRoom, (cell.right - cell.left) / 3) + plot::kTickLength + 4;
     const Frame p = Frame::spanning(
-        frame, plot::exactAxis(d_.lower, xHi, plot::countFor(frame.right - frame.left, 56)), std::move(y));
+        frame, plot::exactAxis(vLo_, xHi, plot::countFor(frame.right - frame.left, 56)), std::move(y));
     plot::text(c_, cell.left, cell.top, t(plotTitle(plot)));
     const std::string xTitle = titled(TextId::AxisVoltage, std::string(plot::siPrefix(p.x.exponent)));
     const std::string yText =
@@ -121,8 +122,14 @@ void Plotter::capacitance(int labelRoom, const Axis& y)
     operatingLine(p);
     diffusionLine(p, true);
     breakdownMark(p);
+    if (d_.measured)
+        for (const measurement::CvPoint& m : *d_.measured)
+            if (m.C > 0 && (!logC_ || m.C >= p.y.lo)) measuredMarker(p, m.V, m.C);
     curve(p, sweepCurve(p, [](const SweepRow& r) { return r.C; }), colour(kBlue), PenStyle::Solid);
     if (depleted()) marker(p, d_.operatingVoltage, operating_.C, colour(kBlue));
+    if (d_.measured)
+        plot::legend(c_, p.box, legendRight(p) - c_.textWidth(t(TextId::VdNote)) - 16,
+                     {{t(TextId::LegendMeasured), colour(kPurple), PenStyle::Dot, plot::kCurveWidth}});
 }
 
 void Plotter::mottSchottky(int labelRoom, const Axis& y)
@@ -130,8 +137,18 @@ void Plotter::mottSchottky(int labelRoom, const Axis& y)
     const Frame p = voltagePlot(Plot::MottSchottky, y, fitHi_, labelRoom, TextId::AxisInverseSquare, false);
     operatingLine(p);
     diffusionLine(p, false);
+    if (d_.measured)
+        for (const measurement::CvPoint& m : *d_.measured)
+            if (m.C > 0) measuredMarker(p, m.V, inPicofarads(1 / (m.C * m.C)));
     curve(p, sweepCurve(p, [](const SweepRow& r) { return inPicofarads(r.inverseC2); }), colour(kVermillion),
           PenStyle::Solid);
+    if (d_.measuredFit) {
+        // The measured line over its range and on to the voltage axis.
+        const measurement::LineFit& m = d_.measuredFit->line;
+        const double start = std::max(p.x.lo, d_.measuredFit->lower);
+        curve(p, {p.at(start, inPicofarads(m.offset + m.slope * start)), p.at(m.axisCrossing(), 0)},
+              colour(kPurple), PenStyle::Dash, 1);
+    }
     if (d_.fit) {
         // From the start of the axis on to the voltage axis at the intercept.
         const MottSchottkyFit& f = *d_.fit;
@@ -141,9 +158,13 @@ void Plotter::mottSchottky(int labelRoom, const Axis& y)
     }
     if (depleted())
         marker(p, d_.operatingVoltage, inPicofarads(1 / (operating_.C * operating_.C)), colour(kVermillion));
-    plot::legend(c_, p.box, legendRight(p),
-                 {{t(TextId::LegendInverseSquare), colour(kVermillion), PenStyle::Solid, plot::kCurveWidth},
-                  {t(TextId::LegendFit), ink(), PenStyle::Dash, 1}});
+    std::vector<plot::LegendEntry> entries{
+        {t(TextId::LegendInverseSquare), colour(kVermillion), PenStyle::Solid, plot::kCurveWidth},
+        {t(TextId::LegendFit), ink(), PenStyle::Dash, 1}};
+    if (d_.measured)
+        entries.push_back({t(TextId::LegendMeasured), colour(kPurple), PenStyle::Dot, plot::kCurveWidth});
+    if (d_.measuredFit) entries.push_back({t(TextId::LegendMeasuredFit), colour(kPurple), PenStyle::Dash, 1});
+    plot::legend(c_, p.box, legendRight(p), entries);
 }
 
 void Plotter::widths(int labelRoom, const Axis& y)

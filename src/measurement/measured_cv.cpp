@@ -56,6 +56,7 @@ std::vector<std::string_view> split(std::string_view line, Separator separator)
 
 bool isNotANumber(std::string_view field)
 {
+    if (!field.empty() && (field.front() == '-' || field.front() == '+')) field.remove_prefix(1);
     if (field.size() != 3) return false;
     return (field[0] | 0x20) == 'n' && (field[1] | 0x20) == 'a' && (field[2] | 0x20) == 'n';
 }
