@@ -272,7 +272,8 @@ void CharacteristicsModel::derive()
     Material m;
     if (reading.failure || material_.read(in.decimalSeparator, device != Device::Pn, m)) return;
     const junction::Parameters& p = reading.parameters;
-    if (!(p.Nd > 0) || !(p.Na > 0)) return;
+    const bool dopedN = p.Nd > 0, dopedP = p.Na > 0;
+    if (device == Device::Pn ? !(dopedN && dopedP) : !(device == Device::SchottkyN ? dopedN : dopedP)) return;
     const junction::Semiconductor& s = *m.semiconductor;
     Derived d;
     d.typedVd = p.Vd;

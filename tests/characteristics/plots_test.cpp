@@ -96,32 +96,34 @@ TEST(Plots, NothingIsDrawnOutsideThePlotBoxes)
     for (const PictureSize size : {PictureSize{760, 480}, PictureSize{964, 590}, PictureSize{1500, 1000}})
         for (const Device device : {Device::Pn, Device::SchottkyP, Device::SchottkyN})
             for (const char* V : {"-5", "0.3", "0.7", "-40"})
-                for (const bool log : {false, true}) {
-                    SCOPED_TRACE(testing::Message()
-                                 << size.width << "x" << size.height << " device " << static_cast<int>(device)
-                                 << " V " << V << " log " << log);
-                    CharacteristicsModel model;
-                    model.open(presetInputs(device));
-                    model.setVoltageText(V);
-                    model.setLogCapacitance(log);
-                    RecordingCanvas canvas;
-                    model.draw(canvas, size);
-                    const auto boxes = plotBoxes(size);
-                    bool background = true;  // the first rectangle is the whole picture's
-                    for (const Call& c : canvas.calls) {
-                        if (c.op == Op::Rectangle && background) {
-                            EXPECT_EQ(c, diagram::testing::rec::rect(0, 0, size.width, size.height));
-                            background = false;
-                            continue;
-                        }
-                        for (const PointF p : reach(c)) {
-                            const bool anywhere = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
-                                return inside(b, p.x, p.y);
-                            });
-                            EXPECT_TRUE(anywhere) << c << " reaches " << p.x << "," << p.y;
+                for (const PlotPage page : {PlotPage::Voltage, PlotPage::Bands})
+                    for (const bool log : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " device "
+                                                        << static_cast<int>(device) << " V " << V << " page "
+                                                        << static_cast<int>(page) << " log " << log);
+                        CharacteristicsModel model;
+                        model.open(presetInputs(device));
+                        model.setVoltageText(V);
+                        model.setLogCapacitance(log);
+                        model.setPage(page);
+                        RecordingCanvas canvas;
+                        model.draw(canvas, size);
+                        const auto boxes = plotBoxes(size, page);
+                        bool background = true;  // the first rectangle is the whole picture's
+                        for (const Call& c : canvas.calls) {
+                            if (c.op == Op::Rectangle && background) {
+                                EXPECT_EQ(c, diagram::testing::rec::rect(0, 0, size.width, size.height));
+                                background = false;
+                                continue;
+                            }
+                            for (const PointF p : reach(c)) {
+                                const bool anywhere =
+                                    std::any_of(boxes.begin(), boxes.end(),
+                                                [&](const Box& b) { return inside(b, p.x, p.y); });
+                                EXPECT_TRUE(anywhere) << c << " reaches " << p.x << "," << p.y;
+                            }
                         }
                     }
-                }
 }
 
 // Parameters at the ends of the double range: whatever the model gives, every
@@ -155,17 +157,19 @@ TEST(Plots, ExtremeParametersDrawOnlyFinitePointsInsideThePicture)
             model.setRangeText(RangeEnd::Lower, c.lower);
             model.setRangeText(RangeEnd::Upper, c.upper);
             model.setVoltageText(c.V);
-            for (const bool log : {false, true}) {
-                model.setLogCapacitance(log);
-                RecordingCanvas canvas;
-                const PictureSize size{964, 590};
-                model.draw(canvas, size);
-                for (const Call& call : canvas.calls)
-                    for (const PointF p : reach(call)) {
-                        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << call;
-                        ASSERT_TRUE(inside({0, 0, size.width, size.height}, p.x, p.y)) << call;
-                    }
-            }
+            for (const PlotPage page : {PlotPage::Voltage, PlotPage::Bands})
+                for (const bool log : {false, true}) {
+                    model.setLogCapacitance(log);
+                    model.setPage(page);
+                    RecordingCanvas canvas;
+                    const PictureSize size{964, 590};
+                    model.draw(canvas, size);
+                    for (const Call& call : canvas.calls)
+                        for (const PointF p : reach(call)) {
+                            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << call;
+                            ASSERT_TRUE(inside({0, 0, size.width, size.height}, p.x, p.y)) << call;
+                        }
+                }
             (void)model.operatingTexts();
             (void)model.mottSchottkyTexts();
             (void)model.csv();
