@@ -1,7 +1,7 @@
 // The characteristics window on the offscreen platform: a sweep of 1,000
 // voltages recomputed with every plot redrawn into the window's picture, as an
 // edit of a parameter box in the main window does it; the operating point moved
-// by the slider; the plots alone; and opening the window.
+// by the slider on either page of plots; the plots alone; and opening the window.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSlider>
+#include <QTabBar>
 #include <cstdio>
 #include <memory>
 
@@ -61,13 +62,16 @@ void sweepAndRedraw(benchmark::State& state, MainWindow* form, QAction* MainWind
     finish(state, w);
 }
 
-// The slider moved: the operating point, its texts and every plot redrawn.
-void moveOperatingPoint(benchmark::State& state, MainWindow* form)
+// The slider moved on a page (its tab chosen): the operating point, its texts
+// and every plot of the page redrawn. Wall time and the process's CPU time.
+void moveOperatingPoint(benchmark::State& state, MainWindow* form, int page)
 {
     CharacteristicsWindow& w = openFor(*form, form->N3);
+    w.PageTabs->setCurrentIndex(page);
     const int positions[] = {w.VoltageSlider->maximum() / 3, w.VoltageSlider->maximum() * 2 / 3};
     int i = 0;
     for (auto _ : state) w.VoltageSlider->setValue(positions[++i % 2]);
+    w.PageTabs->setCurrentIndex(0);
     finish(state, w);
 }
 
@@ -127,8 +131,14 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/schottky_n", sweepAndRedraw, mainWindow.get(),
                                  &MainWindow::N5)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("chart/move_operating_point", moveOperatingPoint, mainWindow.get())
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("chart/move_operating_point/voltage_page", moveOperatingPoint,
+                                 mainWindow.get(), 0)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("chart/move_operating_point/bands_page", moveOperatingPoint,
+                                 mainWindow.get(), 1)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark("chart/redraw_plots", redrawPlots, mainWindow.get())
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("chart/open_window", openWindow, mainWindow.get())

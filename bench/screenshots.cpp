@@ -1,7 +1,9 @@
 // Pictures of the three windows in one language, as QWidget::grab renders them
 // offscreen: the main window after "電圧印加" on a pn junction at 5 V reverse
 // bias (the picture of the README), its open menus, the help, version and
-// characteristics windows. For looking at a language's layout without a screen.
+// characteristics windows (the latter on both pages, and on a Schottky contact
+// with the metal's controls). For looking at a language's layout without a
+// screen; it prints the sizes of the main and characteristics windows.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/screenshots <folder> [ja|en]
 
@@ -13,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,6 +26,7 @@
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/language.h"
 #include "desktop/toolkit/message_box.h"
+#include "desktop/toolkit/plot_picture.h"
 #include "desktop/version_window.h"
 
 namespace {
@@ -75,12 +79,22 @@ int main(int argc, char* argv[])
     saved = save(&mainWindow->helpWindow(), folder, "help-window") && saved;
     saved = save(&mainWindow->versionWindow(), folder, "version-window") && saved;
     mainWindow->Characteristics1->trigger();
-    saved = save(mainWindow->characteristicsWindow(), folder, "characteristics-window") && saved;
-    // The page of the bands, the plots only (the window's controls for it come with its view).
     CharacteristicsWindow* characteristics = mainWindow->characteristicsWindow();
-    characteristics->model().setPage(characteristics::PlotPage::Bands);
-    characteristics->mirrorModel();
+    saved = save(characteristics, folder, "characteristics-window") && saved;
+    // The page of the bands, chosen by its tab: the window and its plots alone.
+    characteristics->PageTabs->setCurrentIndex(1);
+    saved = save(characteristics, folder, "characteristics-window-bands") && saved;
     saved = characteristics->plotsImage().save(folder + "/characteristics-bands.png") && saved;
+    // A Schottky contact on n-type: the metal's controls and lines as well.
+    characteristics->PageTabs->setCurrentIndex(0);
+    mainWindow->N5->trigger();
+    mainWindow->Edit6->setText(QStringLiteral("2"));
+    saved = save(characteristics, folder, "characteristics-window-schottky") && saved;
+    std::printf("main window %dx%d; characteristics window %dx%d (at least %dx%d), picture %dx%d\n",
+                mainWindow->width(), mainWindow->height(), characteristics->width(),
+                characteristics->height(), characteristics->minimumSizeHint().width(),
+                characteristics->minimumSizeHint().height(), characteristics->Picture->width(),
+                characteristics->Picture->height());
     std::printf("%s: the windows in %s\n", saved ? "saved" : "NOT ALL SAVED", argv[1]);
     return saved ? 0 : 1;
 }

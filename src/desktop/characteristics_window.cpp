@@ -2,20 +2,26 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 #include "desktop/toolkit/dispatch.h"
 #include "desktop/toolkit/fonts.h"
@@ -25,6 +31,9 @@
 #include "desktop/toolkit/qt_colors.h"
 #include "desktop/toolkit/texts.h"
 #include "main_window/main_window_model.h"
+#include "numbers/number_text.h"
+#include "physics/material.h"
+#include "physics/metals.h"
 
 namespace {
 
@@ -53,6 +62,23 @@ void setTextIfChanged(QLineEdit* box, const std::string& text)
     if (box->text() != wanted) box->setText(wanted);
 }
 
+// The combo box's place of a semiconductor: semiconductors() in order.
+int semiconductorIndex(junction::SemiconductorId id)
+{
+    const auto& all = junction::semiconductors();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].id == id) return static_cast<int>(i);
+    return 0;
+}
+
+constexpr characteristics::PlotPage kPages[] = {characteristics::PlotPage::Voltage,
+                                                characteristics::PlotPage::Bands};
+
+int pageIndex(characteristics::PlotPage page)
+{
+    return page == characteristics::PlotPage::Bands ? 1 : 0;
+}
+
 }  // namespace
 
 CharacteristicsWindow::CharacteristicsWindow(QWidget* parent)
@@ -67,21 +93,32 @@ CharacteristicsWindow::CharacteristicsWindow(QWidget* parent)
     setFont(gothicFont(12));
     createControls();
     connectEvents();
-    resize(980, 800);
+    resize(1050, 670);
     mirrorModel();
 }
 
 CharacteristicsWindow::~CharacteristicsWindow() = default;
 
+namespace {
+
+// The right column at least this wide: the lines of the material and of the
+// read-back wrap in it.
+constexpr int kSideColumnWidth = 340;
+
+QLabel* plainLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
 void CharacteristicsWindow::createControls()
 {
     const texts::Catalogue& catalogue = model_->catalogue();
     const auto t = [&catalogue](TextId id) { return textOf(catalogue, id); };
-    const auto label = [&t](TextId id) {
-        auto* l = new QLabel(t(id));
-        l->setTextFormat(Qt::PlainText);
-        return l;
-    };
+    const auto label = [&t](TextId id) { return plainLabel(t(id)); };
     QFont bold = font();
     bold.setBold(true);
 
@@ -89,39 +126,64 @@ void CharacteristicsWindow::createControls()
     outer->setContentsMargins(8, 8, 8, 8);
     outer->setSpacing(6);
 
+    // One line over everything; a long one is cut rather than widen the window.
     StatusLabel = new QLabel;
     StatusLabel->setFont(bold);
     StatusLabel->setTextFormat(Qt::PlainText);
     StatusLabel->setMinimumHeight(StatusLabel->fontMetrics().height() + 2);
+    StatusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     outer->addWidget(StatusLabel);
+
+    // On the left the voltage, the range, the page and the plots; on the right
+    // the material, and at the bottom the Mott–Schottky read-back and the
+    // operating point.
+    auto* body = new QHBoxLayout;
+    body->setSpacing(12);
+    outer->addLayout(body, 1);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    body->addLayout(left, 1);
 
     auto* voltageRow = new QHBoxLayout;
     VoltageCaption = label(TextId::VoltageLabel);
-    VoltageBox = addBox(voltageRow, VoltageCaption, 120);
+    VoltageBox = addBox(voltageRow, VoltageCaption, 110);
     voltageRow->addWidget(label(TextId::VoltUnit));
     VoltageSlider = new QSlider(Qt::Horizontal);
     VoltageSlider->setAccessibleName(VoltageCaption->text().trimmed());
-    VoltageSlider->setMinimumWidth(300);
+    VoltageSlider->setMinimumWidth(240);
     voltageRow->addWidget(VoltageSlider, 1);
-    outer->addLayout(voltageRow);
+    left->addLayout(voltageRow);
 
     auto* rangeRow = new QHBoxLayout;
     LowerCaption = label(TextId::RangeLowerLabel);
-    LowerBox = addBox(rangeRow, LowerCaption, 90);
+    LowerBox = addBox(rangeRow, LowerCaption, 80);
     rangeRow->addWidget(label(TextId::VoltUnit));
     rangeRow->addSpacing(12);
     UpperCaption = label(TextId::RangeUpperLabel);
-    UpperBox = addBox(rangeRow, UpperCaption, 90);
+    UpperBox = addBox(rangeRow, UpperCaption, 80);
     rangeRow->addWidget(label(TextId::VoltUnit));
-    rangeRow->addSpacing(12);
-    LogCheck = new QCheckBox(t(TextId::LogCapacitance));
-    rangeRow->addWidget(LogCheck);
     rangeRow->addStretch(1);
     SaveCsvButton = new QPushButton(t(TextId::SaveCsv));
     SaveImageButton = new QPushButton(t(TextId::SaveImage));
     rangeRow->addWidget(SaveCsvButton);
     rangeRow->addWidget(SaveImageButton);
-    outer->addLayout(rangeRow);
+    left->addLayout(rangeRow);
+
+    // The pages as tabs over the picture; beside them how C is drawn.
+    auto* pageRow = new QHBoxLayout;
+    PageTabs = new QTabBar;
+    PageTabs->setDrawBase(false);
+    PageTabs->setExpanding(false);
+    PageTabs->addTab(t(TextId::PageVoltage));
+    PageTabs->addTab(t(TextId::PageBands));
+    pageRow->addWidget(PageTabs, 0, Qt::AlignBottom);
+    pageRow->addStretch(1);
+    LogCheck = new QCheckBox(t(TextId::LogCapacitance));
+    pageRow->addWidget(LogCheck);
+    auto* pages = new QVBoxLayout;  // the tabs sit on the picture
+    pages->setSpacing(0);
+    pages->addLayout(pageRow);
+    left->addLayout(pages, 1);
 
     Picture = new PlotPicture(
         this,
@@ -129,49 +191,128 @@ void CharacteristicsWindow::createControls()
             model_->draw(canvas, {size.width(), size.height()});
         },
         font());
-    Picture->setMinimumSize(760, 480);
+    Picture->setMinimumSize(640, 400);
     Picture->setAccessibleName(t(TextId::CharacteristicsCaption));
-    outer->addWidget(Picture, 1);
+    pages->addWidget(Picture, 1);
 
-    // Below the left column of plots the Mott–Schottky read-back, below the
-    // right one the operating point.
-    auto* below = new QHBoxLayout;
+    auto* right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addWidget(createMaterialGroup());
+    right->addStretch(1);
+
+    // The Mott–Schottky read-back, its lines wrapped to the column.
     auto* fit = new QVBoxLayout;
+    fit->setSpacing(2);
     QLabel* fitHeading = label(TextId::MottSchottkyHeading);
     fitHeading->setFont(bold);
     fit->addWidget(fitHeading);
     for (QLabel*& line : FitLines) {
-        line = new QLabel;
-        line->setTextFormat(Qt::PlainText);
+        line = plainLabel({});
+        line->setWordWrap(true);
         fit->addWidget(line);
     }
-    fit->addStretch(1);
-    below->addLayout(fit, 1);
+    right->addLayout(fit);
+    right->addSpacing(6);
 
     auto* operating = new QGridLayout;
+    operating->setVerticalSpacing(2);
     QLabel* operatingHeading = label(TextId::OperatingPointHeading);
     operatingHeading->setFont(bold);
     operating->addWidget(operatingHeading, 0, 0, 1, 3);
-    const std::array<std::pair<TextId, TextId>, 5> rows{{{TextId::VoltageLabel, TextId::VoltUnit},
+    const std::array<std::pair<TextId, TextId>, 7> rows{{{TextId::VoltageLabel, TextId::VoltUnit},
                                                          {TextId::NWidthLabel, TextId::NanometreUnit},
                                                          {TextId::PWidthLabel, TextId::NanometreUnit},
                                                          {TextId::TotalWidthLabel, TextId::NanometreUnit},
-                                                         {TextId::CapacitanceLabel, TextId::PicofaradUnit}}};
+                                                         {TextId::CapacitanceLabel, TextId::PicofaradUnit},
+                                                         {TextId::PeakFieldLabel, TextId::FieldUnit},
+                                                         {TextId::BreakdownLabel, TextId::VoltUnit}}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        QLabel* caption = new QLabel(t(rows[i].first).trimmed());
+        QLabel* caption = plainLabel(t(rows[i].first).trimmed());
         QLabel*& value = OperatingValues[i];
-        value = new QLabel;
-        value->setTextFormat(Qt::PlainText);
-        value->setMinimumWidth(140);
+        value = plainLabel({});
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000")));
         caption->setBuddy(value);
         operating->addWidget(caption, row, 0, Qt::AlignRight);
         operating->addWidget(value, row, 1);
         operating->addWidget(label(rows[i].second), row, 2);
     }
     operating->setColumnStretch(3, 1);
-    below->addLayout(operating, 1);
-    outer->addLayout(below);
+    right->addLayout(operating);
+
+    // The column as wide as its controls need; the material's lines wrap in it.
+    auto* column = new QWidget;
+    column->setLayout(right);
+    right->setContentsMargins(0, 0, 0, 0);
+    column->setFixedWidth(std::max(column->sizeHint().width(), kSideColumnWidth));
+    body->addWidget(column);
+}
+
+QGroupBox* CharacteristicsWindow::createMaterialGroup()
+{
+    const texts::Catalogue& catalogue = model_->catalogue();
+    const auto t = [&catalogue](TextId id) { return textOf(catalogue, id); };
+    MaterialGroup = new QGroupBox(t(TextId::MaterialGroup));
+    auto* grid = new QGridLayout(MaterialGroup);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    int row = 0;
+    // A caption, its control and its unit in one row of the grid.
+    const auto addRow = [&](QLabel*& caption, TextId captionId, QWidget* control,
+                            std::optional<TextId> unitId) {
+        caption = plainLabel(t(captionId));
+        caption->setBuddy(control);
+        control->setAccessibleName(caption->text().trimmed());
+        grid->addWidget(caption, row, 0, Qt::AlignRight);
+        QLabel* unit = nullptr;
+        if (!unitId) {
+            grid->addWidget(control, row, 1, 1, 2, Qt::AlignLeft);
+        } else {
+            grid->addWidget(control, row, 1);
+            unit = plainLabel(t(*unitId));
+            grid->addWidget(unit, row, 2);
+        }
+        ++row;
+        return unit;
+    };
+    const auto box = [] {
+        auto* edit = new QLineEdit;
+        edit->setFixedWidth(90);
+        return edit;
+    };
+
+    SemiconductorCombo = new QComboBox;
+    for (const junction::Semiconductor& s : junction::semiconductors())
+        SemiconductorCombo->addItem(
+            QString::fromUtf8(s.symbol.data(), static_cast<qsizetype>(s.symbol.size())));
+    addRow(SemiconductorCaption, TextId::SemiconductorLabel, SemiconductorCombo, std::nullopt);
+    TemperatureBox = box();
+    addRow(TemperatureCaption, TextId::TemperatureLabel, TemperatureBox, TextId::KelvinUnit);
+    IntrinsicBox = box();
+    addRow(IntrinsicCaption, TextId::IntrinsicLabel, IntrinsicBox, TextId::DensityUnit);
+
+    // The metals with their work functions, in the number text of the user's locale.
+    MetalCombo = new QComboBox;
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    for (const junction::Metal& metal : junction::kMetals)
+        MetalCombo->addItem(
+            qt(texts::substitute(catalogue.text(TextId::MetalItem),
+                                 {metal.symbol, numbers::numberText(metal.workFunction, separator)})));
+    MetalCombo->addItem(t(TextId::MetalTyped));
+    addRow(MetalCaption, TextId::MetalLabel, MetalCombo, std::nullopt);
+    WorkFunctionBox = box();
+    WorkFunctionUnit =
+        addRow(WorkFunctionCaption, TextId::WorkFunctionLabel, WorkFunctionBox, TextId::ElectronVoltUnit);
+    grid->setColumnStretch(2, 1);
+
+    for (QLabel*& line : MaterialLines) {
+        line = plainLabel({});
+        line->setWordWrap(true);
+        grid->addWidget(line, row++, 0, 1, 3);
+    }
+    UseForVdButton = new QPushButton(t(TextId::UseForVd));
+    grid->addWidget(UseForVdButton, row, 0, 1, 3, Qt::AlignRight);
+    return MaterialGroup;
 }
 
 void CharacteristicsWindow::connectEvents()
@@ -200,12 +341,62 @@ void CharacteristicsWindow::connectEvents()
     connect(LogCheck, &QCheckBox::toggled, this, [forward](bool on) {
         forward([&](characteristics::CharacteristicsModel& m) { m.setLogCapacitance(on); });
     });
+    connect(PageTabs, &QTabBar::currentChanged, this, [forward](int index) {
+        if (index < 0 || index >= static_cast<int>(std::size(kPages))) return;
+        forward([&](characteristics::CharacteristicsModel& m) { m.setPage(kPages[index]); });
+    });
+    connectMaterial();
+    connect(UseForVdButton, &QPushButton::clicked, this, [this] { useForVd(); });
     connect(SaveCsvButton, &QPushButton::clicked, this, [this] { dispatch(this, [this] { saveCsv(); }); });
     connect(SaveImageButton, &QPushButton::clicked, this,
             [this] { dispatch(this, [this] { saveImage(); }); });
     // A box with the focus copies its own text; elsewhere Ctrl+C copies the plots.
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, [this] { dispatch(this, [this] { copyImage(); }); });
+}
+
+void CharacteristicsWindow::connectMaterial()
+{
+    using characteristics::CharacteristicsModel;
+    const auto forward = [this](auto&& event) {
+        dispatch(this, [&] { event(*model_); });
+        mirrorModel();
+    };
+    connect(SemiconductorCombo, &QComboBox::currentIndexChanged, this, [forward](int index) {
+        const auto& all = junction::semiconductors();
+        if (index < 0 || index >= static_cast<int>(all.size())) return;
+        forward(
+            [&](CharacteristicsModel& m) { m.setSemiconductor(all[static_cast<std::size_t>(index)].id); });
+    });
+    connect(MetalCombo, &QComboBox::currentIndexChanged, this, [forward](int index) {
+        if (index < 0) return;
+        forward([&](CharacteristicsModel& m) { m.setMetal(index); });
+    });
+    // A box's text as typed; the mirror's own writing is no event.
+    using Setter = void (CharacteristicsModel::*)(std::string);
+    using Getter = const std::string& (characteristics::MaterialInputs::*)() const;
+    const auto route = [this, forward](QLineEdit* box, Setter set, Getter get) {
+        connect(box, &QLineEdit::textChanged, this, [this, forward, set, get](const QString& text) {
+            if (qt((model_->material().*get)()) == text) return;
+            forward([&](CharacteristicsModel& m) { (m.*set)(text.toStdString()); });
+        });
+    };
+    route(TemperatureBox, &CharacteristicsModel::setTemperatureText,
+          &characteristics::MaterialInputs::temperatureText);
+    route(IntrinsicBox, &CharacteristicsModel::setIntrinsicText,
+          &characteristics::MaterialInputs::intrinsicText);
+    route(WorkFunctionBox, &CharacteristicsModel::setWorkFunctionText,
+          &characteristics::MaterialInputs::workFunctionText);
+}
+
+// What the material gives, written into the main window by its owner's writer,
+// as a user would type and click there; the main window's change then comes
+// back here as every change of it does.
+void CharacteristicsWindow::useForVd()
+{
+    std::optional<characteristics::CharacteristicsModel::VdWrite> write;
+    dispatch(this, [&] { write = model_->builtInForVd(); });
+    if (write && vdWriter_) vdWriter_(*write);
 }
 
 void CharacteristicsWindow::openFrom(const main_window::MainWindowModel& mainWindow)
@@ -251,11 +442,45 @@ void CharacteristicsWindow::mirrorModel()
         LogCheck->setChecked(m.logCapacitance());
     }
 
+    {
+        const QSignalBlocker blocker(PageTabs);
+        PageTabs->setCurrentIndex(pageIndex(m.page()));
+    }
+
+    const characteristics::MaterialInputs& material = m.material();
+    {
+        const QSignalBlocker blocker(SemiconductorCombo);
+        SemiconductorCombo->setCurrentIndex(semiconductorIndex(material.semiconductorId()));
+    }
+    setTextIfChanged(TemperatureBox, material.temperatureText());
+    setTextIfChanged(IntrinsicBox, material.intrinsicText());
+    {
+        const QSignalBlocker blocker(MetalCombo);
+        MetalCombo->setCurrentIndex(material.metal());
+    }
+    setTextIfChanged(WorkFunctionBox, material.workFunctionText());
+    const bool metalShown = m.metalShown();
+    for (QWidget* metal : std::initializer_list<QWidget*>{MetalCaption, MetalCombo, WorkFunctionCaption,
+                                                          WorkFunctionBox, WorkFunctionUnit})
+        metal->setVisible(metalShown);
+    const std::vector<std::string> lines = m.materialTexts();
+    for (std::size_t i = 0; i < MaterialLines.size(); ++i) {
+        MaterialLines[i]->setText(i < lines.size() ? qt(lines[i]) : QString());
+        MaterialLines[i]->setVisible(i < lines.size());
+    }
+    // Enabled when pressing it would change the main window.
+    const std::optional<characteristics::CharacteristicsModel::VdWrite> write = m.builtInForVd();
+    const std::string& typedVd =
+        junction::boxText(m.inputs().parameterTexts, junction::Parameter::DiffusionPotential);
+    UseForVdButton->setEnabled(write &&
+                               ((!write->vdText.empty() && write->vdText != typedVd) || write->relation));
+
     const characteristics::OperatingTexts op = m.operatingTexts();
-    const std::array<const std::string*, 5> values{&op.V, &op.dn, &op.da, &op.d, &op.C};
+    const std::array<const std::string*, 7> values{&op.V, &op.dn, &op.da, &op.d, &op.C, &op.Emax, &op.VB};
+    const bool operatingGreyed = m.greyed() || m.inBreakdown();
     for (std::size_t i = 0; i < values.size(); ++i) {
         OperatingValues[i]->setText(qt(*values[i]));
-        OperatingValues[i]->setEnabled(!m.greyed());
+        OperatingValues[i]->setEnabled(!operatingGreyed);
     }
     const std::vector<std::string> fit = m.mottSchottkyTexts();
     for (std::size_t i = 0; i < FitLines.size(); ++i) {

@@ -253,6 +253,24 @@ void routeBox(MainWindow* form, QLineEdit* edit, main_window::Box box, bool foll
     });
 }
 
+// "Ｖｄに反映" of the characteristics window, as the user would do it here: the
+// diffusion-potential box typed over (so the model and the characteristics
+// window follow it as they follow typing), then the relation's radio button
+// clicked (its reaction runs; a disabled or checked button does nothing).
+void writeVd(MainWindow& form, const characteristics::CharacteristicsModel::VdWrite& write)
+{
+    if (!write.vdText.empty()) {
+        auto* box = static_cast<QLineEdit*>(form.control(Control::DiffusionPotential));
+        box->selectAll();
+        box->insert(QString::fromStdString(write.vdText));
+    }
+    if (write.relation) {
+        const Control button =
+            *write.relation == junction::Relation::MetalAbove ? Control::MetalAbove : Control::MetalBelow;
+        static_cast<QRadioButton*>(form.control(button))->click();
+    }
+}
+
 // Shows a window without waiting, or brings it to the front if already shown.
 void showModeless(QWidget* window)
 {
@@ -610,6 +628,10 @@ void MainWindow::showVersionWindow()
 
 void MainWindow::showCharacteristicsWindow()
 {
-    if (!characteristics_) characteristics_ = std::make_unique<CharacteristicsWindow>();
+    if (!characteristics_) {
+        characteristics_ = std::make_unique<CharacteristicsWindow>();
+        characteristics_->setVdWriter(
+            [this](const characteristics::CharacteristicsModel::VdWrite& write) { writeVd(*this, write); });
+    }
     characteristics_->openFrom(*model_);
 }

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,19 +21,31 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "characteristics/material_inputs.h"
 #include "characteristics/plots.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/plot_picture.h"
 #include "desktop/toolkit/plot_picture_canvas.h"
+#include "main_window/main_window_model.h"
 #include "main_window_fixture.h"
 #include "numbers/number_text.h"
+#include "physics/material.h"
 #include "physics/physics_model.h"
 #include "support/recording_canvas.h"
+
+// Failures print the texts, not their bytes.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -48,10 +62,11 @@ protected:
         return *mainWindow->characteristicsWindow();
     }
 
+    // The operating point's V, dn, da, d and C (Emax and VB follow them).
     static std::vector<QString> operatingTexts(const CharacteristicsWindow& w)
     {
         std::vector<QString> texts;
-        for (const QLabel* label : w.OperatingValues) texts.push_back(label->text());
+        for (std::size_t i = 0; i < 5; ++i) texts.push_back(w.OperatingValues[i]->text());
         return texts;
     }
 
@@ -283,17 +298,299 @@ TEST_F(CharacteristicsWindowTest, EveryBoxAndTheSliderAreNamedByTheirCaption)
 {
     CharacteristicsWindow& w = open(mainWindow->N3, false, "0");
     const std::pair<QWidget*, QString> named[] = {
-        {w.VoltageBox, QStringLiteral("印加電圧Ｖ＝")},     {w.VoltageSlider, QStringLiteral("印加電圧Ｖ＝")},
-        {w.LowerBox, QStringLiteral("掃引範囲の下限＝")},   {w.UpperBox, QStringLiteral("掃引範囲の上限＝")},
-        {w.LogCheck, QStringLiteral("Ｃを対数目盛で表示")}, {w.SaveCsvButton, QStringLiteral("CSV保存…")},
+        {w.VoltageBox, QStringLiteral("印加電圧Ｖ＝")},
+        {w.VoltageSlider, QStringLiteral("印加電圧Ｖ＝")},
+        {w.LowerBox, QStringLiteral("掃引範囲の下限＝")},
+        {w.UpperBox, QStringLiteral("掃引範囲の上限＝")},
+        {w.LogCheck, QStringLiteral("Ｃを対数目盛で表示")},
+        {w.SaveCsvButton, QStringLiteral("CSV保存…")},
         {w.SaveImageButton, QStringLiteral("画像保存…")},
+        {w.TemperatureBox, QStringLiteral("温度T＝")},
+        {w.IntrinsicBox, QStringLiteral("真性キャリア密度ni＝")},
+        {w.WorkFunctionBox, QStringLiteral("仕事関数φm＝")},
+        {w.UseForVdButton, QStringLiteral("Ｖｄに反映")},
     };
     for (const auto& [widget, name] : named)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+    // A combo box says its choice as its name; its caption labels it.
+    EXPECT_EQ(w.SemiconductorCaption->buddy(), w.SemiconductorCombo);
+    EXPECT_EQ(w.MetalCaption->buddy(), w.MetalCombo);
     // The operating point and the read-back are text a screen reader reads.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(w.OperatingValues[4])->text(QAccessible::Name),
               w.OperatingValues[4]->text());
     EXPECT_TRUE(w.FitLines[4]->text().startsWith(QStringLiteral("傾きからＮ、切片からＶｄが求まります")));
+}
+
+// --- The material, the pages and the layout ---------------------------------------
+
+// The windows in English for one test, Japanese again after it.
+class EnglishForTheTest {
+public:
+    explicit EnglishForTheTest(MainWindow& form) : form_(form)
+    {
+        form_.setLanguage(texts::Language::English);
+    }
+    ~EnglishForTheTest() { form_.setLanguage(texts::Language::Japanese); }
+    EnglishForTheTest(const EnglishForTheTest&) = delete;
+    EnglishForTheTest& operator=(const EnglishForTheTest&) = delete;
+
+private:
+    MainWindow& form_;
+};
+
+QString qt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+bool isGrey(QRgb pixel)
+{
+    return pixel == qRgb(0xA0, 0xA0, 0xA0);
+}
+
+TEST_F(CharacteristicsWindowTest, TheMaterialControlsForwardToTheModelAndMirrorIt)
+{
+    CharacteristicsWindow& w = open(mainWindow->N3, true, "5");
+    QStringList semiconductors;
+    for (int i = 0; i < w.SemiconductorCombo->count(); ++i)
+        semiconductors << w.SemiconductorCombo->itemText(i);
+    EXPECT_EQ(semiconductors, QStringList({"Si", "Ge", "GaAs"}));
+    EXPECT_EQ(w.SemiconductorCombo->currentText(), "Si");
+    EXPECT_EQ(w.TemperatureBox->text(), "300");
+    EXPECT_EQ(w.IntrinsicBox->text(), qt(w.model().material().intrinsicText()));
+    EXPECT_EQ(w.MaterialGroup->title(), QStringLiteral("材料"));
+    const QString siNi = w.IntrinsicBox->text();
+    const QString siLine = w.MaterialLines[0]->text();
+    EXPECT_TRUE(siLine.startsWith(QStringLiteral("ドーピングからの拡散電位 Vbi＝"))) << siLine.toStdString();
+    EXPECT_TRUE(w.UseForVdButton->isEnabled());
+    EXPECT_EQ(w.UseForVdButton->text(), QStringLiteral("Ｖｄに反映"));
+
+    w.TemperatureBox->selectAll();  // typed key by key: 3 and 35 K lie outside, 350 K inside
+    QTest::keyClicks(w.TemperatureBox, "350");
+    EXPECT_EQ(w.model().material().temperatureText(), "350");
+    const QString hotNi = w.IntrinsicBox->text();
+    EXPECT_EQ(hotNi, qt(w.model().material().intrinsicText())) << "ni filled anew for 350 K";
+    EXPECT_GT(hotNi.toDouble(), siNi.toDouble());
+    EXPECT_EQ(w.StatusLabel->text(), "");
+
+    w.SemiconductorCombo->setCurrentIndex(1);
+    EXPECT_EQ(w.model().material().semiconductorId(), junction::SemiconductorId::Ge);
+    EXPECT_EQ(w.IntrinsicBox->text(), qt(w.model().material().intrinsicText())) << "and for Ge";
+    EXPECT_NE(w.IntrinsicBox->text(), hotNi);
+    EXPECT_NE(w.MaterialLines[0]->text(), siLine) << "Ge's smaller gap, a smaller Vbi";
+    w.SemiconductorCombo->setCurrentIndex(0);
+    w.IntrinsicBox->setText("1E10");  // the value of the student's textbook
+    EXPECT_EQ(w.model().material().intrinsicText(), "1E10");
+    EXPECT_EQ(w.model().material().temperatureText(), "350");
+    EXPECT_EQ(w.StatusLabel->text(), "");
+
+    // Emax and VB under the depletion numbers; past VB they are all greyed.
+    EXPECT_EQ(w.OperatingValues[5]->text(), qt(w.model().operatingTexts().Emax));
+    EXPECT_EQ(w.OperatingValues[6]->text(), qt(w.model().operatingTexts().VB));
+    EXPECT_NE(w.OperatingValues[6]->text(), QStringLiteral("－"));
+    EXPECT_TRUE(w.OperatingValues[5]->isEnabled());
+    w.VoltageBox->setText("-5000");
+    EXPECT_TRUE(w.StatusLabel->text().startsWith(QStringLiteral("なだれ降伏")))
+        << w.StatusLabel->text().toStdString();
+    for (const QLabel* value : w.OperatingValues) EXPECT_FALSE(value->isEnabled());
+    w.VoltageBox->setText("-5");
+    EXPECT_TRUE(w.OperatingValues[0]->isEnabled());
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(CharacteristicsWindowTest, TheMetalIsChosenOnASchottkyContactOnly)
+{
+    CharacteristicsWindow& w = open(mainWindow->N3, true, "2");
+    const QWidget* metal[] = {w.MetalCaption, w.MetalCombo, w.WorkFunctionCaption, w.WorkFunctionBox,
+                              w.WorkFunctionUnit};
+    for (const QWidget* control : metal) EXPECT_TRUE(control->isHidden()) << "not on a pn junction";
+
+    mainWindow->N5->trigger();
+    for (const QWidget* control : metal) EXPECT_FALSE(control->isHidden());
+    ASSERT_EQ(w.MetalCombo->count(), characteristics::kTypedMetal + 1);
+    EXPECT_EQ(w.MetalCombo->itemText(0), QStringLiteral("Al（4.28 eV）"));
+    EXPECT_EQ(w.MetalCombo->itemText(characteristics::kTypedMetal), QStringLiteral("手入力"));
+    EXPECT_EQ(w.MetalCombo->currentText(), QStringLiteral("Au（5.1 eV）"));
+    EXPECT_EQ(w.WorkFunctionBox->text(), "5.1");
+    EXPECT_TRUE(w.MaterialLines[1]->text().startsWith(QStringLiteral("障壁 φB＝")));
+
+    w.MetalCombo->setCurrentIndex(7);
+    EXPECT_EQ(w.WorkFunctionBox->text(), "5.65");
+    EXPECT_EQ(w.model().material().metal(), 7);
+    w.WorkFunctionBox->setText("4.8");  // typed: the metal is the one typed by hand
+    EXPECT_EQ(w.MetalCombo->currentIndex(), characteristics::kTypedMetal);
+    EXPECT_EQ(w.model().material().workFunctionText(), "4.8");
+
+    mainWindow->N3->trigger();
+    for (const QWidget* control : metal) EXPECT_TRUE(control->isHidden());
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// Each material box that cannot be read: one line naming it, the plots and the
+// numbers greyed, no message box; in both languages.
+TEST_F(CharacteristicsWindowTest, ABadMaterialBoxIsOneLineOverGreyPlots)
+{
+    struct Case {
+        QLineEdit* CharacteristicsWindow::*box;
+        const char* text;
+        const char* japanese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {&CharacteristicsWindow::TemperatureBox, "700", "温度T: 50〜600 Kの範囲で入れてください",
+         "T: enter a temperature from 50 to 600 K"},
+        {&CharacteristicsWindow::TemperatureBox, "3OO", "温度T: 数値ではありません", "T: not a number"},
+        {&CharacteristicsWindow::IntrinsicBox, "1E1O", "真性キャリア密度ni: 数値ではありません",
+         "ni: not a number"},
+        {&CharacteristicsWindow::WorkFunctionBox, "x", "仕事関数φm: 数値ではありません", "φm: not a number"},
+    };
+    const auto check = [&](bool english) {
+        CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            QLineEdit* box = w.*c.box;
+            const QString before = box->text();
+            box->setText(c.text);
+            EXPECT_EQ(w.StatusLabel->text(), QString::fromUtf8(english ? c.english : c.japanese));
+            EXPECT_TRUE(w.model().greyed());
+            EXPECT_FALSE(w.OperatingValues[4]->isEnabled());
+            const QImage image = w.Picture->image();
+            EXPECT_EQ(count(image, isBlueish), 0) << "the curves are grey";
+            EXPECT_GT(count(image, isGrey), 200);
+            box->setText(before);
+            EXPECT_EQ(w.StatusLabel->text(), "");
+            EXPECT_TRUE(w.OperatingValues[4]->isEnabled());
+        }
+        EXPECT_TRUE(messages.boxes().empty());
+    };
+    check(false);
+    const EnglishForTheTest english(*mainWindow);
+    check(true);
+}
+
+TEST_F(CharacteristicsWindowTest, UseForVdTypesTheBuiltInVoltageIntoTheMainWindow)
+{
+    CharacteristicsWindow& w = open(mainWindow->N3, true, "5");
+    const QString typed = mainWindow->Edit3->text();
+    w.SemiconductorCombo->setCurrentIndex(2);  // GaAs
+    w.TemperatureBox->setText("400");
+    EXPECT_EQ(mainWindow->Edit3->text(), typed) << "nothing is written unless pressed";
+
+    const auto write = w.model().builtInForVd();
+    ASSERT_TRUE(write.has_value());
+    EXPECT_FALSE(write->relation.has_value()) << "a pn junction has none";
+    const QString vbi = qt(write->vdText);
+    ASSERT_FALSE(vbi.isEmpty());
+    ASSERT_NE(vbi, typed);
+    ASSERT_TRUE(w.MaterialLines[1]->isVisibleTo(&w)) << "the typed Vd is apart from Vbi";
+
+    w.UseForVdButton->click();
+    EXPECT_EQ(mainWindow->Edit3->text(), vbi);
+    EXPECT_EQ(qt(mainWindow->model().boxText(main_window::Box::DiffusionPotential)), vbi);
+    EXPECT_EQ(w.UpperBox->text(), vbi) << "the window followed: its default range ends at Vd";
+    EXPECT_EQ(w.MaterialLines[0]->text(),
+              QStringLiteral("ドーピングからの拡散電位 Vbi＝%1 V（入力 Vd＝%1 V）").arg(vbi));
+    EXPECT_FALSE(w.MaterialLines[1]->isVisibleTo(&w)) << "no longer apart";
+    EXPECT_EQ(w.model().material().semiconductorId(), junction::SemiconductorId::GaAs)
+        << "the material stays";
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(CharacteristicsWindowTest, UseForVdChecksTheRelationTheMetalGives)
+{
+    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    mainWindow->RadioButton6->click();  // φm<φs: gold on n-type silicon is the other way round
+    EXPECT_TRUE(w.StatusLabel->text().startsWith(QStringLiteral("オーム性接触です")));
+    const auto write = w.model().builtInForVd();
+    ASSERT_TRUE(write.has_value());
+    ASSERT_EQ(write->relation, junction::Relation::MetalAbove);
+
+    w.UseForVdButton->click();
+    EXPECT_TRUE(mainWindow->RadioButton5->isChecked());
+    EXPECT_FALSE(mainWindow->RadioButton6->isChecked());
+    EXPECT_TRUE(mainWindow->model().radioButton(main_window::RadioButton::MetalAbove).checked)
+        << "its reaction ran in the main window's model";
+    EXPECT_EQ(mainWindow->Edit3->text(), qt(write->vdText));
+    EXPECT_EQ(w.model().inputs().relation, junction::Relation::MetalAbove);
+    EXPECT_EQ(w.StatusLabel->text(), "") << "a barrier again";
+    EXPECT_FALSE(w.UseForVdButton->isEnabled()) << "nothing more to write";
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(CharacteristicsWindowTest, TheTabsChooseThePageAndTheBandsAreDrawn)
+{
+    CharacteristicsWindow& w = open(mainWindow->N3, true, "2");
+    ASSERT_EQ(w.PageTabs->count(), 2);
+    EXPECT_EQ(w.PageTabs->tabText(0), QStringLiteral("電圧特性"));
+    EXPECT_EQ(w.PageTabs->tabText(1), QStringLiteral("バンド図・キャリア"));
+    EXPECT_EQ(w.PageTabs->currentIndex(), 0);
+
+    w.PageTabs->setCurrentIndex(1);
+    EXPECT_EQ(w.model().page(), characteristics::PlotPage::Bands);
+    const QImage image = w.Picture->image().convertToFormat(QImage::Format_RGB32);
+    const QSize size = w.Picture->size();
+    const characteristics::Box bands =
+        characteristics::plotBoxes({size.width(), size.height()}, characteristics::PlotPage::Bands)[4];
+    int blue = 0, vermillion = 0;
+    for (int y = bands.top; y < bands.bottom; ++y)
+        for (int x = bands.left; x < bands.right; ++x) {
+            blue += image.pixel(x, y) == qRgb(0x00, 0x72, 0xB2) ? 1 : 0;
+            vermillion += image.pixel(x, y) == qRgb(0xD5, 0x5E, 0x00) ? 1 : 0;
+        }
+    EXPECT_GT(blue, 100) << "Ec and Ev";
+    EXPECT_GT(vermillion, 30) << "EFn";
+
+    w.PageTabs->setCurrentIndex(0);
+    EXPECT_EQ(w.model().page(), characteristics::PlotPage::Voltage);
+    EXPECT_NE(w.Picture->image().convertToFormat(QImage::Format_RGB32), image);
+}
+
+// On a screen of 1366×768 the window fits under a title bar and over a task
+// bar, and beside the main window at the screen's left edge it leaves the main
+// window's buttons and boxes in view; nothing in it is cut or lies over
+// another control, in either language.
+TEST_F(CharacteristicsWindowTest, TheWindowFitsA1366By768ScreenBesideTheMainWindow)
+{
+    constexpr int kScreenWidth = 1366, kScreenHeight = 768, kTitleBar = 32, kTaskBar = 48, kBorders = 16;
+    const int mainControlsRight =
+        std::max({mainWindow->Bevel7->geometry().right(), mainWindow->Bevel6->geometry().right(),
+                  mainWindow->GroupBox3->geometry().right()});
+    const auto check = [&] {
+        for (QAction* device : {mainWindow->N3, mainWindow->N5}) {
+            CharacteristicsWindow& w = open(device, true, "5");
+            SCOPED_TRACE(w.model().metalShown() ? "Schottky" : "pn");
+            EXPECT_LE(w.height(), kScreenHeight - kTitleBar - kTaskBar);
+            EXPECT_LE(w.minimumSizeHint().height(), kScreenHeight - kTitleBar - kTaskBar);
+            EXPECT_LE(mainControlsRight + kBorders + w.width(), kScreenWidth);
+            EXPECT_GE(w.Picture->width(), 640) << "the plots stay legible";
+            EXPECT_GE(w.Picture->height(), 500);
+
+            std::vector<QWidget*> controls{w.StatusLabel, w.VoltageBox, w.VoltageSlider, w.LowerBox,
+                                           w.UpperBox,    w.LogCheck,   w.SaveCsvButton, w.SaveImageButton,
+                                           w.PageTabs,    w.Picture,    w.MaterialGroup};
+            for (QLabel* line : w.FitLines) controls.push_back(line);
+            for (QLabel* value : w.OperatingValues) controls.push_back(value);
+            const auto place = [&w](const QWidget* widget) {
+                return QRect(widget->mapTo(&w, QPoint(0, 0)), widget->size());
+            };
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                EXPECT_TRUE(w.rect().contains(place(controls[i]))) << i;
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(place(controls[i]).intersects(place(controls[j]))) << i << " and " << j;
+            }
+            for (QWidget* inGroup : w.MaterialGroup->findChildren<QWidget*>()) {
+                if (!inGroup->isVisibleTo(&w)) continue;
+                EXPECT_TRUE(w.MaterialGroup->rect().contains(inGroup->geometry()));
+            }
+            // Wrapped lines as tall as their text.
+            std::vector<QLabel*> wrapped(w.FitLines.begin(), w.FitLines.end());
+            wrapped.insert(wrapped.end(), w.MaterialLines.begin(), w.MaterialLines.end());
+            for (const QLabel* line : wrapped) EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+        }
+    };
+    check();
+    const EnglishForTheTest english(*mainWindow);
+    check();
 }
 
 }  // namespace
