@@ -1,9 +1,10 @@
 #include "measurement/measured_cv.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "numbers/plain_number.h"
 
 namespace measurement {
 namespace {
@@ -72,10 +73,7 @@ std::optional<double> number(std::string_view field, bool decimalComma)
     if (s.empty() ||
         !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '-' || s.front() == '.'))
         return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return numbers::plainNumber(s);
 }
 
 // How many numbers the row holds under the separator; -1 if a non-empty field

@@ -28,6 +28,19 @@
     watchRatio();
     window.addEventListener("resize", fitToRatio); // a zoom resizes the viewport too
 
+    // Served over HTTP(S) the page is an installable web app that also opens
+    // offline: its manifest and its service worker. From a folder (file://)
+    // neither can work, and the page runs as it is.
+    if (location.protocol === "https:" || location.protocol === "http:") {
+        const manifest = document.createElement("link");
+        manifest.rel = "manifest";
+        manifest.href = "manifest.webmanifest";
+        document.head.append(manifest);
+        navigator.serviceWorker?.register("depletion-service-worker.js").catch(() => {
+            // Not a secure context (plain HTTP beyond this machine): the page works online only.
+        });
+    }
+
     Depletion.core.load(painter).then(() => {
         Depletion.core.start();
         if (Depletion.language.code !== "ja") Depletion.language.use(Depletion.language.code); // the page shows it already
