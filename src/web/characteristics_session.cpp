@@ -79,7 +79,8 @@ bool CharacteristicsSession::handle(std::string_view control, std::string value)
         model_.setWorkFunctionText(std::move(value));
     } else if (control == "PlotPage") {
         if (value != "voltage" && value != "bands") return false;
-        model_.setPage(value == "voltage" ? characteristics::PlotPage::Voltage : characteristics::PlotPage::Bands);
+        model_.setPage(value == "voltage" ? characteristics::PlotPage::Voltage
+                                          : characteristics::PlotPage::Bands);
     } else {
         return false;
     }
@@ -114,8 +115,9 @@ std::vector<std::string> metalItems(const characteristics::CharacteristicsModel&
     const std::string& separator = m.inputs().decimalSeparator;
     std::vector<std::string> items;
     for (const junction::Metal& metal : junction::kMetals)
-        items.push_back(texts::substitute(m.catalogue().text(texts::TextId::MetalItem),
-                                          {metal.symbol, numbers::numberText(metal.workFunction, separator)}));
+        items.push_back(
+            texts::substitute(m.catalogue().text(texts::TextId::MetalItem),
+                              {metal.symbol, numbers::numberText(metal.workFunction, separator)}));
     items.emplace_back(m.catalogue().text(texts::TextId::MetalTyped));
     return items;
 }
@@ -125,7 +127,8 @@ std::string materialJson(const characteristics::CharacteristicsModel& m)
     const characteristics::MaterialInputs& in = m.material();
     std::vector<std::string> symbols;
     for (const junction::Semiconductor& s : junction::semiconductors()) symbols.emplace_back(s.symbol);
-    std::string json = ",\"material\":{\"semiconductor\":" + std::to_string(semiconductorIndex(in.semiconductorId()));
+    std::string json =
+        ",\"material\":{\"semiconductor\":" + std::to_string(semiconductorIndex(in.semiconductorId()));
     json += ",\"temperature\":" + jsonString(in.temperatureText());
     json += ",\"intrinsic\":" + jsonString(in.intrinsicText());
     json += ",\"metal\":" + std::to_string(in.metal());

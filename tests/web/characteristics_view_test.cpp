@@ -270,7 +270,8 @@ TEST(CharacteristicsSession, MaterialControlsAndWhatUseForVdWrites)
     EXPECT_TRUE(f.has(R"("metal":5,"workFunction":"5.1","metalShown":true)")) << f.state();
     EXPECT_TRUE(f.has(R"(,"relation":"metalAbove"})")) << f.state();
     EXPECT_TRUE(f.has(R"("metals":["Al（4.28 eV）",)")) << f.state();
-    EXPECT_TRUE(f.has("\"" + std::string(texts::japaneseCatalogue().text(texts::TextId::MetalTyped)) + "\"]"));
+    EXPECT_TRUE(
+        f.has("\"" + std::string(texts::japaneseCatalogue().text(texts::TextId::MetalTyped)) + "\"]"));
     ASSERT_TRUE(chart.handle("WorkFunctionBox", "4.1"));
     EXPECT_TRUE(f.has(R"("metal":8,)")) << "typed: the metal is the typed one";
 
