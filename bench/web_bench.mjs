@@ -166,7 +166,7 @@ try {
     for (const [plotPage, times] of Object.entries(moves)) {
         const m = median(times);
         const worst = Math.max(...times);
-        console.log(`  slider move to the plots drawn, ${plotPage.padEnd(8)}      ${ms(m)} (${times.length} moves, slowest ${ms(worst)}; target <= 8 ms: ${m <= 8 ? "met" : "missed"})`);
+        console.log(`  ${`slider move to the plots drawn, ${plotPage}`.padEnd(47)}${ms(m)} (${times.length} moves, slowest ${ms(worst)}; target <= 8 ms: ${m <= 8 ? "met" : "missed"})`);
     }
     await page.close();
 } finally {
