@@ -334,6 +334,31 @@ describe("the characteristics window", () => {
         await s.close();
     });
 
+    test("on a laptop's screen (1366 x 768) it opens below the main window, which stays in view, every control reachable", async () => {
+        const s = await session();
+        const { page } = s;
+        await page.setViewport({ width: 1366, height: 768 });
+        await s.run([{ menu: "schottky-n" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }]);
+        const layout = await page.evaluate(() => {
+            const box = (e) => {
+                const r = e.getBoundingClientRect();
+                return { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY };
+            };
+            const win = document.getElementById("characteristics-window");
+            const controls = [...win.querySelectorAll("input, select, button, canvas")].map((e) => ({ id: e.id || e.className, ...box(e) }));
+            return { main: box(document.getElementById("main-window")), win: box(win), controls, scrollY, pageWidth: document.documentElement.scrollWidth };
+        });
+        assert.ok(layout.win.top >= layout.main.bottom, "below the main window, not over it");
+        assert.ok(layout.scrollY <= layout.main.top, "the main window's top still in view");
+        assert.ok(layout.win.top - layout.scrollY < 768 - 100, "the window's top in view");
+        assert.ok(layout.pageWidth <= 1366, `${layout.pageWidth} px wide: nothing cut off on the right`);
+        for (const c of layout.controls) {
+            assert.ok(c.right > c.left && c.bottom > c.top, `${c.id} has a size`);
+            assert.ok(c.left >= layout.win.left && c.right <= layout.win.right && c.bottom <= layout.win.bottom, `${c.id} inside the window`);
+        }
+        await s.close();
+    });
+
     test("the material: its boxes name what is wrong without a message box, and write Vd only when asked", async () => {
         const s = await session();
         const { page, reference } = s;
