@@ -9,7 +9,8 @@
 //     read back forces the drawing), medians over many clicks;
 //   - the characteristics window: from the menu item's click to the window
 //     shown with its plots drawn, and from a slider move (a key press on the
-//     slider) to the plots drawn at the new voltage, medians.
+//     slider) to the plots drawn at the new voltage, on the page of the voltage
+//     and on the page of the bands, medians.
 // Usage: bash bench/web_bench.sh [site-dir] [loads] [clicks]
 import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -147,12 +148,26 @@ try {
         await page.click("#characteristics-window .window-close");
     }
     await page.click("#characteristics-menu");
-    await page.focus("#characteristics-slider");
-    for (let i = 0; i < clicks; ++i) await page.keyboard.press(i % 2 ? "ArrowLeft" : "ArrowRight");
+    // A slider move on each page: the voltage's (C–V, 1/C², widths, ρ E ψ) and
+    // the bands' (bands, n and p, ρ E ψ), each move a key press on the slider.
+    const moves = {};
+    for (const plotPage of ["voltage", "bands"]) {
+        await page.click(`#characteristics-page-${plotPage}`);
+        await page.evaluate(() => {
+            window.chartTimes.input = [];
+        });
+        await page.focus("#characteristics-slider");
+        for (let i = 0; i < clicks; ++i) await page.keyboard.press(i % 2 ? "ArrowLeft" : "ArrowRight");
+        moves[plotPage] = await page.evaluate(() => window.chartTimes.input);
+    }
     const chartTimes = await page.evaluate(() => window.chartTimes);
     console.log(`\nCharacteristics window (pn junction, 760 x 384 plots, 600 voltages), medians:`);
     console.log(`  menu click to the window shown, plots drawn    ${ms(median(chartTimes.click))} (${chartTimes.click.length} openings)`);
-    console.log(`  slider move to the plots drawn                 ${ms(median(chartTimes.input))} (${chartTimes.input.length} moves)`);
+    for (const [plotPage, times] of Object.entries(moves)) {
+        const m = median(times);
+        const worst = Math.max(...times);
+        console.log(`  ${`slider move to the plots drawn, ${plotPage}`.padEnd(47)}${ms(m)} (${times.length} moves, slowest ${ms(worst)}; target <= 8 ms: ${m <= 8 ? "met" : "missed"})`);
+    }
     await page.close();
 } finally {
     await chromium.close();

@@ -1,8 +1,12 @@
 #include "web/characteristics_session.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "main_window/main_window_model.h"
+#include "numbers/number_text.h"
+#include "physics/material.h"
+#include "physics/metals.h"
 #include "web/web_session.h"
 
 namespace web {
@@ -58,12 +62,98 @@ bool CharacteristicsSession::handle(std::string_view control, std::string value)
     } else if (control == "LogCheck") {
         if (value != "true" && value != "false") return false;
         model_.setLogCapacitance(value == "true");
+    } else if (control == "SemiconductorCombo") {
+        int index = 0;
+        if (!parsePosition(value, index) || index >= static_cast<int>(junction::semiconductors().size()))
+            return false;
+        model_.setSemiconductor(junction::semiconductors()[static_cast<std::size_t>(index)].id);
+    } else if (control == "TemperatureBox") {
+        model_.setTemperatureText(std::move(value));
+    } else if (control == "IntrinsicBox") {
+        model_.setIntrinsicText(std::move(value));
+    } else if (control == "MetalCombo") {
+        int index = 0;
+        if (!parsePosition(value, index) || index > characteristics::kTypedMetal) return false;
+        model_.setMetal(index);
+    } else if (control == "WorkFunctionBox") {
+        model_.setWorkFunctionText(std::move(value));
+    } else if (control == "PlotPage") {
+        if (value != "voltage" && value != "bands") return false;
+        model_.setPage(value == "voltage" ? characteristics::PlotPage::Voltage
+                                          : characteristics::PlotPage::Bands);
     } else {
         return false;
     }
     ++revision_;
     return true;
 }
+
+namespace {
+
+std::string jsonArray(const std::vector<std::string>& items)
+{
+    std::string json = "[";
+    for (const std::string& item : items) {
+        if (json.size() > 1) json += ',';
+        json += jsonString(item);
+    }
+    return json + "]";
+}
+
+int semiconductorIndex(junction::SemiconductorId id)
+{
+    const auto& all = junction::semiconductors();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].id == id) return static_cast<int>(i);
+    return 0;
+}
+
+// The metal combo box's items in the catalogue's language: each metal with
+// its work function written as the φm box shows it, then "typed by hand".
+std::vector<std::string> metalItems(const characteristics::CharacteristicsModel& m)
+{
+    const std::string& separator = m.inputs().decimalSeparator;
+    std::vector<std::string> items;
+    for (const junction::Metal& metal : junction::kMetals)
+        items.push_back(
+            texts::substitute(m.catalogue().text(texts::TextId::MetalItem),
+                              {metal.symbol, numbers::numberText(metal.workFunction, separator)}));
+    items.emplace_back(m.catalogue().text(texts::TextId::MetalTyped));
+    return items;
+}
+
+std::string materialJson(const characteristics::CharacteristicsModel& m)
+{
+    const characteristics::MaterialInputs& in = m.material();
+    std::vector<std::string> symbols;
+    for (const junction::Semiconductor& s : junction::semiconductors()) symbols.emplace_back(s.symbol);
+    std::string json =
+        ",\"material\":{\"semiconductor\":" + std::to_string(semiconductorIndex(in.semiconductorId()));
+    json += ",\"temperature\":" + jsonString(in.temperatureText());
+    json += ",\"intrinsic\":" + jsonString(in.intrinsicText());
+    json += ",\"metal\":" + std::to_string(in.metal());
+    json += ",\"workFunction\":" + jsonString(in.workFunctionText());
+    json += std::string(",\"metalShown\":") + jsonBool(m.metalShown()) + "}";
+    json += ",\"semiconductors\":" + jsonArray(symbols);
+    json += ",\"metals\":" + jsonArray(metalItems(m));
+    json += ",\"materialLines\":" + jsonArray(m.materialTexts());
+    json += ",\"useForVd\":";
+    if (const auto write = m.builtInForVd()) {
+        json += "{\"vd\":" + jsonString(write->vdText) + ",\"relation\":";
+        json += !write->relation                                     ? "null"
+                : *write->relation == junction::Relation::MetalAbove ? "\"metalAbove\""
+                                                                     : "\"metalBelow\"";
+        json += "}";
+    } else {
+        json += "null";
+    }
+    json += std::string(",\"breakdown\":") + jsonBool(m.inBreakdown());
+    json += std::string(",\"page\":") +
+            (m.page() == characteristics::PlotPage::Voltage ? "\"voltage\"" : "\"bands\"");
+    return json;
+}
+
+}  // namespace
 
 std::string CharacteristicsSession::stateJson() const
 {
@@ -83,16 +173,10 @@ std::string CharacteristicsSession::stateJson() const
     const characteristics::OperatingTexts op = m.operatingTexts();
     json += ",\"operating\":{\"V\":" + jsonString(op.V) + ",\"dn\":" + jsonString(op.dn) +
             ",\"da\":" + jsonString(op.da) + ",\"d\":" + jsonString(op.d) + ",\"C\":" + jsonString(op.C) +
-            "}";
-    json += ",\"fit\":[";
-    bool first = true;
-    for (const std::string& line : m.mottSchottkyTexts()) {
-        if (!first) json += ',';
-        first = false;
-        json += jsonString(line);
-    }
-    json += "]}";
-    return json;
+            ",\"Emax\":" + jsonString(op.Emax) + ",\"VB\":" + jsonString(op.VB) + "}";
+    json += ",\"fit\":" + jsonArray(m.mottSchottkyTexts());
+    json += materialJson(m);
+    return json + "}";
 }
 
 characteristics::PictureSize CharacteristicsSession::pictureSize(int width, int height)

@@ -32,13 +32,26 @@ public:
 
     // The user's event in the window, by the control's name:
     //   "VoltageBox" text, "LowerBox" text, "UpperBox" text,
-    //   "VoltageSlider" a position (decimal digits), "LogCheck" "true" or "false".
+    //   "VoltageSlider" a position (decimal digits), "LogCheck" "true" or "false",
+    //   "SemiconductorCombo" an index of junction::semiconductors() (decimal digits),
+    //   "TemperatureBox" text, "IntrinsicBox" text,
+    //   "MetalCombo" an index of junction::kMetals, or kTypedMetal (decimal digits),
+    //   "WorkFunctionBox" text, "PlotPage" "voltage" or "bands".
     // False for an unknown name or a value the control cannot give.
     bool handle(std::string_view control, std::string value);
 
     // {"revision":..,"shown":..,"status":..,"greyed":..,"hasSweep":..,"voltage":..,"lower":..,"upper":..,
     //  "log":..,"slider":{"enabled":..,"maximum":..,"position":..},
-    //  "operating":{"V":..,"dn":..,"da":..,"d":..,"C":..},"fit":[lines]}
+    //  "operating":{"V":..,"dn":..,"da":..,"d":..,"C":..,"Emax":..,"VB":..},"fit":[lines],
+    //  "material":{"semiconductor":index,"temperature":text,"intrinsic":text,"metal":index,
+    //              "workFunction":text,"metalShown":..},
+    //  "semiconductors":[symbols],"metals":[item texts, the last the typed one],
+    //  "materialLines":[lines],"useForVd":null or {"vd":text,"relation":null|"metalAbove"|"metalBelow"},
+    //  "breakdown":..,"page":"voltage"|"bands"}
+    // The combo boxes' items are texts of the catalogue (a metal with its work
+    // function), so they follow the language as every other text. useForVd is
+    // what "Use for Vd" writes into the main window; "vd" is empty when the
+    // contact is ohmic and only the relation is to be checked.
     // The revision counts the changes of what the window shows: the page draws
     // the plots again only when it changed.
     std::string stateJson() const;

@@ -199,6 +199,13 @@ TEST(CharacteristicsSession, EventsByControlNameRejectWhatNoControlGives)
                                                           {"VoltageSlider", "9999999999"},
                                                           {"LogCheck", "yes"},
                                                           {"LogCheck", ""},
+                                                          {"SemiconductorCombo", "3"},
+                                                          {"SemiconductorCombo", "-1"},
+                                                          {"SemiconductorCombo", "Si"},
+                                                          {"MetalCombo", "9"},
+                                                          {"MetalCombo", ""},
+                                                          {"PlotPage", "Bands"},
+                                                          {"PlotPage", ""},
                                                           {"Edit1", "1"},
                                                           {"", ""}}) {
         const std::string before = f.state();
@@ -226,6 +233,57 @@ TEST(CharacteristicsSession, TakesTheMainWindowsCatalogue)
     f.session.setCatalogue(marked);
     EXPECT_EQ(&f.session.characteristics().model().catalogue(), &f.session.model().catalogue());
     EXPECT_TRUE(f.has(R"("status":"marked")")) << f.state();
+}
+
+// The material's controls by name, and what the page needs to show and write:
+// the items of the combo boxes in the catalogue's language, the metal's boxes
+// on a Schottky contact only, and the main window's Vd and relation to write.
+TEST(CharacteristicsSession, MaterialControlsAndWhatUseForVdWrites)
+{
+    ChartFixture f;
+    f.session.handle("choosePn");
+    f.session.handle("showCharacteristics");
+    CharacteristicsSession& chart = f.session.characteristics();
+    EXPECT_TRUE(f.has(R"("metalShown":false)")) << f.state();
+    EXPECT_TRUE(f.has(R"("semiconductors":["Si","Ge","GaAs"])")) << f.state();
+    EXPECT_TRUE(f.has(R"("useForVd":{"vd":")")) << f.state();
+    EXPECT_TRUE(f.has(R"("page":"voltage")"));
+
+    const std::string siliconNi = chart.model().material().intrinsicText();
+    ASSERT_TRUE(chart.handle("SemiconductorCombo", "1"));
+    EXPECT_TRUE(f.has(R"("semiconductor":1)")) << f.state();
+    EXPECT_NE(chart.model().material().intrinsicText(), siliconNi) << "germanium's ni";
+    ASSERT_TRUE(chart.handle("TemperatureBox", "20"));  // below the range
+    EXPECT_TRUE(f.has(R"("greyed":true)")) << f.state();
+    EXPECT_TRUE(f.has(R"("useForVd":null)")) << f.state();
+    EXPECT_TRUE(f.has(R"("temperature":"20")"));
+    ASSERT_TRUE(chart.handle("TemperatureBox", "300"));
+    ASSERT_TRUE(chart.handle("PlotPage", "bands"));
+    EXPECT_TRUE(f.has(R"("page":"bands")"));
+
+    // On n-type silicon gold's barrier makes the contact rectifying with φm
+    // above φs; with the other relation checked, "Use for Vd" checks it.
+    f.session.handle("chooseSchottkyN");
+    f.session.handle("checkMetalBelow");
+    ASSERT_TRUE(chart.handle("SemiconductorCombo", "0"));
+    ASSERT_TRUE(chart.handle("MetalCombo", "5"));
+    EXPECT_TRUE(f.has(R"("metal":5,"workFunction":"5.1","metalShown":true)")) << f.state();
+    EXPECT_TRUE(f.has(R"(,"relation":"metalAbove"})")) << f.state();
+    EXPECT_TRUE(f.has(R"("metals":["Al（4.28 eV）",)")) << f.state();
+    EXPECT_TRUE(
+        f.has("\"" + std::string(texts::japaneseCatalogue().text(texts::TextId::MetalTyped)) + "\"]"));
+    ASSERT_TRUE(chart.handle("WorkFunctionBox", "4.1"));
+    EXPECT_TRUE(f.has(R"("metal":8,)")) << "typed: the metal is the typed one";
+
+    // Another catalogue (a language switch): the items follow it.
+    class Items : public texts::Catalogue {
+        std::string_view text(texts::TextId id) const override
+        {
+            return id == texts::TextId::MetalItem ? "%1=%2" : texts::Catalogue::text(id);
+        }
+    } items;
+    f.session.setCatalogue(items);
+    EXPECT_TRUE(f.has(R"("metals":["Al=4.28","Ti=4.33",)")) << f.state();
 }
 
 // Any size the page asks for is drawn, within bounds.

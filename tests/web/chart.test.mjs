@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { after, before, describe, test } from "node:test";
 import { assertCleanLog, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
-import { Reference, act, canvasPixels, chartView, expectedChartView, hex, settle, takeMessageBoxes } from "./harness.mjs";
+import { Reference, act, canvasPixels, chartView, expectedChartView, hex, pageState, settle, takeMessageBoxes } from "./harness.mjs";
 
 const { url, referencePath } = pageUnderTest();
 
@@ -212,6 +212,7 @@ describe("the characteristics window", () => {
             await s.compare(`slider ${key}`);
         }
         const slider = await page.$eval("#characteristics-slider", (e) => {
+            e.scrollIntoView({ block: "center" }); // as a user scrolls to it below the main window
             const r = e.getBoundingClientRect();
             return { x: r.left, y: r.top + r.height / 2, width: r.width };
         });
@@ -330,6 +331,108 @@ describe("the characteristics window", () => {
                 assert.deepEqual(plots.data.equals(japanese.data), true, "the plots as they were in Japanese");
             }
         }
+        await s.close();
+    });
+
+    test("on a laptop's screen (1366 x 768) it opens below the main window, which stays in view, every control reachable", async () => {
+        const s = await session();
+        const { page } = s;
+        await page.setViewport({ width: 1366, height: 768 });
+        await s.run([{ menu: "schottky-n" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }]);
+        const layout = await page.evaluate(() => {
+            const box = (e) => {
+                const r = e.getBoundingClientRect();
+                return { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY };
+            };
+            const win = document.getElementById("characteristics-window");
+            const controls = [...win.querySelectorAll("input, select, button, canvas")].map((e) => ({ id: e.id || e.className, ...box(e) }));
+            return { main: box(document.getElementById("main-window")), win: box(win), controls, scrollY, pageWidth: document.documentElement.scrollWidth };
+        });
+        assert.ok(layout.win.top >= layout.main.bottom, "below the main window, not over it");
+        assert.ok(layout.scrollY <= layout.main.top, "the main window's top still in view");
+        assert.ok(layout.win.top - layout.scrollY < 768 - 100, "the window's top in view");
+        assert.ok(layout.pageWidth <= 1366, `${layout.pageWidth} px wide: nothing cut off on the right`);
+        for (const c of layout.controls) {
+            assert.ok(c.right > c.left && c.bottom > c.top, `${c.id} has a size`);
+            assert.ok(c.left >= layout.win.left && c.right <= layout.win.right && c.bottom <= layout.win.bottom, `${c.id} inside the window`);
+        }
+        await s.close();
+    });
+
+    test("the material: its boxes name what is wrong without a message box, and write Vd only when asked", async () => {
+        const s = await session();
+        const { page, reference } = s;
+        await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }]);
+        await s.compare("pn: no metal");
+        assert.equal(await page.$eval("#characteristics-metal-row", (e) => e.getBoundingClientRect().height), 0, "the metal's row hidden for pn");
+        const mainBefore = await pageState(page);
+        const silicon = (await chartView(page)).material.intrinsic;
+        await s.run([{ chartCombo: "SemiconductorCombo", index: 1 }]);
+        await s.compare("germanium");
+        assert.notEqual((await chartView(page)).material.intrinsic, silicon, "ni is germanium's");
+        assert.deepEqual(await pageState(page), mainBefore, "the main window is left as it was");
+
+        // Each box at fault: the status line names it, the plots turn grey, no message box.
+        const caption = (id) => page.$eval(`label[for=${id}]`, (e) => e.textContent.replace(/\s*[＝=]\s*$/u, ""));
+        const faults = [
+            { box: "TemperatureBox", id: "characteristics-temperature", text: "20", fix: "300" },
+            { box: "TemperatureBox", id: "characteristics-temperature", text: "x", fix: "300" },
+            { box: "IntrinsicBox", id: "characteristics-intrinsic", text: "x", fix: "2E13" },
+            { box: "WorkFunctionBox", id: "characteristics-work-function", text: "x", fix: "4.6", schottky: true },
+            { box: "WorkFunctionBox", id: "characteristics-work-function", text: "9", fix: "4.6", schottky: true },
+        ];
+        for (const f of faults) {
+            if (f.schottky && !(await chartView(page)).material.metalShown) await s.run([{ menu: "schottky-n" }, { radio: "reverse-bias" }, { box: 5, text: "2" }]);
+            const shown = await s.run([{ chartBox: f.box, text: f.text }]);
+            await s.compare(`${f.box} "${f.text}"`);
+            assert.deepEqual(shown, [], "no message box");
+            const view = await chartView(page);
+            assert.ok(view.status.includes(await caption(f.id)), `"${view.status}" names the box`);
+            assert.equal(view.greyed, true);
+            assert.equal(view.useForVd, false, "nothing to write");
+            await s.run([{ chartBox: f.box, text: f.fix }]);
+            assert.equal((await chartView(page)).greyed, false, `${f.box} put right`);
+        }
+
+        // n-type silicon under gold with "φm<φs" checked: the button types the
+        // doping's Vbi into the main window's Vd box and checks "φm>φs", and
+        // both windows follow as if the user had done it.
+        await s.run([{ chartCombo: "SemiconductorCombo", index: 0 }, { chartCombo: "MetalCombo", index: 5 }, { radio: "metal-below" }]);
+        await s.compare("gold on n-type silicon");
+        const write = (await reference.ask("chartquery")).chart.useForVd;
+        assert.equal(write.relation, "metalAbove");
+        assert.notEqual(write.vd, "");
+        assert.equal(await page.$eval("#metal-above", (e) => e.checked), false);
+        await page.click("#characteristics-use-for-vd");
+        reference.send(`box 2 ${hex(write.vd)}`);
+        reference.send("event checkMetalAbove");
+        assert.deepEqual(await takeMessageBoxes(page), []);
+        assert.equal(await page.$eval("#diffusion-potential", (e) => e.value), write.vd);
+        assert.equal(await page.$eval("#metal-above", (e) => e.checked), true);
+        assert.deepEqual(await pageState(page), (await reference.ask("query")).state, "the main window");
+        await s.compare("after Use for Vd");
+        await s.close();
+    });
+
+    test("the tab of the bands draws the band diagram in its box, and back", async () => {
+        const s = await session();
+        const { page } = s;
+        const voltage = (await s.reference.ask("plotboxes 760 384")).boxes;
+        const bands = (await s.reference.ask("plotboxes 760 384 bands")).boxes;
+        await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }, { chartPage: "bands" }]);
+        await s.compare("the bands");
+        await settle(page);
+        const bandBox = colourSurvey(await picturePixels(page), [bands[4]], 1);
+        assert.ok(bandBox.found.has("blue") && bandBox.found.has("vermillion"), `Ec and Ev in the band diagram's box: ${[...bandBox.found]}`);
+        assert.deepEqual(colourSurvey(await picturePixels(page), bands, 1).outside.slice(0, 3), [], "nothing outside the plots");
+        assert.equal(await page.$eval("#characteristics-page-bands", (e) => e.getAttribute("aria-selected")), "true");
+        // The arrow key goes back to the first tab and its page.
+        await page.focus("#characteristics-page-bands");
+        await page.keyboard.press("ArrowLeft");
+        s.reference.send(`chart PlotPage ${hex("voltage")}`);
+        await s.compare("back to the voltage");
+        await settle(page);
+        assert.deepEqual(colourSurvey(await picturePixels(page), voltage, 1).outside.slice(0, 3), [], "the voltage page's boxes again");
         await s.close();
     });
 

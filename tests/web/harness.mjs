@@ -74,6 +74,14 @@ const radioEvents = {
     "metal-above": "checkMetalAbove",
     "metal-below": "checkMetalBelow",
 };
+const chartBoxIds = {
+    VoltageBox: "characteristics-voltage",
+    LowerBox: "characteristics-lower",
+    UpperBox: "characteristics-upper",
+    TemperatureBox: "characteristics-temperature",
+    IntrinsicBox: "characteristics-intrinsic",
+    WorkFunctionBox: "characteristics-work-function",
+};
 const buttonEvents = { "apply-voltage": "applyVoltage", erase: "erase", equilibrium: "showEquilibrium" };
 
 // Every action a user takes, as the page receives it and as the reference runs it.
@@ -81,8 +89,10 @@ const buttonEvents = { "apply-voltage": "applyVoltage", erase: "erase", equilibr
 //   { radio: "forward-bias" | "reverse-bias" | "metal-above" | "metal-below" }  clicked
 //   { box: 0..9, text }                                     all selected, then typed
 //   { button: "apply-voltage" | "erase" | "equilibrium" }  clicked
-//   { chartBox: "VoltageBox" | "LowerBox" | "UpperBox", text }  a box of the
-//                                                           characteristics window, typed
+//   { chartBox: "VoltageBox" | "LowerBox" | "UpperBox" | "TemperatureBox" | "IntrinsicBox" | "WorkFunctionBox", text }
+//                                                          a box of the characteristics window, typed
+//   { chartCombo: "SemiconductorCombo" | "MetalCombo", index }  an item chosen
+//   { chartPage: "voltage" | "bands" }                      a tab clicked
 export async function act(page, reference, action) {
     if (action.menu) {
         const route = menuRoutes[action.menu];
@@ -97,8 +107,15 @@ export async function act(page, reference, action) {
     } else if (action.box !== undefined) {
         await typeInto(page, `#${boxIds[action.box]}`, action.text, (t) => reference.send(`box ${action.box} ${hex(t)}`));
     } else if (action.chartBox) {
-        const selector = { VoltageBox: "#characteristics-voltage", LowerBox: "#characteristics-lower", UpperBox: "#characteristics-upper" }[action.chartBox];
+        const selector = `#${chartBoxIds[action.chartBox]}`;
         await typeInto(page, selector, action.text, (t) => reference.send(`chart ${action.chartBox} ${hex(t)}`));
+    } else if (action.chartCombo) {
+        const id = { SemiconductorCombo: "characteristics-semiconductor", MetalCombo: "characteristics-metal" }[action.chartCombo];
+        await page.select(`#${id}`, await page.$eval(`#${id}`, (e, i) => e.options[i].value, action.index));
+        reference.send(`chart ${action.chartCombo} ${hex(String(action.index))}`);
+    } else if (action.chartPage) {
+        await page.click(`#characteristics-page-${action.chartPage}`);
+        reference.send(`chart PlotPage ${hex(action.chartPage)}`);
     } else if (action.button) {
         await page.click(`#${action.button}`);
         reference.send(`event ${buttonEvents[action.button]}`);
@@ -147,17 +164,35 @@ export function chartView(page) {
                 da: $("characteristics-operating-da").textContent,
                 d: $("characteristics-operating-d").textContent,
                 C: $("characteristics-operating-c").textContent,
+                Emax: $("characteristics-operating-emax").textContent,
+                VB: $("characteristics-operating-vb").textContent,
             },
             fit: [1, 2, 3, 4, 5].map((i) => $(`characteristics-fit-${i}`).textContent).filter((line) => line !== ""),
+            material: {
+                semiconductor: $("characteristics-semiconductor").selectedIndex,
+                temperature: $("characteristics-temperature").value,
+                intrinsic: $("characteristics-intrinsic").value,
+                metal: $("characteristics-metal").selectedIndex,
+                workFunction: $("characteristics-work-function").value,
+                metalShown: !$("characteristics-metal-row").hidden && $("characteristics-metal").offsetParent !== null,
+            },
+            semiconductors: [...$("characteristics-semiconductor").options].map((o) => o.text),
+            metals: [...$("characteristics-metal").options].map((o) => o.text),
+            materialLines: [1, 2, 3].map((i) => $(`characteristics-material-${i}`).textContent).filter((line) => line !== ""),
+            useForVd: !$("characteristics-use-for-vd").disabled,
+            operatingGreyed: $("characteristics-operating").classList.contains("greyed"),
+            page: document.querySelector("#characteristics-window [role=tab][aria-selected=true]").dataset.page,
         };
     });
 }
 
+// The reference's state in the shape of chartView: "Use for Vd" shows only
+// whether it can write, the operating point only whether it is grey.
 export async function expectedChartView(reference) {
     const { chart } = await reference.ask("chartquery");
-    const { revision, shown, ...view } = chart;
+    const { revision, shown, breakdown, useForVd, ...view } = chart;
     assert.equal(shown, true, "the reference's window is open");
-    return view;
+    return { ...view, useForVd: useForVd !== null, operatingGreyed: view.greyed || breakdown };
 }
 
 // The message boxes the page shows now, one after the other, each closed with

@@ -3,8 +3,11 @@
 // bias, as docs/main-window.png shows the desktop; in English with "en" as the
 // language (docs/web-page-en.png). With "chart" after the language, the page with
 // the characteristics window open beside the main window (docs/web-chart.png);
-// with "firefox" there, the page in Firefox ESR.
-// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [ja|en] [chart] [chromium|firefox]
+// with "firefox" there, the page in Firefox ESR. With "bands", the window shows its
+// page of the bands; with a size such as "1366x768", the page in a viewport of that
+// size (where the window goes below the main window if it does not fit beside);
+// with "full", the whole page as far as it scrolls.
+// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [ja|en] [chart] [bands] [WxH] [full] [chromium|firefox]
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { browserNames, launchBrowser, openPage, siteUrl } from "./browser.mjs";
@@ -17,6 +20,7 @@ const ratio = Number(process.argv[4] || 1);
 const language = process.argv[5] || "ja";
 const options = process.argv.slice(6);
 const withChart = options.includes("chart");
+const size = options.find((o) => /^\d+x\d+$/.test(o))?.split("x").map(Number);
 const name = options.find((o) => browserNames.includes(o)) || "chromium";
 
 const launched = await launchBrowser({ deviceScaleFactor: ratio, name });
@@ -25,13 +29,15 @@ try {
     const noReference = { send() {} };
     for (const action of [{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "5" }, { button: "apply-voltage" }]) await act(page, noReference, action);
     if (withChart) {
-        // Wide enough for the window to open beside the main window.
-        await page.setViewport({ width: 1580, height: 660, deviceScaleFactor: ratio });
+        // By default wide enough for the window to open beside the main window.
+        const [width, height] = size ?? [1580, 660];
+        await page.setViewport({ width, height, deviceScaleFactor: ratio });
         await act(page, noReference, { menu: "characteristics-menu" });
+        if (options.includes("bands")) await act(page, noReference, { chartPage: "bands" });
     }
     await page.evaluate(() => document.activeElement.blur());
     await page.mouse.move(790, 610);
-    if (withChart) await page.screenshot({ path: out });
+    if (withChart) await page.screenshot({ path: out, fullPage: options.includes("full") });
     else await (await page.$("#main-window")).screenshot({ path: out });
     if (log.errors.length || log.console.length) throw new Error([...log.errors, ...log.console].join("\n"));
     console.log(`Wrote ${out}`);

@@ -19,8 +19,11 @@
 //   chartclose         the user closes the characteristics window
 //   chartquery         -> {"chart":..}      the characteristics window's state
 //   chartcsv           -> {"csv":..}        its sweep as CSV
-//   plotboxes W H      -> {"boxes":[[left,top,right,bottom],..]}  the four plots'
-//                         boxes in a picture of W x H pixels
+//   plotboxes W H [bands]  -> {"boxes":[[left,top,right,bottom],..]}  the plots'
+//                         boxes in a picture of W x H pixels, in the order of
+//                         characteristics::Plot (empty for a plot not on the
+//                         page), on the page of the voltage or, with "bands", of
+//                         the bands
 
 #include <algorithm>
 #include <array>
@@ -211,12 +214,16 @@ int main()
                       << std::flush;
         } else if (command == "plotboxes") {
             int width = 0, height = 0;
-            if (std::sscanf(rest.c_str(), "%d %d", &width, &height) != 2) {
+            char page[8] = "";
+            const int read = std::sscanf(rest.c_str(), "%d %d %7s", &width, &height, page);
+            if (read < 2 || (read == 3 && std::string_view(page) != "bands")) {
                 std::cerr << "bad plotboxes command: " << line << '\n';
                 return 2;
             }
+            const characteristics::PlotPage plotPage =
+                read == 3 ? characteristics::PlotPage::Bands : characteristics::PlotPage::Voltage;
             std::string boxes;
-            for (const characteristics::Box& b : characteristics::plotBoxes({width, height})) {
+            for (const characteristics::Box& b : characteristics::plotBoxes({width, height}, plotPage)) {
                 boxes += boxes.empty() ? "[" : ",[";
                 boxes += std::to_string(b.left) + ',' + std::to_string(b.top) + ',' +
                          std::to_string(b.right) + ',' + std::to_string(b.bottom) + ']';

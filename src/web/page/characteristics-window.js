@@ -1,8 +1,9 @@
 // The characteristics window of the page: the view of the core's characteristics
 // model. It forwards the user's events in the window to the core by control name,
-// mirrors the window's state (status line, boxes, slider, log toggle, operating
-// point, the values read from the 1/C² line) and paints the plots for the core on
-// an HTML canvas. The chart's logic, its numbers and its texts are the core's.
+// mirrors the window's state (status line, boxes, slider, log toggle, material,
+// page of plots, operating point, the values read from the 1/C² line) and paints
+// the plots for the core on an HTML canvas. The chart's logic, its numbers and
+// its texts (the combo boxes' items too) are the core's.
 // page-start.js attaches it once the core runs; the main window's view tells it
 // when to open and when the main window has changed.
 "use strict";
@@ -51,7 +52,22 @@
             da: $("characteristics-operating-da"),
             d: $("characteristics-operating-d"),
             C: $("characteristics-operating-c"),
+            Emax: $("characteristics-operating-emax"),
+            VB: $("characteristics-operating-vb"),
         };
+        const operatingSection = $("characteristics-operating");
+        const material = {
+            semiconductor: $("characteristics-semiconductor"),
+            temperature: $("characteristics-temperature"),
+            intrinsic: $("characteristics-intrinsic"),
+            metalRow: $("characteristics-metal-row"),
+            metal: $("characteristics-metal"),
+            workFunction: $("characteristics-work-function"),
+            lines: [1, 2, 3].map((i) => $(`characteristics-material-${i}`)),
+            useForVd: $("characteristics-use-for-vd"),
+        };
+        const tabs = [$("characteristics-page-voltage"), $("characteristics-page-bands")];
+        const plots = $("characteristics-plots");
         const painter = new Depletion.characteristics.PlotPainter(
             picture,
             new Depletion.canvas.CanvasFont(picture, Math.ceil),
@@ -63,6 +79,35 @@
         const setValue = (box, text) => {
             if (box.value !== text) box.value = text;
         };
+
+        // A combo box's items, made anew only when their texts changed (the
+        // language, the decimal separator), then the one selected.
+        function setItems(select, items, selected) {
+            const same =
+                select.options.length === items.length && items.every((text, i) => select.options[i].text === text);
+            if (!same) select.replaceChildren(...items.map((text) => new Option(text)));
+            select.selectedIndex = selected;
+        }
+
+        function mirrorMaterial(state) {
+            const m = state.material;
+            setItems(material.semiconductor, state.semiconductors, m.semiconductor);
+            setValue(material.temperature, m.temperature);
+            setValue(material.intrinsic, m.intrinsic);
+            material.metalRow.hidden = !m.metalShown;
+            setItems(material.metal, state.metals, m.metal);
+            setValue(material.workFunction, m.workFunction);
+            material.lines.forEach((line, i) => {
+                line.textContent = state.materialLines[i] ?? "";
+            });
+            material.useForVd.disabled = state.useForVd === null;
+            for (const tab of tabs) {
+                const selected = tab.dataset.page === state.page;
+                tab.setAttribute("aria-selected", String(selected));
+                tab.tabIndex = selected ? 0 : -1;
+                if (selected) plots.setAttribute("aria-labelledby", tab.id);
+            }
+        }
 
         // Mirrors the core's state; draws the plots again if it changed (or if
         // asked, after a change of ratio or language).
@@ -82,7 +127,10 @@
             fitLines.forEach((line, i) => {
                 line.textContent = state.fit[i] ?? "";
             });
+            mirrorMaterial(state);
             win.classList.toggle("greyed", state.greyed);
+            // Beyond the breakdown voltage the depletion numbers describe no junction.
+            operatingSection.classList.toggle("greyed", state.greyed || state.breakdown);
             saveCsv.disabled = !state.hasSweep;
             saveImage.disabled = !state.hasSweep;
             if (redraw || state.revision !== drawn) {
@@ -107,6 +155,42 @@
         upperBox.addEventListener("input", () => send("UpperBox", upperBox.value));
         slider.addEventListener("input", () => send("VoltageSlider", slider.value));
         logCheck.addEventListener("change", () => send("LogCheck", String(logCheck.checked)));
+        material.semiconductor.addEventListener("change", () =>
+            send("SemiconductorCombo", String(material.semiconductor.selectedIndex)),
+        );
+        material.temperature.addEventListener("input", () => send("TemperatureBox", material.temperature.value));
+        material.intrinsic.addEventListener("input", () => send("IntrinsicBox", material.intrinsic.value));
+        material.metal.addEventListener("change", () => send("MetalCombo", String(material.metal.selectedIndex)));
+        material.workFunction.addEventListener("input", () => send("WorkFunctionBox", material.workFunction.value));
+        material.useForVd.addEventListener("click", useForVd);
+
+        // The tabs: a click, or the arrow keys, Home and End as in any tab list.
+        for (const tab of tabs) tab.addEventListener("click", () => send("PlotPage", tab.dataset.page));
+        tabs[0].parentElement.addEventListener("keydown", (event) => {
+            const at = tabs.indexOf(document.activeElement);
+            const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: tabs.length - 1 }[event.key];
+            if (at < 0 || to === undefined) return;
+            event.preventDefault();
+            const tab = tabs[(to + tabs.length) % tabs.length];
+            tab.focus();
+            send("PlotPage", tab.dataset.page);
+        });
+
+        // "Use for Vd" writes into the main window as the user would: it types
+        // the doping's Vbi into the Vd box, then checks the relation the metal
+        // gives, so that the main window's own handlers run and both windows
+        // follow. Nothing is written until it is pressed.
+        function useForVd() {
+            if (Depletion.dialogs.isOpen()) return;
+            const write = JSON.parse(core.callText("depletion_chart_state")).useForVd;
+            if (!write) return;
+            if (write.vd !== "") {
+                const box = $("diffusion-potential");
+                box.value = write.vd;
+                box.dispatchEvent(new Event("input", { bubbles: true }));
+            }
+            if (write.relation) $(write.relation === "metalAbove" ? "metal-above" : "metal-below").click();
+        }
         saveCsv.addEventListener("click", () => {
             const csv = core.callText("depletion_chart_csv");
             if (csv) download(new Blob([csv], { type: "text/csv;charset=utf-8" }), "depletion.csv");
@@ -150,7 +234,10 @@
                 if (!placed) place();
                 if (wasHidden) {
                     mirror(true);
-                    win.scrollIntoView({ block: "nearest", inline: "nearest" });
+                    // Its title bar into view, no further: a window below the main
+                    // window (a laptop's screen) is taller than what is left of
+                    // the view, and scrolling to all of it would hide the main window.
+                    win.querySelector(".window-title").scrollIntoView({ block: "nearest", inline: "nearest" });
                 }
             },
             refresh: () => refresh(false),
