@@ -20,12 +20,15 @@ const types = {
     ".webmanifest": "application/manifest+json",
 };
 
+const notFound = [];
+
 // The site on 127.0.0.1 (a secure context, as HTTPS would be), its own files only.
 function serve() {
     const server = createServer((request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^\/+/, "");
         const file = join(site, path === "" ? "index.html" : path);
         if (!file.startsWith(site) || !existsSync(file)) {
+            notFound.push(path);
             response.writeHead(404).end();
             return;
         }
@@ -41,11 +44,11 @@ test("over HTTP the page has a manifest and a service worker, and opens again of
     const { browser, close } = await launchBrowser();
     try {
         const { page, log } = await openPage(browser, url);
-        const manifest = await page.evaluate(async () => {
-            const link = document.querySelector('link[rel="manifest"]');
-            return link ? (await fetch(link.href)).json() : null;
-        });
-        assert.ok(manifest, "a manifest is linked");
+        // The page may fetch nothing itself (its security policy): the test reads
+        // the manifest it links, as the browser does.
+        const href = await page.evaluate(() => document.querySelector('link[rel="manifest"]')?.href ?? null);
+        assert.ok(href, "a manifest is linked");
+        const manifest = await (await fetch(href)).json();
         assert.equal(manifest.short_name, "Depletion");
         assert.equal(manifest.start_url, "./index.html");
         assert.deepEqual(
@@ -58,9 +61,23 @@ test("over HTTP the page has a manifest and a service worker, and opens again of
             const cache = await caches.open(names.find((n) => n.startsWith("depletion-")));
             return (await cache.keys()).map((r) => new URL(r.url).pathname);
         });
-        for (const file of ["/index.html", "/depletion-core.js", "/page-start.js", "/depletion.css", "/depletion-192.png"])
+        for (const file of [
+            "/index.html",
+            "/depletion-core.js",
+            "/page-start.js",
+            "/depletion.css",
+            "/depletion-192.png",
+        ])
             assert.ok(cached.includes(file), `${file} is cached`);
-        assertCleanLog(log);
+        // Chromium asks any server for /favicon.ico on its own; the page asks for nothing missing.
+        assert.deepEqual(
+            notFound.filter((p) => p !== "favicon.ico"),
+            [],
+        );
+        assertCleanLog({
+            ...log,
+            console: log.console.filter((m) => !(notFound.includes("favicon.ico") && m.includes("404"))),
+        });
 
         // The server gone: the page opens from the cache and its core runs.
         await new Promise((resolve) => server.close(resolve));
