@@ -162,6 +162,10 @@ void Plotter::measuredMarker(const plot::Frame& f, double x, double y)
     const double px = f.x.pixel(x), py = f.y.pixel(y);
     if (!(px >= f.box.left && px <= f.box.right - 1 && py >= f.box.top && py <= f.box.bottom - 1)) return;
     const int cx = plot::pixelOf(px), cy = plot::pixelOf(py);
+    // Thousands of points in a few hundred pixels: a circle on the one just
+    // drawn adds nothing but time.
+    if (cx == lastMarker_[0] && cy == lastMarker_[1]) return;
+    lastMarker_ = {cx, cy};
     c_.setPenStyle(diagram::PenStyle::Solid);
     c_.setPenWidth(1);
     c_.setPenColor(colour(kPurple));

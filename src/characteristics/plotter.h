@@ -109,7 +109,8 @@ private:
     bool logC_ = false;
     junction::Solution operating_;
     junction::Solution widest_;
-    double xLo_ = 0, xHi_ = 1;  // the x range across the junction, m
+    double xLo_ = 0, xHi_ = 1;               // the x range across the junction, m
+    std::array<int, 2> lastMarker_{-1, -1};  // the pixel of the last measured marker
 };
 
 }  // namespace characteristics
