@@ -1,9 +1,9 @@
 // Pictures of the three windows in one language, as QWidget::grab renders them
 // offscreen: the main window after "電圧印加" on a pn junction at 5 V reverse
 // bias (the picture of the README), its open menus, the help, version and
-// characteristics windows (the latter on both pages, and on a Schottky contact
-// with the metal's controls). For looking at a language's layout without a
-// screen; it prints the sizes of the main and characteristics windows.
+// characteristics windows (the latter on both pages, on a Schottky contact
+// with the metal's controls, and with a measured file of samples/ shown). For looking at a language's layout
+// without a screen; it prints the sizes of the main and characteristics windows.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/screenshots <folder> [ja|en]
 
@@ -90,6 +90,14 @@ int main(int argc, char* argv[])
     mainWindow->N5->trigger();
     mainWindow->Edit6->setText(QStringLiteral("2"));
     saved = save(characteristics, folder, "characteristics-window-schottky") && saved;
+    // The measured file of the samples on it, its controls' tab chosen; then
+    // the same on a pn junction, where the density box to write is chosen.
+    characteristics->SideTabs->setCurrentIndex(1);
+    characteristics->openMeasuredFile(QStringLiteral(DEPLETION_SAMPLES_DIR "/schottky-n-si.csv"));
+    saved = save(characteristics, folder, "characteristics-window-measured") && saved;
+    mainWindow->N3->trigger();
+    characteristics->openMeasuredFile(QStringLiteral(DEPLETION_SAMPLES_DIR "/pn-si.txt"));
+    saved = save(characteristics, folder, "characteristics-window-measured-pn") && saved;
     std::printf("main window %dx%d; characteristics window %dx%d (at least %dx%d), picture %dx%d\n",
                 mainWindow->width(), mainWindow->height(), characteristics->width(),
                 characteristics->height(), characteristics->minimumSizeHint().width(),

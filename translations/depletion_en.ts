@@ -964,6 +964,16 @@
         <translation>Measured data: %1 (%2 points)</translation>
     </message>
     <message>
+        <source>測定データ</source>
+        <comment>MeasuredGroup</comment>
+        <translation>Measured data</translation>
+    </message>
+    <message>
+        <source>%1: 開けません</source>
+        <comment>MeasuredCannotOpen</comment>
+        <translation>%1: cannot be opened</translation>
+    </message>
+    <message>
         <source>空乏層 — Depletion</source>
         <comment>PageTitle</comment>
         <translation>Depletion layer — Depletion</translation>

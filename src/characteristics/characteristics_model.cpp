@@ -198,6 +198,13 @@ void CharacteristicsModel::openMeasured(std::string text, std::string fileName)
     fitMeasured();
 }
 
+void CharacteristicsModel::refuseMeasured(FileProblem problem, const std::string& fileName)
+{
+    measuredError_ = texts::substitute(
+        text(problem == FileProblem::CannotOpen ? TextId::MeasuredCannotOpen : TextId::MeasuredTooMany),
+        fileName);
+}
+
 void CharacteristicsModel::closeMeasured()
 {
     measured_.close();
@@ -522,7 +529,8 @@ std::vector<std::string> CharacteristicsModel::measuredTexts() const
     std::vector<std::string> lines{texts::substitute(
         text(TextId::MeasuredFileLine), {measured_.fileName(), std::to_string(measured_.points().size())})};
     if (!measured_.capacitanceUnitFromFile())
-        lines.push_back(texts::substitute(text(TextId::MeasuredUnitUnknown), "pF"));
+        lines.push_back(texts::substitute(text(TextId::MeasuredUnitUnknown),
+                                          measurement::symbolOf(measured_.capacitanceUnit())));
     if (measured_.skippedRows() > 0)
         lines.push_back(
             texts::substitute(text(TextId::MeasuredSkipped), std::to_string(measured_.skippedRows())));
@@ -647,6 +655,30 @@ void CharacteristicsModel::draw(diagram::PlotCanvas& canvas, PictureSize size) c
         drawPlots(canvas, size, nullptr, *catalogue_, page_);
         return;
     }
+    const PlotData data = plotData();
+    drawPlots(canvas, size, &data, *catalogue_);
+}
+
+std::optional<CharacteristicsModel::PictureVoltage> CharacteristicsModel::mottSchottkyVoltageAt(
+    diagram::PlotCanvas& canvas, PictureSize size, double x, double y) const
+{
+    if (!sweep_) return std::nullopt;
+    const std::optional<plot::Frame> frame = mottSchottkyFrame(canvas, size, plotData(), *catalogue_);
+    if (!frame) return std::nullopt;
+    const plot::Axis& axis = frame->x;
+    const plot::Box& box = frame->box;
+    PictureVoltage out;
+    out.inFrame = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+    const double v = std::clamp(axis.value(x), std::min(axis.lo, axis.hi), std::max(axis.lo, axis.hi));
+    const double perPixel = std::fabs(axis.hi - axis.lo) / std::max(1.0, std::fabs(axis.to - axis.from));
+    const double step = std::pow(10.0, std::floor(std::log10(perPixel)));
+    out.voltage = std::round(v / step) * step;
+    if (out.voltage == 0) out.voltage = 0;  // not -0
+    return out;
+}
+
+PlotData CharacteristicsModel::plotData() const
+{
     PlotData data;
     data.device = sweep_->device;
     data.relation = sweep_->relation;
@@ -665,7 +697,7 @@ void CharacteristicsModel::draw(diagram::PlotCanvas& canvas, PictureSize size) c
     data.breakdown = breakdown();
     if (measured_.shown()) data.measured = &measured_.markers();
     data.measuredFit = measuredFit_;
-    drawPlots(canvas, size, &data, *catalogue_);
+    return data;
 }
 
 }  // namespace characteristics

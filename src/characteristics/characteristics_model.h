@@ -90,6 +90,11 @@ public:
     // be read changes nothing but the line that says why (measuredTexts()).
     void openMeasured(std::string text, std::string fileName);
     void closeMeasured();
+    // A file the view could not hand over: it cannot be opened, or it is too
+    // large to hold a million rows. Like a file that cannot be read, it changes
+    // nothing but the line that says why.
+    enum class FileProblem { CannotOpen, TooLarge };
+    void refuseMeasured(FileProblem problem, const std::string& fileName);
     void setReversePositive(bool on);
     void setCapacitanceUnit(measurement::CapacitanceUnit unit);
     void setFitRangeText(RangeEnd end, std::string text);
@@ -172,6 +177,17 @@ public:
 
     // Every plot into a picture of that size (the picture's coordinates).
     void draw(diagram::PlotCanvas& canvas, PictureSize size) const;
+    // A point (x, y) of the picture that draw() makes in that size, read on
+    // the plot of 1/C²: the voltage under it, rounded to the power of ten at
+    // or under the voltage of a pixel, held to the axis's ends, and whether the
+    // point lies in the plot's frame. The canvas only measures the labels,
+    // which place the frame. None without plots over V.
+    struct PictureVoltage {
+        double voltage = 0;
+        bool inFrame = false;
+    };
+    std::optional<PictureVoltage> mottSchottkyVoltageAt(diagram::PlotCanvas& canvas, PictureSize size,
+                                                        double x, double y) const;
 
     const texts::Catalogue& catalogue() const { return *catalogue_; }
     void setCatalogue(const texts::Catalogue& catalogue) { catalogue_ = &catalogue; }
@@ -220,6 +236,7 @@ private:
     };
 
     static Problem problemOf(numbers::FailureKind failure);
+    PlotData plotData() const;  // of the last sweep
     void takeMainVoltage();
     void recompute();
     Issue computeSweep();

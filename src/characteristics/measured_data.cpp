@@ -31,7 +31,7 @@ void MeasuredData::close()
 
 std::optional<std::string> MeasuredData::read(const texts::Catalogue& catalogue)
 {
-    const measurement::ReadResult result = measurement::readMeasuredCv(text_, options_);
+    measurement::ReadResult result = measurement::readMeasuredCv(text_, options_);
     if (const auto* error = std::get_if<measurement::ReadError>(&result)) {
         using texts::TextId;
         const auto say = [&](TextId id) { return texts::substitute(catalogue.text(id), fileName_); };
@@ -50,7 +50,7 @@ std::optional<std::string> MeasuredData::read(const texts::Catalogue& catalogue)
         return texts::substitute(catalogue.text(TextId::MeasuredUnreadable),
                                  {fileName_, std::to_string(error->line), error->text});
     }
-    cv_ = std::get<measurement::MeasuredCv>(result);
+    cv_ = std::get<measurement::MeasuredCv>(std::move(result));  // a million points are not copied
     if (!options_.capacitanceUnit) unitFromFile_ = cv_.capacitanceUnitKnown;
     thin();
     return std::nullopt;
@@ -124,6 +124,8 @@ MeasuredData::FitProblem MeasuredData::fit(const junction::Parameters& p, std::s
     }
     const double lo = std::min(range[0], range[1]), hi = std::max(range[0], range[1]);
     std::vector<double> V, inverseC2;
+    V.reserve(cv_.points.size());
+    inverseC2.reserve(cv_.points.size());
     for (const measurement::CvPoint& point : cv_.points)
         if (point.V >= lo && point.V <= hi && point.C > 0) {
             V.push_back(point.V);

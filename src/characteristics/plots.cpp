@@ -123,13 +123,24 @@ void Plotter::draw()
     const plot::Axis capacitanceAxis = plannedAxis(Plot::CapacitanceVoltage);
     const plot::Axis inverseSquareAxis = plannedAxis(Plot::MottSchottky);
     const plot::Axis widthAxis = plannedAxis(Plot::Widths);
-    const int left = std::max(plot::labelWidth(c_, capacitanceAxis, sep()),
-                              plot::labelWidth(c_, inverseSquareAxis, sep()));
+    const int left = leftLabelRoom(capacitanceAxis, inverseSquareAxis);
     capacitance(left, capacitanceAxis);
     mottSchottky(left, inverseSquareAxis);
     widths(plot::labelWidth(c_, widthAxis, sep()), widthAxis);
     profiles();
     if (d_.measuredFit) residuals(left);
+}
+
+int Plotter::leftLabelRoom(const plot::Axis& capacitance, const plot::Axis& inverseSquare)
+{
+    return std::max(plot::labelWidth(c_, capacitance, sep()), plot::labelWidth(c_, inverseSquare, sep()));
+}
+
+plot::Frame Plotter::mottSchottkyFrame()
+{
+    const plot::Axis inverseSquareAxis = plannedAxis(Plot::MottSchottky);
+    return voltageFrame(Plot::MottSchottky, inverseSquareAxis, fitHi_,
+                        leftLabelRoom(plannedAxis(Plot::CapacitanceVoltage), inverseSquareAxis));
 }
 
 void Plotter::curve(const plot::Frame& f, const std::vector<diagram::PointF>& points, diagram::Colour c,
@@ -151,6 +162,10 @@ void Plotter::measuredMarker(const plot::Frame& f, double x, double y)
     const double px = f.x.pixel(x), py = f.y.pixel(y);
     if (!(px >= f.box.left && px <= f.box.right - 1 && py >= f.box.top && py <= f.box.bottom - 1)) return;
     const int cx = plot::pixelOf(px), cy = plot::pixelOf(py);
+    // Thousands of points in a few hundred pixels: a circle on the one just
+    // drawn adds nothing but time.
+    if (cx == lastMarker_[0] && cy == lastMarker_[1]) return;
+    lastMarker_ = {cx, cy};
     c_.setPenStyle(diagram::PenStyle::Solid);
     c_.setPenWidth(1);
     c_.setPenColor(colour(kPurple));
@@ -191,6 +206,13 @@ std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page, bool resi
         {},
         residualBox,
     }};
+}
+
+std::optional<plot::Frame> mottSchottkyFrame(diagram::PlotCanvas& canvas, PictureSize size,
+                                             const PlotData& data, const texts::Catalogue& catalogue)
+{
+    if (data.page != PlotPage::Voltage || data.rows == nullptr || data.rows->empty()) return std::nullopt;
+    return Plotter(canvas, size, data, catalogue).mottSchottkyFrame();
 }
 
 void drawPlots(diagram::PlotCanvas& canvas, PictureSize size, const PlotData* data,

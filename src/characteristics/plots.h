@@ -24,6 +24,7 @@
 #include "physics/device.h"
 #include "physics/physics_model.h"
 #include "plot/box.h"
+#include "plot/frame.h"
 #include "plot/frame_axes.h"
 #include "texts/catalogue.h"
 
@@ -85,6 +86,13 @@ inline constexpr diagram::Colour kGreen = 0x739E00;       // #009E73
 inline constexpr diagram::Colour kPurple = 0xA779CC;      // #CC79A7, the measured points
 inline constexpr diagram::Colour kGrey = 0xA0A0A0;        // everything of greyed data
 inline constexpr diagram::Colour kGrid = plot::kGridColour;
+
+// The frame of the plot of 1/C² as drawPlots() lays it out for the data in a
+// picture of that size: its box and its axes, the voltage along x. The canvas
+// only measures the labels, whose widths place the frame; nothing is drawn.
+// None when the data's page is not the voltage's.
+std::optional<plot::Frame> mottSchottkyFrame(diagram::PlotCanvas& canvas, PictureSize size,
+                                             const PlotData& data, const texts::Catalogue& catalogue);
 
 // The white picture with the plots of the data's page; without data, the
 // titles and empty frames of `page` only.

@@ -37,6 +37,8 @@ public:
     // The y axes first: their labels' widths place the frames. The two plots of
     // the left column share their voltage axis: their frames begin at the same x.
     void draw();
+    // The frame of the plot of 1/C² as draw() lays it out, without drawing.
+    plot::Frame mottSchottkyFrame();
 
 private:
     // --- shared by every plot (plots.cpp)
@@ -62,6 +64,10 @@ private:
     plot::Axis yAxis(Plot plot, int count) const;
     int yCount(const Box& frame) const;
     plot::Axis plannedAxis(Plot plot) const;
+    // The room for the y labels of the left column, whose two plots share
+    // their voltage axis.
+    int leftLabelRoom(const plot::Axis& capacitance, const plot::Axis& inverseSquare);
+    plot::Frame voltageFrame(Plot plot, plot::Axis y, double xHi, int labelRoom);
     plot::Frame voltagePlot(Plot plot, plot::Axis y, double xHi, int labelRoom, texts::TextId yTitle,
                             bool prefixed);
     void diffusionLine(const plot::Frame& p, bool withNote);
@@ -103,7 +109,8 @@ private:
     bool logC_ = false;
     junction::Solution operating_;
     junction::Solution widest_;
-    double xLo_ = 0, xHi_ = 1;  // the x range across the junction, m
+    double xLo_ = 0, xHi_ = 1;               // the x range across the junction, m
+    std::array<int, 2> lastMarker_{-1, -1};  // the pixel of the last measured marker
 };
 
 }  // namespace characteristics

@@ -55,15 +55,24 @@ Axis Plotter::plannedAxis(Plot plot) const
     return yAxis(plot, yCount(plot::stackedFrames(c_, box(plot), 1, 0).front()));
 }
 
+// The frame of a plot over V in its cell, with room for labels `labelRoom`
+// wide, and its voltage axis from the start of the sweep to xHi.
+Frame Plotter::voltageFrame(Plot plot, Axis y, double xHi, int labelRoom)
+{
+    const Box& cell = box(plot);
+    Box frame = plot::stackedFrames(c_, cell, 1, 0).front();
+    frame.left = cell.left + std::min(labelRoom, (cell.right - cell.left) / 3) + plot::kTickLength + 4;
+    return Frame::spanning(frame, plot::exactAxis(vLo_, xHi, plot::countFor(frame.right - frame.left, 56)),
+                           std::move(y));
+}
+
 // A plot over V: its title, its frame with room for labels `labelRoom` wide,
 // its axes drawn, the y axis the one plannedAxis() gave.
 Frame Plotter::voltagePlot(Plot plot, Axis y, double xHi, int labelRoom, TextId yTitle, bool prefixed)
 {
     const Box& cell = box(plot);
-    Box frame = plot::stackedFrames(c_, cell, 1, 0).front();
-    frame.left = cell.left + std::min(labelRoom, (cell.right - cell.left) / 3) + plot::kTickLength + 4;
-    const Frame p = Frame::spanning(
-        frame, plot::exactAxis(vLo_, xHi, plot::countFor(frame.right - frame.left, 56)), std::move(y));
+    const Frame p = voltageFrame(plot, std::move(y), xHi, labelRoom);
+    const Box& frame = p.box;
     plot::text(c_, cell.left, cell.top, t(plotTitle(plot)));
     const std::string xTitle = titled(TextId::AxisVoltage, std::string(plot::siPrefix(p.x.exponent)));
     const std::string yText =

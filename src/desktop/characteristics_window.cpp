@@ -3,7 +3,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,14 +17,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRubberBand>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringDecoder>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "desktop/toolkit/dispatch.h"
@@ -31,6 +42,7 @@
 #include "desktop/toolkit/qt_colors.h"
 #include "desktop/toolkit/texts.h"
 #include "main_window/main_window_model.h"
+#include "measurement/measured_cv.h"
 #include "numbers/number_text.h"
 #include "physics/material.h"
 #include "physics/metals.h"
@@ -197,7 +209,10 @@ void CharacteristicsWindow::createControls()
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
-    right->addWidget(createMaterialGroup());
+    SideTabs = new QTabWidget;
+    SideTabs->addTab(createMaterialGroup(), t(TextId::MaterialGroup));
+    SideTabs->addTab(createMeasuredGroup(), t(TextId::MeasuredGroup));
+    right->addWidget(SideTabs);
     right->addStretch(1);
 
     // The Mott–Schottky read-back, its lines wrapped to the column.
@@ -212,6 +227,9 @@ void CharacteristicsWindow::createControls()
         fit->addWidget(line);
     }
     right->addLayout(fit);
+    MeasuredLines = plainLabel({});
+    MeasuredLines->setWordWrap(true);
+    right->addWidget(MeasuredLines);
     right->addSpacing(6);
 
     auto* operating = new QGridLayout;
@@ -248,11 +266,11 @@ void CharacteristicsWindow::createControls()
     body->addWidget(column);
 }
 
-QGroupBox* CharacteristicsWindow::createMaterialGroup()
+QWidget* CharacteristicsWindow::createMaterialGroup()
 {
     const texts::Catalogue& catalogue = model_->catalogue();
     const auto t = [&catalogue](TextId id) { return textOf(catalogue, id); };
-    MaterialGroup = new QGroupBox(t(TextId::MaterialGroup));
+    MaterialGroup = new QWidget;
     auto* grid = new QGridLayout(MaterialGroup);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
@@ -315,6 +333,66 @@ QGroupBox* CharacteristicsWindow::createMaterialGroup()
     return MaterialGroup;
 }
 
+QWidget* CharacteristicsWindow::createMeasuredGroup()
+{
+    const texts::Catalogue& catalogue = model_->catalogue();
+    const auto t = [&catalogue](TextId id) { return textOf(catalogue, id); };
+    MeasuredGroup = new QWidget;
+    auto* grid = new QGridLayout(MeasuredGroup);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    auto* files = new QHBoxLayout;
+    OpenMeasuredButton = new QPushButton(t(TextId::OpenMeasured));
+    CloseMeasuredButton = new QPushButton(t(TextId::CloseMeasured));
+    files->addWidget(OpenMeasuredButton);
+    files->addWidget(CloseMeasuredButton);
+    files->addStretch(1);
+    grid->addLayout(files, 0, 0, 1, 2);
+    ReversePositiveCheck = new QCheckBox(t(TextId::ReversePositive));
+    grid->addWidget(ReversePositiveCheck, 1, 0, 1, 2);
+
+    CapacitanceUnitCaption = plainLabel(t(TextId::CapacitanceUnitLabel));
+    CapacitanceUnitCombo = new QComboBox;
+    for (const measurement::CapacitanceUnit unit : measurement::kCapacitanceUnits) {
+        const std::string_view symbol = measurement::symbolOf(unit);
+        CapacitanceUnitCombo->addItem(
+            QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())));
+    }
+    CapacitanceUnitCaption->setBuddy(CapacitanceUnitCombo);
+    grid->addWidget(CapacitanceUnitCaption, 2, 0, Qt::AlignRight);
+    grid->addWidget(CapacitanceUnitCombo, 2, 1, Qt::AlignLeft);
+
+    auto* range = new QHBoxLayout;
+    FitRangeCaption = plainLabel(t(TextId::FitRangeLabel));
+    FitLowerBox = new QLineEdit;
+    FitUpperBox = new QLineEdit;
+    for (QLineEdit* box : {FitLowerBox, FitUpperBox}) {
+        box->setFixedWidth(70);
+        box->setAccessibleName(FitRangeCaption->text().trimmed());
+    }
+    FitRangeCaption->setBuddy(FitLowerBox);
+    range->addWidget(FitLowerBox);
+    range->addWidget(plainLabel(t(TextId::FitRangeTo)));
+    range->addWidget(FitUpperBox);
+    range->addWidget(plainLabel(t(TextId::VoltUnit)));
+    range->addStretch(1);
+    grid->addWidget(FitRangeCaption, 3, 0, Qt::AlignRight);
+    grid->addLayout(range, 3, 1);
+
+    UseSideCaption = plainLabel(t(TextId::UseSideLabel));
+    UseSideCombo = new QComboBox;
+    for (const TextId box : {TextId::DonorLabel, TextId::AcceptorLabel})
+        UseSideCombo->addItem(qt(texts::boxName(catalogue.text(box))));
+    UseSideCaption->setBuddy(UseSideCombo);
+    grid->addWidget(UseSideCaption, 4, 0, Qt::AlignRight);
+    grid->addWidget(UseSideCombo, 4, 1, Qt::AlignLeft);
+    UseInModelButton = new QPushButton(t(TextId::UseInModel));
+    grid->addWidget(UseInModelButton, 5, 0, 1, 2, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(6, 1);
+    return MeasuredGroup;
+}
+
 void CharacteristicsWindow::connectEvents()
 {
     // Each event goes to the model, then the window mirrors it.
@@ -346,6 +424,7 @@ void CharacteristicsWindow::connectEvents()
         forward([&](characteristics::CharacteristicsModel& m) { m.setPage(kPages[index]); });
     });
     connectMaterial();
+    connectMeasured();
     connect(UseForVdButton, &QPushButton::clicked, this, [this] { useForVd(); });
     connect(SaveCsvButton, &QPushButton::clicked, this, [this] { dispatch(this, [this] { saveCsv(); }); });
     connect(SaveImageButton, &QPushButton::clicked, this,
@@ -389,6 +468,45 @@ void CharacteristicsWindow::connectMaterial()
           &characteristics::MaterialInputs::workFunctionText);
 }
 
+void CharacteristicsWindow::connectMeasured()
+{
+    using characteristics::CharacteristicsModel;
+    const auto forward = [this](auto&& event) {
+        dispatch(this, [&] { event(*model_); });
+        mirrorModel();
+    };
+    connect(OpenMeasuredButton, &QPushButton::clicked, this, [this] { chooseMeasuredFile(); });
+    connect(CloseMeasuredButton, &QPushButton::clicked, this,
+            [forward] { forward([](CharacteristicsModel& m) { m.closeMeasured(); }); });
+    connect(ReversePositiveCheck, &QCheckBox::toggled, this,
+            [forward](bool on) { forward([&](CharacteristicsModel& m) { m.setReversePositive(on); }); });
+    connect(CapacitanceUnitCombo, &QComboBox::currentIndexChanged, this, [forward](int index) {
+        if (index < 0 || index >= static_cast<int>(std::size(measurement::kCapacitanceUnits))) return;
+        forward([&](CharacteristicsModel& m) {
+            m.setCapacitanceUnit(measurement::kCapacitanceUnits[static_cast<std::size_t>(index)]);
+        });
+    });
+    const auto routeRange = [this, forward](QLineEdit* box, characteristics::RangeEnd end) {
+        connect(box, &QLineEdit::textChanged, this, [this, forward, end](const QString& text) {
+            if (qt(model_->measured().rangeText(end == characteristics::RangeEnd::Lower ? 0 : 1)) == text)
+                return;  // the mirror's own writing
+            forward([&](CharacteristicsModel& m) { m.setFitRangeText(end, text.toStdString()); });
+        });
+    };
+    routeRange(FitLowerBox, characteristics::RangeEnd::Lower);
+    routeRange(FitUpperBox, characteristics::RangeEnd::Upper);
+    connect(UseSideCombo, &QComboBox::currentIndexChanged, this, [forward](int index) {
+        if (index < 0) return;
+        forward([&](CharacteristicsModel& m) {
+            m.setUseSide(index == 0 ? junction::Parameter::DonorDensity
+                                    : junction::Parameter::AcceptorDensity);
+        });
+    });
+    connect(UseInModelButton, &QPushButton::clicked, this, [this] { useInModel(); });
+    setAcceptDrops(true);
+    Picture->installEventFilter(this);
+}
+
 // What the material gives, written into the main window by its owner's writer,
 // as a user would type and click there; the main window's change then comes
 // back here as every change of it does.
@@ -396,7 +514,137 @@ void CharacteristicsWindow::useForVd()
 {
     std::optional<characteristics::CharacteristicsModel::VdWrite> write;
     dispatch(this, [&] { write = model_->builtInForVd(); });
-    if (write && vdWriter_) vdWriter_(*write);
+    if (!write || !writer_) return;
+    MainWindowWrite out;
+    if (!write->vdText.empty())
+        out.boxes.emplace_back(junction::Parameter::DiffusionPotential, write->vdText);
+    out.relation = write->relation;
+    writer_(out);
+}
+
+// What the measured line gives, written the same way: Vd, then the density box.
+void CharacteristicsWindow::useInModel()
+{
+    std::optional<characteristics::CharacteristicsModel::MeasuredWrite> write;
+    dispatch(this, [&] { write = model_->measuredForModel(); });
+    if (!write || !writer_) return;
+    MainWindowWrite out;
+    out.boxes.emplace_back(junction::Parameter::DiffusionPotential, write->vdText);
+    if (!write->densityText.empty()) out.boxes.emplace_back(write->densityBox, write->densityText);
+    writer_(out);
+}
+
+void CharacteristicsWindow::chooseMeasuredFile()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, textOf(model_->catalogue(), TextId::OpenMeasured), QString(),
+                                     textOf(model_->catalogue(), TextId::MeasuredFilter));
+    if (!path.isEmpty()) openMeasuredFile(path);
+}
+
+void CharacteristicsWindow::openMeasuredFile(const QString& path)
+{
+    using characteristics::CharacteristicsModel;
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    QFile file(path);
+    std::optional<CharacteristicsModel::FileProblem> problem;
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly))
+        problem = CharacteristicsModel::FileProblem::CannotOpen;
+    else if (file.size() > kMostMeasuredBytes)
+        problem = CharacteristicsModel::FileProblem::TooLarge;
+    else
+        bytes = file.readAll();
+    if (!problem && file.error() != QFileDevice::NoError)
+        problem = CharacteristicsModel::FileProblem::CannotOpen;
+    dispatch(this, [&] {
+        if (problem) {
+            model_->refuseMeasured(*problem, name);
+            return;
+        }
+        const std::string_view raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        std::string text;
+        QStringDecoder shiftJis("Shift_JIS");
+        if (measurement::isUtf8(raw) || !shiftJis.isValid())
+            text.assign(raw);  // a text that is not Shift_JIS either is the reader's to refuse
+        else
+            text = QString(shiftJis.decode(bytes)).toStdString();
+        model_->openMeasured(std::move(text), name);
+    });
+    mirrorModel();
+}
+
+void CharacteristicsWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CharacteristicsWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    SideTabs->setCurrentWidget(MeasuredGroup);
+    openMeasuredFile(urls.front().toLocalFile());
+}
+
+std::optional<characteristics::CharacteristicsModel::PictureVoltage> CharacteristicsWindow::pictureVoltage(
+    QPointF point)
+{
+    std::optional<characteristics::CharacteristicsModel::PictureVoltage> at;
+    dispatch(this, [&] {
+        at = model_->mottSchottkyVoltageAt(Picture->measuringCanvas(), {Picture->width(), Picture->height()},
+                                           point.x(), point.y());
+    });
+    return at;
+}
+
+// Pressed on the plot of 1/C² with a file shown, the mouse drags out the fit
+// range: the voltages under the press and the release.
+bool CharacteristicsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Picture) return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            if (mouse->button() != Qt::LeftButton || !model_->measured().shown()) break;
+            const auto at = pictureVoltage(mouse->position());
+            if (!at || !at->inFrame) break;
+            dragStart_ = at->voltage;
+            dragOrigin_ = mouse->position().toPoint();
+            if (!dragBand_) dragBand_ = new QRubberBand(QRubberBand::Rectangle, Picture);
+            dragBand_->setGeometry(QRect(dragOrigin_, QSize()));
+            dragBand_->show();
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (!dragStart_) break;
+            dragBand_->setGeometry(QRect(dragOrigin_, mouse->position().toPoint()).normalized());
+            return true;
+        case QEvent::MouseButtonRelease: {
+            if (!dragStart_ || mouse->button() != Qt::LeftButton) break;
+            const double start = *dragStart_;
+            dragStart_.reset();
+            dragBand_->hide();
+            // A click is no range.
+            if (std::abs(mouse->position().toPoint().x() - dragOrigin_.x()) < 3) return true;
+            const auto at = pictureVoltage(mouse->position());
+            if (!at) return true;
+            const std::string& separator = model_->inputs().decimalSeparator;
+            const double lo = std::min(start, at->voltage), hi = std::max(start, at->voltage);
+            dispatch(this, [&] {
+                model_->setFitRangeText(characteristics::RangeEnd::Lower, numbers::numberText(lo, separator));
+                model_->setFitRangeText(characteristics::RangeEnd::Upper, numbers::numberText(hi, separator));
+            });
+            mirrorModel();
+            return true;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CharacteristicsWindow::openFrom(const main_window::MainWindowModel& mainWindow)
@@ -487,9 +735,48 @@ void CharacteristicsWindow::mirrorModel()
         FitLines[i]->setText(i < fit.size() ? qt(fit[i]) : QString());
         FitLines[i]->setEnabled(!m.greyed());
     }
+    mirrorMeasured();
     SaveCsvButton->setEnabled(m.hasSweep());
     SaveImageButton->setEnabled(m.hasSweep());
     Picture->redraw();
+}
+
+void CharacteristicsWindow::mirrorMeasured()
+{
+    const characteristics::CharacteristicsModel& m = *model_;
+    const characteristics::MeasuredData& measured = m.measured();
+    const bool shown = measured.shown();
+    const std::vector<std::string> lines = m.measuredTexts();
+    QStringList texts;
+    for (const std::string& line : lines) texts.push_back(qt(line));
+    MeasuredLines->setText(texts.join(QLatin1Char('\n')));
+    MeasuredLines->setVisible(!lines.empty());
+    CloseMeasuredButton->setEnabled(shown || !lines.empty());
+    {
+        const QSignalBlocker blocker(ReversePositiveCheck);
+        ReversePositiveCheck->setChecked(measured.reversePositive());
+        ReversePositiveCheck->setEnabled(shown);
+    }
+    {
+        const QSignalBlocker blocker(CapacitanceUnitCombo);
+        const auto* unit = std::find(std::begin(measurement::kCapacitanceUnits),
+                                     std::end(measurement::kCapacitanceUnits), measured.capacitanceUnit());
+        CapacitanceUnitCombo->setCurrentIndex(
+            static_cast<int>(unit - std::begin(measurement::kCapacitanceUnits)));
+        CapacitanceUnitCombo->setEnabled(shown && !measured.capacitanceUnitFromFile());
+    }
+    setTextIfChanged(FitLowerBox, measured.rangeText(0));
+    setTextIfChanged(FitUpperBox, measured.rangeText(1));
+    FitLowerBox->setEnabled(shown);
+    FitUpperBox->setEnabled(shown);
+    const bool pn = m.inputs().device == junction::Device::Pn;
+    UseSideCaption->setVisible(pn);
+    UseSideCombo->setVisible(pn);
+    {
+        const QSignalBlocker blocker(UseSideCombo);
+        UseSideCombo->setCurrentIndex(m.useSide() == junction::Parameter::AcceptorDensity ? 1 : 0);
+    }
+    UseInModelButton->setEnabled(m.measuredForModel().has_value());
 }
 
 QImage CharacteristicsWindow::plotsImage(qreal ratio)

@@ -6,22 +6,32 @@
 //
 // Its layout fits a screen of 1366×768 with the main window (773×600) beside
 // it: the plots with the voltage and range rows above them and the read-back
-// below, the material and the operating point in a column on the right.
+// below, the material and the operating point in a column on the right. The
+// column's tabs hold the material and the controls of a measured C–V file,
+// whose lines stand under the Mott–Schottky read-back.
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "characteristics/characteristics_model.h"
 
 class QCheckBox;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRubberBand;
+class QTabWidget;
 class QSlider;
 class QTabBar;
 class PlotPicture;
@@ -50,10 +60,24 @@ public:
     // The plots as they are shown, drawn anew at a device pixel ratio of `ratio`.
     QImage plotsImage(qreal ratio = 1);
 
-    // What "Ｖｄに反映" writes into the main window, as a user would: the owner
-    // installs it (the window knows nothing of the main window's controls).
-    using VdWriter = std::function<void(const characteristics::CharacteristicsModel::VdWrite&)>;
-    void setVdWriter(VdWriter writer) { vdWriter_ = std::move(writer); }
+    // Reads a measured C–V file as "測定データを開く…" and a drop do: its bytes
+    // (UTF-8 as they are, anything else from Shift_JIS) go to the model with
+    // the file's name. A file that cannot be opened, is larger than
+    // kMostMeasuredBytes or cannot be read changes nothing but the line that
+    // says why.
+    static constexpr qint64 kMostMeasuredBytes = 64 * 1024 * 1024;
+    void openMeasuredFile(const QString& path);
+
+    // What "Ｖｄに反映" and "モデルに反映" write into the main window, as a user
+    // would: each box typed over in order, then a relation's radio button
+    // clicked. The owner installs the writer (the window knows nothing of the
+    // main window's controls).
+    struct MainWindowWrite {
+        std::vector<std::pair<junction::Parameter, std::string>> boxes;
+        std::optional<junction::Relation> relation;
+    };
+    using MainWindowWriter = std::function<void(const MainWindowWrite&)>;
+    void setMainWindowWriter(MainWindowWriter writer) { writer_ = std::move(writer); }
 
     characteristics::CharacteristicsModel& model() { return *model_; }
     const characteristics::CharacteristicsModel& model() const { return *model_; }
@@ -71,9 +95,11 @@ public:
     QCheckBox* LogCheck = nullptr;
     QPushButton* SaveCsvButton = nullptr;
     QPushButton* SaveImageButton = nullptr;
+    // The column's tabs: the material, and the measured file.
+    QTabWidget* SideTabs = nullptr;
     // The material: the semiconductor, T and ni; the metal and φm on a
     // Schottky contact only (hidden otherwise).
-    QGroupBox* MaterialGroup = nullptr;
+    QWidget* MaterialGroup = nullptr;
     QLabel* SemiconductorCaption = nullptr;
     QComboBox* SemiconductorCombo = nullptr;
     QLabel* TemperatureCaption = nullptr;
@@ -96,17 +122,52 @@ public:
     std::array<QLabel*, 7> OperatingValues{};
     // The lines under the Mott–Schottky plot.
     std::array<QLabel*, 5> FitLines{};
+    // The measured file: opened and closed, its sign convention, its unit
+    // where the file names none, the fit range (also dragged across the plot
+    // of 1/C²), and what its line writes into the main window (for a pn
+    // junction into the density box chosen).
+    QWidget* MeasuredGroup = nullptr;
+    QPushButton* OpenMeasuredButton = nullptr;
+    QPushButton* CloseMeasuredButton = nullptr;
+    QCheckBox* ReversePositiveCheck = nullptr;
+    QLabel* CapacitanceUnitCaption = nullptr;
+    QComboBox* CapacitanceUnitCombo = nullptr;  // measurement::kCapacitanceUnits
+    QLabel* FitRangeCaption = nullptr;
+    QLineEdit* FitLowerBox = nullptr;
+    QLineEdit* FitUpperBox = nullptr;
+    QLabel* UseSideCaption = nullptr;
+    QComboBox* UseSideCombo = nullptr;  // Nd, Na
+    QPushButton* UseInModelButton = nullptr;
+    // The file's lines: its name, N and Vbi from its line, whether they agree;
+    // or why it could not be read.
+    QLabel* MeasuredLines = nullptr;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;  // the drag across the picture
 
 private:
     void createControls();
-    QGroupBox* createMaterialGroup();
+    QWidget* createMaterialGroup();
+    QWidget* createMeasuredGroup();
     void connectEvents();
     void connectMaterial();
+    void connectMeasured();
+    void mirrorMeasured();
     void useForVd();
+    void useInModel();
+    void chooseMeasuredFile();
+    // The voltage of the plot of 1/C² under a point of the picture.
+    std::optional<characteristics::CharacteristicsModel::PictureVoltage> pictureVoltage(QPointF point);
     void saveCsv();
     void saveImage();
     void reportSaveFailure(const QString& path);
 
     std::unique_ptr<characteristics::CharacteristicsModel> model_;
-    VdWriter vdWriter_;
+    MainWindowWriter writer_;
+    // A drag across the plot of 1/C²: where it began, and its band.
+    std::optional<double> dragStart_;
+    QPoint dragOrigin_;
+    QRubberBand* dragBand_ = nullptr;
 };

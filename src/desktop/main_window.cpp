@@ -253,16 +253,34 @@ void routeBox(MainWindow* form, QLineEdit* edit, main_window::Box box, bool foll
     });
 }
 
-// "Ｖｄに反映" of the characteristics window, as the user would do it here: the
-// diffusion-potential box typed over (so the model and the characteristics
-// window follow it as they follow typing), then the relation's radio button
-// clicked (its reaction runs; a disabled or checked button does nothing).
-void writeVd(MainWindow& form, const characteristics::CharacteristicsModel::VdWrite& write)
+Control controlOf(junction::Parameter parameter)
 {
-    if (!write.vdText.empty()) {
-        auto* box = static_cast<QLineEdit*>(form.control(Control::DiffusionPotential));
+    switch (parameter) {
+        case junction::Parameter::Area:
+            return Control::Area;
+        case junction::Parameter::Permittivity:
+            return Control::Permittivity;
+        case junction::Parameter::DiffusionPotential:
+            return Control::DiffusionPotential;
+        case junction::Parameter::DonorDensity:
+            return Control::DonorDensity;
+        case junction::Parameter::AcceptorDensity:
+            break;
+    }
+    return Control::AcceptorDensity;
+}
+
+// "Ｖｄに反映" and "モデルに反映" of the characteristics window, as the user would
+// do it here: each parameter box typed over (so the model and the
+// characteristics window follow it as they follow typing), then the relation's
+// radio button clicked (its reaction runs; a disabled or checked button does
+// nothing).
+void writeFromCharacteristics(MainWindow& form, const CharacteristicsWindow::MainWindowWrite& write)
+{
+    for (const auto& [parameter, text] : write.boxes) {
+        auto* box = static_cast<QLineEdit*>(form.control(controlOf(parameter)));
         box->selectAll();
-        box->insert(QString::fromStdString(write.vdText));
+        box->insert(QString::fromStdString(text));
     }
     if (write.relation) {
         const Control button =
@@ -630,8 +648,9 @@ void MainWindow::showCharacteristicsWindow()
 {
     if (!characteristics_) {
         characteristics_ = std::make_unique<CharacteristicsWindow>();
-        characteristics_->setVdWriter(
-            [this](const characteristics::CharacteristicsModel::VdWrite& write) { writeVd(*this, write); });
+        characteristics_->setMainWindowWriter([this](const CharacteristicsWindow::MainWindowWrite& write) {
+            writeFromCharacteristics(*this, write);
+        });
     }
     characteristics_->openFrom(*model_);
 }

@@ -203,6 +203,21 @@ double faradsPer(CapacitanceUnit unit)
     return 1e-12;
 }
 
+std::string_view symbolOf(CapacitanceUnit unit)
+{
+    switch (unit) {
+        case CapacitanceUnit::Farad:
+            return "F";
+        case CapacitanceUnit::Microfarad:
+            return "µF";
+        case CapacitanceUnit::Nanofarad:
+            return "nF";
+        case CapacitanceUnit::Picofarad:
+            break;
+    }
+    return "pF";
+}
+
 bool isUtf8(std::string_view bytes)
 {
     std::size_t i = 0;

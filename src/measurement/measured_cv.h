@@ -35,7 +35,12 @@ namespace measurement {
 inline constexpr std::size_t kMostRows = 1'000'000;
 
 enum class CapacitanceUnit { Farad, Microfarad, Nanofarad, Picofarad };
+inline constexpr CapacitanceUnit kCapacitanceUnits[] = {CapacitanceUnit::Farad, CapacitanceUnit::Microfarad,
+                                                        CapacitanceUnit::Nanofarad,
+                                                        CapacitanceUnit::Picofarad};
 double faradsPer(CapacitanceUnit unit);
+// The unit's symbol: "F", "µF", "nF", "pF" (the same in every language).
+std::string_view symbolOf(CapacitanceUnit unit);
 
 struct CvPoint {
     double V = 0;  // V, forward positive

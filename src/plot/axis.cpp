@@ -26,6 +26,12 @@ double Axis::pixel(double v) const
     return from + t * (to - from);
 }
 
+double Axis::value(double pixel) const
+{
+    const double t = (pixel - from) / (to - from);
+    return log ? std::pow(10.0, std::log10(lo) + t * (std::log10(hi) - std::log10(lo))) : lo + t * (hi - lo);
+}
+
 std::string Axis::label(double v, const std::string& separator) const
 {
     if (log && powerLabels && v > 0) {

@@ -27,6 +27,8 @@ struct Axis {
     //     pixel(v) = from + t (to − from),  t = (v − lo) / (hi − lo)  or
     //     t = (log10 v − log10 lo) / (log10 hi − log10 lo).
     double pixel(double v) const;
+    // The value at a pixel, the inverse of pixel().
+    double value(double pixel) const;
     // The label of the tick at v, scaled by the axis's exponent.
     std::string label(double v, const std::string& separator) const;
 };

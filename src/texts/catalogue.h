@@ -224,6 +224,8 @@ enum class TextId {
     AxisResidual,
     MeasuredFilter,
     MeasuredFileLine,
+    MeasuredGroup,
+    MeasuredCannotOpen,
     // The browser edition's page.
     PageTitle,    // 空乏層 — Depletion
     CloseWindow,  // 閉じる: the close button of an in-page window

@@ -85,6 +85,13 @@ TEST(Measured, ABadFileIsOneLineAndChangesNothingShown)
     EXPECT_EQ(model.measuredTexts(), std::vector<std::string>{"bad.csv: 3行目を読めません: -0.5,abc"});
     EXPECT_EQ(model.measured().points().size(), points);
     EXPECT_EQ(model.measured().fileName(), "good.csv");
+    // What the view could not read at all says so the same way.
+    model.refuseMeasured(CharacteristicsModel::FileProblem::CannotOpen, "gone.csv");
+    EXPECT_EQ(model.measuredTexts(), std::vector<std::string>{"gone.csv: 開けません"});
+    model.refuseMeasured(CharacteristicsModel::FileProblem::TooLarge, "huge.csv");
+    EXPECT_EQ(model.measuredTexts(), std::vector<std::string>{"huge.csv: 100万行を超えています"});
+    EXPECT_EQ(model.measured().points().size(), points);
+    EXPECT_TRUE(model.measuredForModel().has_value()) << "the line stays";
 }
 
 TEST(Measured, MarkersAreDrawnAndTheCsvHasTheMeasuredSection)
@@ -150,8 +157,11 @@ TEST(Measured, TheSignAndUnitChoicesReadTheFileAgain)
     model.setReversePositive(true);
     EXPECT_LT(model.measured().points().front().V, 0);
     EXPECT_EQ(model.measured().rangeText(0), "-5");
+    EXPECT_EQ(model.measuredTexts()[1], "容量の単位がファイルにないためpFとして読みました");
     model.setCapacitanceUnit(measurement::CapacitanceUnit::Nanofarad);
     EXPECT_DOUBLE_EQ(model.measured().points().front().C, 100e-9);
+    EXPECT_EQ(model.measuredTexts()[1], "容量の単位がファイルにないためnFとして読みました")
+        << "the unit in use";
 }
 
 }  // namespace

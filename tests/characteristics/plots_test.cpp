@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "characteristics/characteristics_model.h"
+#include "numbers/text_to_number.h"
 #include "preset_inputs.h"
 #include "support/recording_canvas.h"
 
@@ -239,6 +243,66 @@ TEST(Plots, TheStraightLineOf1OverC2MeetsTheVoltageAxisAtTheLineOfVd)
         EXPECT_NEAR(end.x, vdLines[0].call.x1, 0.5);
         EXPECT_NEAR(end.y, vdLines[0].call.y1, 0.5) << "on the frame's bottom row, 1/C² = 0";
     }
+}
+
+// The dashed line at Vd on the plot of 1/C²: its x and the middle of its rows.
+std::optional<PointF> diffusionLineOf(const RecordingCanvas& canvas, const Box& cell)
+{
+    const std::vector<Drawn> all = drawn(canvas);
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        const Drawn& d = all[i];
+        if (d.style == diagram::PenStyle::Dash && d.pen == diagram::colour::black &&
+            d.call.op == Op::LineTo && all[i - 1].call.op == Op::MoveTo && all[i - 1].call.x1 == d.call.x1 &&
+            inside(cell, d.call.x1, d.call.y1))
+            return PointF{double(d.call.x1), (all[i - 1].call.y1 + d.call.y1) / 2.0};
+    }
+    return std::nullopt;
+}
+
+// A mouse on the picture reads the voltage off the axis of 1/C² that draw()
+// laid out, with and without the residuals under it, and only in its frame.
+TEST(Plots, ThePictureIsReadAsVoltageOnTheAxisOf1OverC2)
+{
+    std::string file = "V,C [pF]\n";
+    for (int i = 0; i <= 40; ++i)
+        file +=
+            std::to_string(-6 + 0.15 * i) + "," + std::to_string(100 / std::sqrt(0.8 + 6 - 0.15 * i)) + "\n";
+    for (const bool measured : {false, true}) {
+        SCOPED_TRACE(measured ? "with a measured line" : "the model alone");
+        CharacteristicsModel model;
+        model.open(presetInputs(Device::SchottkyN));
+        if (measured) model.openMeasured(file, "made.csv");
+        ASSERT_EQ(model.measuredForModel().has_value(), measured);
+        const PictureSize size{964, 590};
+        RecordingCanvas canvas;
+        model.draw(canvas, size);
+        const std::array<Box, kPlotCount> boxes = plotBoxes(size, PlotPage::Voltage, measured);
+        const std::optional<PointF> vd = diffusionLineOf(canvas, boxes[std::size_t(Plot::MottSchottky)]);
+        ASSERT_TRUE(vd.has_value());
+
+        const auto at = [&](double x, double y) { return model.mottSchottkyVoltageAt(canvas, size, x, y); };
+        const double perPixel = (at(vd->x + 50, vd->y)->voltage - at(vd->x - 50, vd->y)->voltage) / 100;
+        ASSERT_GT(perPixel, 0);
+        const double Vd = numbers::textToNumber(model.inputs().parameterTexts[2], ".");
+        EXPECT_NEAR(at(vd->x, vd->y)->voltage, Vd, 1.5 * perPixel);
+        EXPECT_TRUE(at(vd->x, vd->y)->inFrame);
+        // Far left: the axis begins at the sweep's lower end, or the file's.
+        const double lower = numbers::textToNumber(model.rangeText(RangeEnd::Lower), ".");
+        const auto left = at(-100, vd->y);
+        EXPECT_FALSE(left->inFrame);
+        EXPECT_DOUBLE_EQ(left->voltage, measured ? std::min(lower, -6.0) : lower);
+        // Above the frame, in the plot of C over the same axis; under it, the
+        // residuals' strip or the picture's margin.
+        const Box& cv = boxes[std::size_t(Plot::CapacitanceVoltage)];
+        EXPECT_FALSE(at(vd->x, (cv.top + cv.bottom) / 2.0)->inFrame);
+        EXPECT_FALSE(at(vd->x, size.height - 3)->inFrame);
+    }
+    CharacteristicsModel model;
+    model.open(presetInputs(Device::Pn));
+    RecordingCanvas canvas;
+    EXPECT_TRUE(model.mottSchottkyVoltageAt(canvas, {964, 590}, 300, 400).has_value());
+    model.setPage(PlotPage::Bands);
+    EXPECT_FALSE(model.mottSchottkyVoltageAt(canvas, {964, 590}, 300, 400).has_value()) << "no plot over V";
 }
 
 TEST(Plots, TheDataOfEarlierInputsIsGrey)

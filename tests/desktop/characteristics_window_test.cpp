@@ -12,11 +12,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,7 +27,9 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,6 +41,7 @@
 #include "desktop/toolkit/plot_picture_canvas.h"
 #include "main_window/main_window_model.h"
 #include "main_window_fixture.h"
+#include "measurement/measured_cv.h"
 #include "numbers/number_text.h"
 #include "physics/material.h"
 #include "physics/physics_model.h"
@@ -48,6 +54,12 @@ void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace {
+
+// A file of samples/.
+QString sample(const char* name)
+{
+    return QStringLiteral(DEPLETION_SAMPLES_DIR "/") + QString::fromUtf8(name);
+}
 
 class CharacteristicsWindowTest : public MainWindowTest {
 protected:
@@ -358,7 +370,8 @@ TEST_F(CharacteristicsWindowTest, TheMaterialControlsForwardToTheModelAndMirrorI
     EXPECT_EQ(w.SemiconductorCombo->currentText(), "Si");
     EXPECT_EQ(w.TemperatureBox->text(), "300");
     EXPECT_EQ(w.IntrinsicBox->text(), qt(w.model().material().intrinsicText()));
-    EXPECT_EQ(w.MaterialGroup->title(), QStringLiteral("材料"));
+    EXPECT_EQ(w.SideTabs->tabText(w.SideTabs->indexOf(w.MaterialGroup)), QStringLiteral("材料"));
+    EXPECT_EQ(w.SideTabs->tabText(w.SideTabs->indexOf(w.MeasuredGroup)), QStringLiteral("測定データ"));
     const QString siNi = w.IntrinsicBox->text();
     const QString siLine = w.MaterialLines[0]->text();
     EXPECT_TRUE(siLine.startsWith(QStringLiteral("ドーピングからの拡散電位 Vbi＝"))) << siLine.toStdString();
@@ -559,6 +572,9 @@ TEST_F(CharacteristicsWindowTest, TheWindowFitsA1366By768ScreenBesideTheMainWind
         for (QAction* device : {mainWindow->N3, mainWindow->N5}) {
             CharacteristicsWindow& w = open(device, true, "5");
             SCOPED_TRACE(w.model().metalShown() ? "Schottky" : "pn");
+            // With a measured file and its lines under the read-back.
+            w.openMeasuredFile(sample(w.model().metalShown() ? "schottky-n-si.csv" : "pn-si.txt"));
+            ASSERT_TRUE(w.model().measured().shown());
             EXPECT_LE(w.height(), kScreenHeight - kTitleBar - kTaskBar);
             EXPECT_LE(w.minimumSizeHint().height(), kScreenHeight - kTitleBar - kTaskBar);
             EXPECT_LE(mainControlsRight + kBorders + w.width(), kScreenWidth);
@@ -567,7 +583,7 @@ TEST_F(CharacteristicsWindowTest, TheWindowFitsA1366By768ScreenBesideTheMainWind
 
             std::vector<QWidget*> controls{w.StatusLabel, w.VoltageBox, w.VoltageSlider, w.LowerBox,
                                            w.UpperBox,    w.LogCheck,   w.SaveCsvButton, w.SaveImageButton,
-                                           w.PageTabs,    w.Picture,    w.MaterialGroup};
+                                           w.PageTabs,    w.Picture,    w.SideTabs,      w.MeasuredLines};
             for (QLabel* line : w.FitLines) controls.push_back(line);
             for (QLabel* value : w.OperatingValues) controls.push_back(value);
             const auto place = [&w](const QWidget* widget) {
@@ -578,19 +594,229 @@ TEST_F(CharacteristicsWindowTest, TheWindowFitsA1366By768ScreenBesideTheMainWind
                 for (std::size_t j = 0; j < i; ++j)
                     EXPECT_FALSE(place(controls[i]).intersects(place(controls[j]))) << i << " and " << j;
             }
-            for (QWidget* inGroup : w.MaterialGroup->findChildren<QWidget*>()) {
-                if (!inGroup->isVisibleTo(&w)) continue;
-                EXPECT_TRUE(w.MaterialGroup->rect().contains(inGroup->geometry()));
+            // Each tab of the column holds its controls (the hidden one laid
+            // out when shown).
+            for (QWidget* page : {w.MaterialGroup, w.MeasuredGroup}) {
+                w.SideTabs->setCurrentWidget(page);
+                QApplication::processEvents();
+                for (QWidget* inGroup : page->findChildren<QWidget*>()) {
+                    if (!inGroup->isVisibleTo(&w)) continue;
+                    EXPECT_TRUE(page->rect().contains(inGroup->geometry()));
+                }
             }
             // Wrapped lines as tall as their text.
             std::vector<QLabel*> wrapped(w.FitLines.begin(), w.FitLines.end());
             wrapped.insert(wrapped.end(), w.MaterialLines.begin(), w.MaterialLines.end());
+            wrapped.push_back(w.MeasuredLines);
             for (const QLabel* line : wrapped) EXPECT_GE(line->height(), line->heightForWidth(line->width()));
         }
     };
     check();
     const EnglishForTheTest english(*mainWindow);
     check();
+}
+
+// --- A measured C–V file ------------------------------------------------------------
+
+// Each sample opens through the window, by the open function or dropped on
+// it; the Shift_JIS one is decoded, so its Japanese header names its unit.
+TEST_F(CharacteristicsWindowTest, EachSampleOpensAndItsUnitIsTheFilesOwn)
+{
+    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    EXPECT_FALSE(w.UseInModelButton->isEnabled());
+    EXPECT_FALSE(w.MeasuredLines->isVisibleTo(&w));
+    const struct {
+        const char* file;
+        const char* unit;
+        bool dropped;
+    } samples[] = {{"schottky-n-si.csv", "pF", false},
+                   {"schottky-n-sjis.csv", "pF", false},
+                   {"schottky-p-decimal-comma.csv", "pF", true},
+                   {"pn-si.txt", "nF", false}};
+    for (const auto& s : samples) {
+        SCOPED_TRACE(s.file);
+        if (s.dropped) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(sample(s.file))});
+            QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&w, &enter);
+            EXPECT_TRUE(enter.isAccepted());
+            QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&w, &drop);
+            EXPECT_EQ(w.SideTabs->currentWidget(), w.MeasuredGroup);
+        } else {
+            w.openMeasuredFile(sample(s.file));
+        }
+        EXPECT_EQ(w.model().measured().fileName(), s.file);
+        EXPECT_TRUE(w.MeasuredLines->text().startsWith(QStringLiteral("測定データ: %1（%2点）")
+                                                           .arg(QString::fromUtf8(s.file))
+                                                           .arg(w.model().measured().points().size())));
+        EXPECT_FALSE(w.CapacitanceUnitCombo->isEnabled()) << "the file names its unit";
+        EXPECT_EQ(w.CapacitanceUnitCombo->currentText(), QString::fromUtf8(s.unit));
+        EXPECT_TRUE(w.ReversePositiveCheck->isEnabled());
+        EXPECT_TRUE(w.UseInModelButton->isEnabled());
+        EXPECT_TRUE(w.MeasuredLines->text().contains(QStringLiteral("点でフィット")));
+    }
+    // A file without a unit: the combo chooses it, and the line says which.
+    QTemporaryDir dir;
+    const QString bare = dir.filePath("bare.csv");
+    QFile out(bare);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    for (int i = 0; i <= 20; ++i)
+        out.write(QStringLiteral("%1,%2\n").arg(-4 + 0.2 * i).arg(100 / std::sqrt(4.6 - 0.2 * i)).toUtf8());
+    out.close();
+    w.openMeasuredFile(bare);
+    ASSERT_TRUE(w.CapacitanceUnitCombo->isEnabled());
+    EXPECT_EQ(w.CapacitanceUnitCombo->currentText(), "pF");
+    w.CapacitanceUnitCombo->setCurrentIndex(2);  // nF
+    EXPECT_EQ(w.model().measured().capacitanceUnit(), measurement::CapacitanceUnit::Nanofarad);
+    EXPECT_TRUE(w.MeasuredLines->text().contains(QStringLiteral("nFとして読みました")));
+    w.CloseMeasuredButton->click();
+    EXPECT_FALSE(w.model().measured().shown());
+    EXPECT_FALSE(w.MeasuredLines->isVisibleTo(&w));
+    EXPECT_FALSE(w.CloseMeasuredButton->isEnabled());
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// A file that cannot be read is one line; the data, its lines and the plots stay.
+TEST_F(CharacteristicsWindowTest, ABadFileIsOneLineAndThePreviousDataStays)
+{
+    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    w.openMeasuredFile(sample("schottky-n-si.csv"));
+    const QImage before = w.plotsImage();
+    const auto points = w.model().measured().points().size();
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString huge = dir.filePath("huge.csv");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(CharacteristicsWindow::kMostMeasuredBytes + 1));
+    }
+    const std::pair<QString, QString> bad[] = {
+        {write("text.csv", "V,C\n-1,100\n-0.5,abc\n"),
+         QStringLiteral("text.csv: 3行目を読めません: -0.5,abc")},
+        {write("binary.dat", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)),
+         QStringLiteral("binary.dat: テキストファイルではありません")},
+        {dir.filePath("missing.csv"), QStringLiteral("missing.csv: 開けません")},
+        {huge, QStringLiteral("huge.csv: 100万行を超えています")},
+    };
+    for (const auto& [path, line] : bad) {
+        SCOPED_TRACE(path.toStdString());
+        w.openMeasuredFile(path);
+        EXPECT_EQ(w.MeasuredLines->text(), line);
+        EXPECT_EQ(w.model().measured().fileName(), "schottky-n-si.csv");
+        EXPECT_EQ(w.model().measured().points().size(), points);
+        EXPECT_EQ(w.plotsImage(), before) << "the plots stay";
+        EXPECT_TRUE(w.UseInModelButton->isEnabled());
+    }
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// The fit range: typed into its boxes, or dragged across the plot of 1/C².
+TEST_F(CharacteristicsWindowTest, TheFitRangeIsTypedOrDraggedAcrossThePlot)
+{
+    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    w.openMeasuredFile(sample("schottky-n-si.csv"));
+    EXPECT_EQ(w.FitLowerBox->text(), qt(w.model().measured().rangeText(0)));
+    const QString wide = w.MeasuredLines->text();
+    w.FitLowerBox->setText("-2");
+    EXPECT_EQ(w.model().measured().rangeText(0), "-2");
+    ASSERT_TRUE(w.model().measuredForModel().has_value());
+    EXPECT_NE(w.MeasuredLines->text(), wide) << "fitted again over fewer points";
+    w.FitUpperBox->setText("x");
+    EXPECT_FALSE(w.UseInModelButton->isEnabled());
+
+    // The plot of 1/C², without residuals while the range is not a number.
+    const QSize size = w.Picture->size();
+    const characteristics::Box cell = characteristics::plotBoxes(
+        {size.width(), size.height()}, characteristics::PlotPage::Voltage, false)[1];
+    const int y = (cell.top + cell.bottom) / 2;
+    const QPoint press(cell.left + (cell.right - cell.left) * 7 / 10, y);
+    const QPoint release(cell.left + (cell.right - cell.left) * 3 / 10, y);
+    const auto voltageAt = [&](QPoint p) {
+        const auto at = w.model().mottSchottkyVoltageAt(w.Picture->measuringCanvas(),
+                                                        {size.width(), size.height()}, p.x(), p.y());
+        EXPECT_TRUE(at && at->inFrame);
+        return at ? at->voltage : 0.0;
+    };
+    const double a = voltageAt(press), b = voltageAt(release);
+    ASSERT_LT(b, a);
+    QTest::mousePress(w.Picture, Qt::LeftButton, {}, press);
+    QTest::mouseMove(w.Picture, release);
+    QTest::mouseRelease(w.Picture, Qt::LeftButton, {}, release);
+    EXPECT_EQ(w.FitLowerBox->text(), qt(numbers::numberText(b)));
+    EXPECT_EQ(w.FitUpperBox->text(), qt(numbers::numberText(a)));
+    EXPECT_EQ(w.model().measured().rangeText(1), numbers::numberText(a));
+    EXPECT_TRUE(w.UseInModelButton->isEnabled()) << "fitted over the dragged range";
+
+    // A drag on the plot of C, and a click, leave the range.
+    const characteristics::Box cv = characteristics::plotBoxes({size.width(), size.height()})[0];
+    for (const auto& [from, to] : {std::pair{QPoint(press.x(), (cv.top + cv.bottom) / 2),
+                                             QPoint(release.x(), (cv.top + cv.bottom) / 2)},
+                                   std::pair{press, press + QPoint(1, 0)}}) {
+        QTest::mousePress(w.Picture, Qt::LeftButton, {}, from);
+        QTest::mouseRelease(w.Picture, Qt::LeftButton, {}, to);
+        EXPECT_EQ(w.FitUpperBox->text(), qt(numbers::numberText(a)));
+    }
+}
+
+// "モデルに反映" types Vbi and N into the main window's boxes, only when pressed,
+// and both windows follow.
+TEST_F(CharacteristicsWindowTest, UseInModelWritesTheMainWindowsBoxes)
+{
+    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    const std::vector<QString> typed = parameterBoxTexts();
+    w.SideTabs->setCurrentWidget(w.MeasuredGroup);
+    w.openMeasuredFile(sample("schottky-n-si.csv"));
+    EXPECT_TRUE(w.UseInModelButton->isVisibleTo(&w));
+    EXPECT_FALSE(w.UseSideCombo->isVisibleTo(&w)) << "a Schottky contact has one density";
+    EXPECT_EQ(parameterBoxTexts(), typed) << "nothing is written unless pressed";
+    const auto write = w.model().measuredForModel();
+    ASSERT_TRUE(write.has_value());
+    ASSERT_EQ(write->densityBox, junction::Parameter::DonorDensity);
+    ASSERT_FALSE(write->densityText.empty());
+
+    w.UseInModelButton->click();
+    EXPECT_EQ(mainWindow->Edit3->text(), qt(write->vdText));
+    EXPECT_EQ(mainWindow->Edit4->text(), qt(write->densityText));
+    EXPECT_EQ(mainWindow->model().boxText(main_window::Box::DonorDensity), write->densityText);
+    EXPECT_EQ(w.model().inputs().parameterTexts[3], write->densityText) << "the window followed";
+    EXPECT_TRUE(w.MeasuredLines->text().endsWith(QStringLiteral("の範囲で一致します")));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// On a pn junction the combo chooses which density box takes N.
+TEST_F(CharacteristicsWindowTest, OnAPnJunctionTheChosenDensityBoxIsWritten)
+{
+    CharacteristicsWindow& w = open(mainWindow->N3, true, "2");
+    // The diode the file was made from (S = 1 mm², εr = 11.7), Nd leaving
+    // room for Na under N ≈ 5E15.
+    mainWindow->Edit1->setText("1");
+    mainWindow->Edit2->setText("11.7");
+    mainWindow->Edit4->setText("1E17");
+    w.SideTabs->setCurrentWidget(w.MeasuredGroup);
+    w.openMeasuredFile(sample("pn-si.txt"));
+    ASSERT_TRUE(w.UseSideCombo->isVisibleTo(&w));
+    ASSERT_EQ(w.UseSideCombo->count(), 2);
+    EXPECT_EQ(w.UseSideCombo->itemText(0), QStringLiteral("ドナー密度Ｎｄ"));
+    EXPECT_EQ(w.UseSideCombo->itemText(1), QStringLiteral("アクセプタ密度Ｎａ"));
+    const QString nd = mainWindow->Edit4->text();
+
+    w.UseSideCombo->setCurrentIndex(1);
+    EXPECT_EQ(w.model().useSide(), junction::Parameter::AcceptorDensity);
+    const auto write = w.model().measuredForModel();
+    ASSERT_TRUE(write && !write->densityText.empty());
+    w.UseInModelButton->click();
+    EXPECT_EQ(mainWindow->Edit5->text(), qt(write->densityText));
+    EXPECT_EQ(mainWindow->Edit4->text(), nd) << "the other side stays";
+    EXPECT_EQ(mainWindow->Edit3->text(), qt(write->vdText));
+    EXPECT_EQ(w.model().inputs().parameterTexts[4], write->densityText);
 }
 
 }  // namespace

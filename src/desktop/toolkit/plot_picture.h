@@ -22,6 +22,9 @@ public:
     const QImage& image() const { return image_; }
     // The picture drawn anew into an image of that logical size and ratio.
     QImage render(QSize size, qreal ratio);
+    // The canvas outside drawing, for the widths and heights of texts as the
+    // drawing measures them (where a drawing placed its frames).
+    diagram::PlotCanvas& measuringCanvas() { return canvas_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,125 @@
+// A measured C–V file of a million rows, the most the reader takes: its text
+// read and its Mott–Schottky line fitted through the characteristics model (the
+// text made in memory, as a view hands it over after reading the file), and the
+// slider of the characteristics window moved while that file is shown (its
+// markers thinned by the core), with the process's CPU time beside the wall time.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSlider>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "characteristics/characteristics_model.h"
+#include "desktop/characteristics_window.h"
+#include "desktop/main_window.h"
+#include "desktop/toolkit/message_box.h"
+#include "measurement/measured_cv.h"
+
+namespace {
+
+class CountingMessageBoxes : public MessageBoxService {
+public:
+    void show(QWidget*, const QString&, const QString&, MessageIcon) override { ++shown; }
+    int shown = 0;
+};
+
+CountingMessageBoxes boxes;
+
+// A Schottky diode on n-type silicon (S = 1 mm², εr = 11.7, Nd = 1E16 cm⁻³,
+// Vbi = 0.6 V) from -10 V to 0.3 V, a million rows in pF with a small ripple.
+const std::string& millionRows()
+{
+    static const std::string text = [] {
+        constexpr double q = 1.60219e-19, eps = 8.855e-12 * 11.7, N = 1e22, S = 1e-6;
+        constexpr std::size_t rows = measurement::kMostRows;
+        std::string out = "# a million rows\nV [V],C [pF]\n";
+        out.reserve(rows * 24);
+        char line[64];
+        for (std::size_t i = 0; i < rows; ++i) {
+            const double V = -10 + 10.3 * static_cast<double>(i) / static_cast<double>(rows - 1);
+            const double C = S * std::sqrt(q * eps * N / (2 * (0.6 - V))) * (1 + 0.003 * ((i % 7) / 3.0 - 1));
+            const int n = std::snprintf(line, sizeof line, "%.7f,%.5f\n", V, C * 1e12);
+            out.append(line, static_cast<std::size_t>(n));
+        }
+        return out;
+    }();
+    return text;
+}
+
+characteristics::Inputs schottkyInputs()
+{
+    characteristics::Inputs in;
+    in.device = junction::Device::SchottkyN;
+    in.relation = junction::Relation::MetalAbove;
+    in.bias = junction::Bias::Reverse;
+    in.parameterTexts = {"1", "11.7", "0.6", "1E16", "0", "2"};
+    return in;
+}
+
+// The text read and the line fitted (the copy of the text is not timed).
+void readAndFit(benchmark::State& state)
+{
+    characteristics::CharacteristicsModel model;
+    model.open(schottkyInputs());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string text = millionRows();
+        model.closeMeasured();
+        state.ResumeTiming();
+        model.openMeasured(std::move(text), "million.csv");
+    }
+    if (model.measured().points().size() != measurement::kMostRows) state.SkipWithError("not every row read");
+    if (!model.measuredForModel()) state.SkipWithError("no line");
+    state.counters["rows"] = static_cast<double>(model.measured().points().size());
+    state.counters["bytes"] = static_cast<double>(millionRows().size());
+}
+
+// The slider moved with the file shown: the operating point, the texts and
+// every plot redrawn, the measured markers and line among them.
+void moveSlider(benchmark::State& state, MainWindow* form)
+{
+    form->N5->trigger();
+    form->Characteristics1->trigger();
+    CharacteristicsWindow& w = *form->characteristicsWindow();
+    w.model().openMeasured(millionRows(), "million.csv");
+    w.mirrorModel();
+    QCoreApplication::processEvents();
+    const int positions[] = {w.VoltageSlider->maximum() / 3, w.VoltageSlider->maximum() * 2 / 3};
+    int i = 0;
+    for (auto _ : state) w.VoltageSlider->setValue(positions[++i % 2]);
+    if (w.model().measured().points().size() != measurement::kMostRows) state.SkipWithError("no file shown");
+    if (!w.model().measuredForModel()) state.SkipWithError("no line");
+    if (boxes.shown > 0) state.SkipWithError("a message box was shown");
+    state.counters["markers"] = static_cast<double>(w.model().measured().markers().size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale::c());
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    replaceMessageBoxService(&boxes);
+    std::printf("the file: %zu rows, %.1f MB\n", measurement::kMostRows, millionRows().size() / 1e6);
+
+    const auto mainWindow = std::make_unique<MainWindow>();
+    mainWindow->show();
+    QCoreApplication::processEvents();
+
+    benchmark::RegisterBenchmark("measured/read_and_fit_1e6_rows", readAndFit)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("measured/move_slider_with_1e6_rows", moveSlider, mainWindow.get())
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
