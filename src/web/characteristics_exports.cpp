@@ -66,6 +66,19 @@ EMSCRIPTEN_KEEPALIVE int depletion_chart_event(const char* control, const char* 
     return session && session->characteristics().handle(control, value) ? 1 : 0;
 }
 
+// A measured file the user opened: its name and its text, decoded to UTF-8 by
+// the page (a large text: the page writes both onto the heap).
+EMSCRIPTEN_KEEPALIVE void depletion_chart_open_measured(const char* name, const char* text)
+{
+    if (web::Session* session = web::pageSession()) session->characteristics().openMeasured(text, name);
+}
+
+// A file the page would not read for its size.
+EMSCRIPTEN_KEEPALIVE void depletion_chart_refuse_measured(const char* name)
+{
+    if (web::Session* session = web::pageSession()) session->characteristics().refuseMeasured(name);
+}
+
 // The user closed the window.
 EMSCRIPTEN_KEEPALIVE void depletion_chart_close()
 {
