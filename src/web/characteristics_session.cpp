@@ -227,6 +227,10 @@ std::string CharacteristicsSession::measuredJson() const
     json += std::string(",\"side\":") + boxName(m.useSide());
     json += ",\"sides\":" + jsonArray({sideItem(m.catalogue(), texts::TextId::DonorLabel),
                                        sideItem(m.catalogue(), texts::TextId::AcceptorLabel)});
+    json += ",\"units\":[";
+    for (std::size_t i = 0; i < kUnitSymbols.size(); ++i)
+        json += (i ? ",\"" : "\"") + std::string(kUnitSymbols[i]) + '"';
+    json += "]";
     json += ",\"forModel\":";
     if (const auto write = m.measuredForModel()) {
         json += "{\"vd\":" + jsonString(write->vdText) + ",\"box\":" + boxName(write->densityBox) +

@@ -60,8 +60,9 @@ public:
     //  "breakdown":..,"page":"voltage"|"bands",
     //  "measured":{"shown":..,"file":..,"reversePositive":..,"unit":index of kUnitSymbols,
     //              "unitFromFile":..,"lower":..,"upper":..,"lines":[..],"pn":..,
-    //              "side":"donor-density"|"acceptor-density","sides":[Nd caption, Na caption],
-    //              "forModel":null or {"vd":..,"box":"donor-density"|"acceptor-density","density":..}}}
+    //              "side":"donor-density"|"acceptor-density","sides":[Nd caption, Na
+    //              caption],"units":[kUnitSymbols], "forModel":null or
+    //              {"vd":..,"box":"donor-density"|"acceptor-density","density":..}}}
     // The combo boxes' items are texts of the catalogue (a metal with its work
     // function), so they follow the language as every other text. useForVd is
     // what "Use for Vd" writes into the main window; "vd" is empty when the
