@@ -530,13 +530,14 @@ describe("the characteristics window", () => {
         if (!bytes.size) reference.send(`chartopen ${hex(name)} ${hex(decoded(bytes))}`);
         await page.waitForFunction((before) => document.getElementById("characteristics-measured-text").textContent !== before, {}, before);
     }
-    const purple = [204, 121, 167];
+    // The markers' purple (#CC79A7), smoothed onto white: red and blue above
+    // green, which no other curve's colour, grey or black has.
     function purplePixels(pixels, box) {
         let count = 0;
         for (let y = box[1]; y < box[3]; ++y)
             for (let x = box[0]; x < box[2]; ++x) {
-                const p = (y * pixels.width + x) * 4;
-                if (purple.every((c, i) => Math.abs(pixels.data[p + i] - c) <= 6)) ++count;
+                const [r, g, b] = pixels.data.subarray((y * pixels.width + x) * 4);
+                if (r - g >= 25 && b - g >= 15) ++count;
             }
         return count;
     }
@@ -593,26 +594,35 @@ describe("the characteristics window", () => {
     test("a measured pn junction: the side's combo, and Use in the model types Vd and the density into the main window", async () => {
         const s = await session();
         const { page, reference } = s;
-        await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }]);
+        // Na of the file's junction: the donors' side is what is left of N.
+        await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 4, text: "1E18" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }]);
         await openFile(s, "pn-si.txt", readFileSync(new URL("pn-si.txt", samples)), "drop");
         await s.compare("pn-si.txt");
         const captions = await page.$$eval("#donor-density-label, #acceptor-density-label", (labels) => labels.map((l) => l.textContent.replace(/\s*[＝=]\s*$/u, "")));
         assert.deepEqual((await chartView(page)).measured.sides, captions);
-        await page.select("#characteristics-use-side", await page.$eval("#characteristics-use-side", (e) => e.options[1].value));
+        const side = (i) => page.$eval("#characteristics-use-side", (e, i) => {
+            e.selectedIndex = i;
+            e.dispatchEvent(new Event("change", { bubbles: true }));
+        }, i);
+        await side(1);
         reference.send(`chart UseSideCombo ${hex("acceptor-density")}`);
         await s.compare("the acceptors' side");
+        assert.equal((await reference.ask("chartquery")).chart.measured.forModel.box, "acceptor-density");
+        await side(0);
+        reference.send(`chart UseSideCombo ${hex("donor-density")}`);
+        await s.compare("the donors' side");
 
         const main = await pageState(page);
         const write = (await reference.ask("chartquery")).chart.measured.forModel;
-        assert.equal(write.box, "acceptor-density");
+        assert.equal(write.box, "donor-density");
         assert.ok(write.vd !== "" && write.density !== "", JSON.stringify(write));
         assert.deepEqual(await pageState(page), main, "nothing written before the button");
         await page.click("#characteristics-use-in-model");
         reference.send(`box 2 ${hex(write.vd)}`);
-        reference.send(`box 4 ${hex(write.density)}`);
+        reference.send(`box 3 ${hex(write.density)}`);
         assert.deepEqual(await takeMessageBoxes(page), []);
         assert.equal(await page.$eval("#diffusion-potential", (e) => e.value), write.vd);
-        assert.equal(await page.$eval("#acceptor-density", (e) => e.value), write.density);
+        assert.equal(await page.$eval("#donor-density", (e) => e.value), write.density);
         assert.deepEqual(await pageState(page), (await reference.ask("query")).state, "the main window");
         await s.compare("both windows follow");
         await s.close();
