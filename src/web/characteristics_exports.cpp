@@ -25,6 +25,10 @@ EM_JS(void, jsChartText, (int x, int y, const char* text, unsigned color),
 EM_JS(int, jsChartTextWidth, (const char* text), { return Module["chart"].textWidth(UTF8ToString(text)); });
 EM_JS(int, jsChartTextHeight, (), { return Module["chart"].textHeight(); });
 EM_JS(void, jsChartClear, (), { Module["chart"].clear(); });
+EM_JS(void, jsTakeMeasuredText, (char* to, int size), {
+    HEAPU8.set(Module["measuredText"].subarray(0, size), to);
+    Module["measuredText"] = null;
+});
 
 class PagePlot : public web::PlotSurface {
 public:
@@ -66,11 +70,16 @@ EMSCRIPTEN_KEEPALIVE int depletion_chart_event(const char* control, const char* 
     return session && session->characteristics().handle(control, value) ? 1 : 0;
 }
 
-// A measured file the user opened: its name and its text, decoded to UTF-8 by
-// the page (a large text: the page writes both onto the heap).
-EMSCRIPTEN_KEEPALIVE void depletion_chart_open_measured(const char* name, const char* text)
+// A measured file the user opened: its name, and its text, UTF-8, of that many
+// bytes, which the page has put in the module's "measuredText" (a Uint8Array):
+// copied once into the string the core keeps, not character by character.
+EMSCRIPTEN_KEEPALIVE void depletion_chart_open_measured(const char* name, int size)
 {
-    if (web::Session* session = web::pageSession()) session->characteristics().openMeasured(text, name);
+    web::Session* session = web::pageSession();
+    if (!session || size < 0) return;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    jsTakeMeasuredText(text.data(), size);
+    session->characteristics().openMeasured(std::move(text), name);
 }
 
 // A file the page would not read for its size.

@@ -33,13 +33,15 @@
     // inside it, and a larger one is not read into memory at all.
     const kMostBytes = 64 * 1024 * 1024;
 
-    // The file's bytes as text: UTF-8 (a byte-order mark is the core's to skip),
-    // else Shift_JIS, as Japanese instruments write it.
-    function decodeMeasured(bytes) {
+    // The file's bytes as UTF-8: as they are if they are UTF-8 (a byte-order
+    // mark is the core's to skip), else decoded from Shift_JIS, as Japanese
+    // instruments write it.
+    function utf8Of(bytes) {
         try {
-            return new TextDecoder("utf-8", { fatal: true, ignoreBOM: true }).decode(bytes);
+            new TextDecoder("utf-8", { fatal: true, ignoreBOM: true }).decode(bytes);
+            return bytes;
         } catch {
-            return new TextDecoder("shift_jis").decode(bytes);
+            return new TextEncoder().encode(new TextDecoder("shift_jis").decode(bytes));
         }
     }
 
@@ -257,9 +259,10 @@
             if (file.size > kMostBytes) {
                 core.withCString(file.name, (name) => module._depletion_chart_refuse_measured(name));
             } else {
-                const text = decodeMeasured(new Uint8Array(await file.arrayBuffer()));
+                // The core copies the text from here in one piece.
+                module.measuredText = utf8Of(new Uint8Array(await file.arrayBuffer()));
                 core.withCString(file.name, (name) =>
-                    core.withCString(text, (t) => module._depletion_chart_open_measured(name, t)),
+                    module._depletion_chart_open_measured(name, module.measuredText.length),
                 );
             }
             refresh(false);
