@@ -10,7 +10,11 @@
 //   - the characteristics window: from the menu item's click to the window
 //     shown with its plots drawn, and from a slider move (a key press on the
 //     slider) to the plots drawn at the new voltage, on the page of the voltage
-//     and on the page of the bands, medians.
+//     and on the page of the bands, medians;
+//   - a measured file of a million rows, made in the page and dropped on the
+//     characteristics window: from the drop to its lines shown and its plots
+//     drawn (read, decoded, handed to the core, read and fitted there), and a
+//     slider move with it open, medians.
 // Usage: bash bench/web_bench.sh [site-dir] [loads] [clicks]
 import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -169,6 +173,70 @@ try {
         console.log(`  ${`slider move to the plots drawn, ${plotPage}`.padEnd(47)}${ms(m)} (${times.length} moves, slowest ${ms(worst)}; target <= 8 ms: ${m <= 8 ? "met" : "missed"})`);
     }
     await page.close();
+
+    // --- A measured file of a million rows -----------------------------------------------
+    const measured = await chromium.browser.newPage();
+    await measured.goto(pageUrl, { waitUntil: "load" });
+    await measured.waitForFunction(() => document.documentElement.dataset.ready === "true");
+    for (const id of ["#device-menu", "#schottky-menu", "#schottky-n", "#reverse-bias", "#characteristics-menu"]) {
+        if (id === "#schottky-menu") await measured.hover(id);
+        else await measured.click(id);
+    }
+    // A Schottky diode's C–V curve, C = 100 pF / sqrt(0.6 V − V), from −10 V
+    // to 0.5 V, a million rows; the end listener reads one pixel of the plots
+    // back once the lines have changed.
+    await measured.evaluate(() => {
+        const rows = ["V [V],C [pF]"];
+        const n = 1000000;
+        for (let i = 0; i < n; ++i) {
+            const v = -10 + (10.5 * i) / (n - 1);
+            rows.push(`${v.toFixed(6)},${(100 / Math.sqrt(0.6 - v)).toFixed(5)}`);
+        }
+        window.millionRows = new Blob([rows.join("\n")]);
+        window.measuredTimes = [];
+        const lines = document.getElementById("characteristics-measured-text");
+        const plots = document.getElementById("characteristics-picture").getContext("2d");
+        new MutationObserver(() => {
+            plots.getImageData(0, 0, 1, 1);
+            window.measuredTimes.push(performance.now() - window.dropped);
+        }).observe(lines, { childList: true, subtree: true, characterData: true });
+    });
+    const bytes = await measured.evaluate(() => window.millionRows.size);
+    const reads = 5;
+    for (let i = 0; i < reads; ++i) {
+        const before = await measured.evaluate(() => window.measuredTimes.length);
+        await measured.evaluate((name) => {
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([window.millionRows], name));
+            window.dropped = performance.now();
+            document.getElementById("characteristics-window").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+        }, `million-${i % 2}.csv`);
+        await measured.waitForFunction((n) => window.measuredTimes.length > n, { timeout: 60000 }, before);
+    }
+    const readTimes = await measured.evaluate(() => window.measuredTimes);
+    const lines = await measured.$eval("#characteristics-measured-text", (e) => [...e.children].map((p) => p.textContent));
+    await measured.evaluate(() => {
+        window.slider = [];
+        let start = 0;
+        window.addEventListener("input", () => {
+            start = performance.now();
+        }, true);
+        const plots = document.getElementById("characteristics-picture").getContext("2d");
+        window.addEventListener("input", () => {
+            plots.getImageData(0, 0, 1, 1);
+            window.slider.push(performance.now() - start);
+        });
+    });
+    await measured.focus("#characteristics-slider");
+    for (let i = 0; i < clicks; ++i) await measured.keyboard.press(i % 2 ? "ArrowLeft" : "ArrowRight");
+    const slides = await measured.evaluate(() => window.slider);
+    const read = median(readTimes);
+    const slide = median(slides);
+    console.log(`\nA measured file of a million rows (${(bytes / 1048576).toFixed(1)} MiB, Schottky n), medians:`);
+    console.log(`  ${lines.slice(0, 2).join(" / ")}`);
+    console.log(`  drop to its lines shown, plots drawn           ${ms(read)} (${readTimes.length} reads, slowest ${ms(Math.max(...readTimes))}; target <= 1 s: ${read <= 1000 ? "met" : "missed"})`);
+    console.log(`  slider move to the plots drawn, with it open   ${ms(slide)} (${slides.length} moves, slowest ${ms(Math.max(...slides))}; target <= 8 ms: ${slide <= 8 ? "met" : "missed"})`);
+    await measured.close();
 } finally {
     await chromium.close();
     rmSync(scratch, { recursive: true, force: true });

@@ -25,6 +25,10 @@ EM_JS(void, jsChartText, (int x, int y, const char* text, unsigned color),
 EM_JS(int, jsChartTextWidth, (const char* text), { return Module["chart"].textWidth(UTF8ToString(text)); });
 EM_JS(int, jsChartTextHeight, (), { return Module["chart"].textHeight(); });
 EM_JS(void, jsChartClear, (), { Module["chart"].clear(); });
+EM_JS(void, jsTakeMeasuredText, (char* to, int size), {
+    HEAPU8.set(Module["measuredText"].subarray(0, size), to);
+    Module["measuredText"] = null;
+});
 
 class PagePlot : public web::PlotSurface {
 public:
@@ -64,6 +68,24 @@ EMSCRIPTEN_KEEPALIVE int depletion_chart_event(const char* control, const char* 
 {
     web::Session* session = web::pageSession();
     return session && session->characteristics().handle(control, value) ? 1 : 0;
+}
+
+// A measured file the user opened: its name, and its text, UTF-8, of that many
+// bytes, which the page has put in the module's "measuredText" (a Uint8Array):
+// copied once into the string the core keeps, not character by character.
+EMSCRIPTEN_KEEPALIVE void depletion_chart_open_measured(const char* name, int size)
+{
+    web::Session* session = web::pageSession();
+    if (!session || size < 0) return;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    jsTakeMeasuredText(text.data(), size);
+    session->characteristics().openMeasured(std::move(text), name);
+}
+
+// A file the page would not read for its size.
+EMSCRIPTEN_KEEPALIVE void depletion_chart_refuse_measured(const char* name)
+{
+    if (web::Session* session = web::pageSession()) session->characteristics().refuseMeasured(name);
 }
 
 // The user closed the window.

@@ -77,6 +77,24 @@ bool CharacteristicsSession::handle(std::string_view control, std::string value)
         model_.setMetal(index);
     } else if (control == "WorkFunctionBox") {
         model_.setWorkFunctionText(std::move(value));
+    } else if (control == "MeasuredClose") {
+        refused_.clear();
+        model_.closeMeasured();
+    } else if (control == "ReversePositiveCheck") {
+        if (value != "true" && value != "false") return false;
+        model_.setReversePositive(value == "true");
+    } else if (control == "CapacitanceUnitCombo") {
+        int index = 0;
+        if (!parsePosition(value, index) || index >= static_cast<int>(kUnitSymbols.size())) return false;
+        model_.setCapacitanceUnit(static_cast<measurement::CapacitanceUnit>(index));
+    } else if (control == "FitLowerBox") {
+        model_.setFitRangeText(characteristics::RangeEnd::Lower, std::move(value));
+    } else if (control == "FitUpperBox") {
+        model_.setFitRangeText(characteristics::RangeEnd::Upper, std::move(value));
+    } else if (control == "UseSideCombo") {
+        if (value != "donor-density" && value != "acceptor-density") return false;
+        model_.setUseSide(value == "donor-density" ? junction::Parameter::DonorDensity
+                                                   : junction::Parameter::AcceptorDensity);
     } else if (control == "PlotPage") {
         if (value != "voltage" && value != "bands") return false;
         model_.setPage(value == "voltage" ? characteristics::PlotPage::Voltage
@@ -86,6 +104,19 @@ bool CharacteristicsSession::handle(std::string_view control, std::string value)
     }
     ++revision_;
     return true;
+}
+
+void CharacteristicsSession::openMeasured(std::string text, std::string fileName)
+{
+    refused_.clear();
+    model_.openMeasured(std::move(text), std::move(fileName));
+    ++revision_;
+}
+
+void CharacteristicsSession::refuseMeasured(std::string fileName)
+{
+    refused_ = std::move(fileName);
+    ++revision_;
 }
 
 namespace {
@@ -153,7 +184,62 @@ std::string materialJson(const characteristics::CharacteristicsModel& m)
     return json;
 }
 
+const char* boxName(junction::Parameter box)
+{
+    return box == junction::Parameter::DonorDensity ? "\"donor-density\"" : "\"acceptor-density\"";
+}
+
+// A density box's caption as the side's item: "ドナー密度Ｎｄ＝" without its "＝".
+std::string sideItem(const texts::Catalogue& catalogue, texts::TextId caption)
+{
+    std::string text(catalogue.text(caption));
+    for (const std::string_view equals : {"＝", "="}) {
+        if (text.size() >= equals.size() &&
+            text.compare(text.size() - equals.size(), equals.size(), equals) == 0) {
+            text.resize(text.size() - equals.size());
+            break;
+        }
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 }  // namespace
+
+std::string CharacteristicsSession::measuredJson() const
+{
+    const characteristics::CharacteristicsModel& m = model_;
+    const characteristics::MeasuredData& data = m.measured();
+    std::string json = std::string(",\"measured\":{\"shown\":") + jsonBool(data.shown());
+    json += ",\"file\":" + jsonString(data.fileName());
+    json += std::string(",\"reversePositive\":") + jsonBool(data.reversePositive());
+    json += ",\"unit\":" + std::to_string(static_cast<int>(data.capacitanceUnit()));
+    json += std::string(",\"unitFromFile\":") + jsonBool(data.capacitanceUnitFromFile());
+    json += ",\"lower\":" + jsonString(data.rangeText(0));
+    json += ",\"upper\":" + jsonString(data.rangeText(1));
+    // A refused file says so in the one line a file that cannot be read gives.
+    json +=
+        ",\"lines\":" +
+        (refused_.empty()
+             ? jsonArray(m.measuredTexts())
+             : jsonArray({texts::substitute(m.catalogue().text(texts::TextId::MeasuredTooMany), refused_)}));
+    json += std::string(",\"pn\":") + jsonBool(m.inputs().device == junction::Device::Pn);
+    json += std::string(",\"side\":") + boxName(m.useSide());
+    json += ",\"sides\":" + jsonArray({sideItem(m.catalogue(), texts::TextId::DonorLabel),
+                                       sideItem(m.catalogue(), texts::TextId::AcceptorLabel)});
+    json += ",\"units\":[";
+    for (std::size_t i = 0; i < kUnitSymbols.size(); ++i)
+        json += (i ? ",\"" : "\"") + std::string(kUnitSymbols[i]) + '"';
+    json += "]";
+    json += ",\"forModel\":";
+    if (const auto write = m.measuredForModel()) {
+        json += "{\"vd\":" + jsonString(write->vdText) + ",\"box\":" + boxName(write->densityBox) +
+                ",\"density\":" + jsonString(write->densityText) + "}";
+    } else {
+        json += "null";
+    }
+    return json + "}";
+}
 
 std::string CharacteristicsSession::stateJson() const
 {
@@ -176,6 +262,7 @@ std::string CharacteristicsSession::stateJson() const
             ",\"Emax\":" + jsonString(op.Emax) + ",\"VB\":" + jsonString(op.VB) + "}";
     json += ",\"fit\":" + jsonArray(m.mottSchottkyTexts());
     json += materialJson(m);
+    json += measuredJson();
     return json + "}";
 }
 

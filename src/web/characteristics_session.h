@@ -4,6 +4,7 @@
 // window and following it as the desktop's window does, the user's events of the
 // window by name, and its state as JSON for the page to mirror.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -36,9 +37,18 @@ public:
     //   "SemiconductorCombo" an index of junction::semiconductors() (decimal digits),
     //   "TemperatureBox" text, "IntrinsicBox" text,
     //   "MetalCombo" an index of junction::kMetals, or kTypedMetal (decimal digits),
-    //   "WorkFunctionBox" text, "PlotPage" "voltage" or "bands".
+    //   "WorkFunctionBox" text, "PlotPage" "voltage" or "bands",
+    //   the measured file's: "MeasuredClose" (any value), "ReversePositiveCheck"
+    //   "true" or "false", "CapacitanceUnitCombo" an index of kUnitSymbols,
+    //   "FitLowerBox" text, "FitUpperBox" text, "UseSideCombo" "donor-density"
+    //   or "acceptor-density".
     // False for an unknown name or a value the control cannot give.
     bool handle(std::string_view control, std::string value);
+    // A measured file's text, decoded to UTF-8 by the page, and its name.
+    void openMeasured(std::string text, std::string fileName);
+    // A file too large for any million rows: the page does not read it, and the
+    // window says so as it says of a file with too many rows; nothing else changes.
+    void refuseMeasured(std::string fileName);
 
     // {"revision":..,"shown":..,"status":..,"greyed":..,"hasSweep":..,"voltage":..,"lower":..,"upper":..,
     //  "log":..,"slider":{"enabled":..,"maximum":..,"position":..},
@@ -47,7 +57,12 @@ public:
     //              "workFunction":text,"metalShown":..},
     //  "semiconductors":[symbols],"metals":[item texts, the last the typed one],
     //  "materialLines":[lines],"useForVd":null or {"vd":text,"relation":null|"metalAbove"|"metalBelow"},
-    //  "breakdown":..,"page":"voltage"|"bands"}
+    //  "breakdown":..,"page":"voltage"|"bands",
+    //  "measured":{"shown":..,"file":..,"reversePositive":..,"unit":index of kUnitSymbols,
+    //              "unitFromFile":..,"lower":..,"upper":..,"lines":[..],"pn":..,
+    //              "side":"donor-density"|"acceptor-density","sides":[Nd caption, Na
+    //              caption],"units":[kUnitSymbols], "forModel":null or
+    //              {"vd":..,"box":"donor-density"|"acceptor-density","density":..}}}
     // The combo boxes' items are texts of the catalogue (a metal with its work
     // function), so they follow the language as every other text. useForVd is
     // what "Use for Vd" writes into the main window; "vd" is empty when the
@@ -73,8 +88,16 @@ public:
     }
     const characteristics::CharacteristicsModel& model() const { return model_; }
 
+    // The capacitance units in the order of measurement::CapacitanceUnit: SI
+    // symbols, the same in every language (as the model's own lines write them).
+    static constexpr std::array<const char*, 4> kUnitSymbols = {"F", "µF", "nF", "pF"};
+
 private:
+    std::string measuredJson() const;
+
     characteristics::CharacteristicsModel model_;
+    // The name of a file refused for its size, until another is opened or closed.
+    std::string refused_;
     bool shown_ = false;
     unsigned long revision_ = 0;
 };

@@ -286,6 +286,57 @@ TEST(CharacteristicsSession, MaterialControlsAndWhatUseForVdWrites)
     EXPECT_TRUE(f.has(R"("metals":["Al=4.28","Ti=4.33",)")) << f.state();
 }
 
+// The measured file's controls by name, and what the page mirrors of them.
+TEST(CharacteristicsSession, MeasuredFileControlsAndWhatUseInModelWrites)
+{
+    ChartFixture f;
+    f.session.handle("choosePn");
+    f.session.handle("showCharacteristics");
+    CharacteristicsSession& chart = f.session.characteristics();
+    for (const auto& [control, value] :
+         std::vector<std::pair<std::string, std::string>>{{"ReversePositiveCheck", "1"},
+                                                          {"CapacitanceUnitCombo", "4"},
+                                                          {"CapacitanceUnitCombo", "pF"},
+                                                          {"UseSideCombo", "DonorDensity"},
+                                                          {"UseSideCombo", ""}}) {
+        const std::string before = f.state();
+        EXPECT_FALSE(chart.handle(control, value)) << control << " " << value;
+        EXPECT_EQ(f.state(), before) << control << " " << value;
+    }
+    EXPECT_TRUE(f.has(R"("measured":{"shown":false,"file":"",)")) << f.state();
+    // The side's items are the density boxes' captions without their "＝".
+    EXPECT_TRUE(f.has(R"("pn":true,"side":"donor-density","sides":["ドナー密度Ｎｄ","アクセプタ密度Ｎａ"])"))
+        << f.state();
+
+    // Unitless capacitances above 1 µ: read as pF until the user says otherwise.
+    chart.openMeasured("V C\n-3 30\n-2 35\n-1 42\n-0.5 48\n", "a.txt");
+    EXPECT_TRUE(f.has(R"("shown":true,"file":"a.txt","reversePositive":false,"unit":3,"unitFromFile":false)"))
+        << f.state();
+    ASSERT_TRUE(chart.handle("CapacitanceUnitCombo", "2"));
+    EXPECT_TRUE(f.has(R"("unit":2,)")) << f.state();
+    ASSERT_TRUE(chart.handle("FitUpperBox", "-1"));
+    EXPECT_TRUE(f.has(R"("upper":"-1")")) << f.state();
+    ASSERT_TRUE(chart.handle("ReversePositiveCheck", "true"));
+    EXPECT_TRUE(f.has(R"("reversePositive":true)")) << f.state();
+    ASSERT_TRUE(chart.handle("ReversePositiveCheck", "false"));
+    ASSERT_TRUE(chart.handle("FitUpperBox", "0"));
+    ASSERT_TRUE(chart.handle("UseSideCombo", "acceptor-density"));
+    EXPECT_TRUE(f.has(R"("side":"acceptor-density")")) << f.state();
+    EXPECT_TRUE(f.has(R"("forModel":{"vd":")")) << f.state();
+    EXPECT_TRUE(f.has(R"(,"box":"acceptor-density","density":")")) << f.state();
+
+    // A file refused for its size says so in one line; the file shown stays,
+    // and the next file opened clears the line.
+    chart.refuseMeasured("big.csv");
+    EXPECT_TRUE(f.has(R"("file":"a.txt")")) << f.state();
+    EXPECT_TRUE(f.has(R"("lines":["big.csv: 100万行を超えています"])")) << f.state();
+    chart.openMeasured("V C\n-2 3e-11\n-1 4e-11\n", "b.txt");
+    EXPECT_FALSE(f.has("big.csv")) << f.state();
+    ASSERT_TRUE(chart.handle("MeasuredClose", ""));
+    EXPECT_TRUE(f.has(R"("measured":{"shown":false,)")) << f.state();
+    EXPECT_TRUE(f.has(R"("lines":[],)")) << f.state();
+}
+
 // Any size the page asks for is drawn, within bounds.
 TEST(CharacteristicsSession, PicturesOfAnySizeAreDrawnWithinBounds)
 {

@@ -4,7 +4,7 @@
 // line, the boxes and slider, the operating point, the lines read from the 1/C²
 // line, the CSV, and where the plots put their colours.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -345,7 +345,8 @@ describe("the characteristics window", () => {
                 return { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY };
             };
             const win = document.getElementById("characteristics-window");
-            const controls = [...win.querySelectorAll("input, select, button, canvas")].map((e) => ({ id: e.id || e.className, ...box(e) }));
+            // A control hidden on purpose (the file chooser's input; the pn side's combo) takes no room.
+            const controls = [...win.querySelectorAll("input, select, button, canvas")].filter((e) => !e.hidden).map((e) => ({ id: e.id || e.className, ...box(e) }));
             return { main: box(document.getElementById("main-window")), win: box(win), controls, scrollY, pageWidth: document.documentElement.scrollWidth };
         });
         assert.ok(layout.win.top >= layout.main.bottom, "below the main window, not over it");
@@ -485,5 +486,145 @@ describe("the characteristics window", () => {
             await context.close();
             rmSync(folder, { recursive: true, force: true });
         }
+    });
+
+    // --- A measured C–V file -----------------------------------------------------------
+
+    const samples = new URL("../../samples/", import.meta.url);
+    // The page's decoding: UTF-8, else Shift_JIS.
+    function decoded(bytes) {
+        try {
+            return new TextDecoder("utf-8", { fatal: true }).decode(bytes);
+        } catch {
+            return new TextDecoder("shift_jis").decode(bytes);
+        }
+    }
+    // The reference opens the file as the page does; the page is given it by
+    // `how`: "chooser" through its <input type=file> as the user's file chooser
+    // would, "drop" dropped onto the window (a drop of a file made in the page).
+    async function openFile(s, name, bytes, how) {
+        const { page, reference } = s;
+        const before = await page.$eval("#characteristics-measured-text", (e) => e.textContent);
+        if (how === "chooser") {
+            const folder = mkdtempSync(join(tmpdir(), "depletion-measured-"));
+            try {
+                writeFileSync(join(folder, name), bytes);
+                const input = await page.$("#characteristics-measured-file");
+                await input.uploadFile(join(folder, name));
+            } finally {
+                rmSync(folder, { recursive: true, force: true });
+            }
+        } else {
+            await page.evaluate(
+                (name, base64, size) => {
+                    const data = size ? new Uint8Array(size) : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+                    const transfer = new DataTransfer();
+                    transfer.items.add(new File([data], name));
+                    document.getElementById("characteristics-window").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+                },
+                name,
+                Buffer.from(bytes.size ? [] : bytes).toString("base64"),
+                bytes.size ?? 0,
+            );
+        }
+        if (!bytes.size) reference.send(`chartopen ${hex(name)} ${hex(decoded(bytes))}`);
+        await page.waitForFunction((before) => document.getElementById("characteristics-measured-text").textContent !== before, {}, before);
+    }
+    // The markers' purple (#CC79A7), smoothed onto white: red and blue above
+    // green, which no other curve's colour, grey or black has.
+    function purplePixels(pixels, box) {
+        let count = 0;
+        for (let y = box[1]; y < box[3]; ++y)
+            for (let x = box[0]; x < box[2]; ++x) {
+                const [r, g, b] = pixels.data.subarray((y * pixels.width + x) * 4);
+                if (r - g >= 25 && b - g >= 15) ++count;
+            }
+        return count;
+    }
+
+    test("a measured file: read in the page as the reference reads it, its markers in the C–V plot, a bad file leaves it shown", async () => {
+        const s = await session();
+        const { page, reference, log } = s;
+        await s.run([{ menu: "schottky-n" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }]);
+        const requests = log.requests.length;
+        const { boxes } = await reference.ask("plotboxes 760 384");
+        const whole = [0, 0, 760, 384];
+        assert.equal(purplePixels(await picturePixels(page), whole), 0, "no markers without a file");
+
+        await openFile(s, "schottky-n-si.csv", readFileSync(new URL("schottky-n-si.csv", samples)), "chooser");
+        await s.compare("schottky-n-si.csv");
+        const view = await chartView(page);
+        assert.ok(view.measured.lines.length >= 4 && view.measured.useInModel, view.measured.lines.join("\n"));
+        // The markers: in the C–V plot's box, and the other purple only in the 1/C² plot's.
+        const pixels = await picturePixels(page);
+        const inCv = purplePixels(pixels, boxes[0]);
+        assert.ok(inCv > 100, `${inCv} purple pixels in the C–V plot`);
+        assert.equal(purplePixels(pixels, whole), inCv + purplePixels(pixels, boxes[1]), "purple outside the C–V and 1/C² plots");
+
+        // Shift_JIS with a Japanese header naming the unit: not the user's to choose.
+        const sjis = readFileSync(new URL("schottky-n-sjis.csv", samples));
+        await openFile(s, "schottky-n-sjis.csv", sjis, "drop");
+        await s.compare("schottky-n-sjis.csv");
+        assert.equal((await reference.ask("chartquery")).chart.measured.unitFromFile, true);
+        assert.equal((await chartView(page)).measured.unitEnabled, false);
+
+        // A row of text: one line names the file and the row; the file shown stays.
+        const good = await chartView(page);
+        await openFile(s, "bad.csv", Buffer.from("V,C\n-2,3e-11\nabc,def\n"), "drop");
+        await s.compare("bad.csv");
+        const bad = await chartView(page);
+        assert.equal(bad.measured.lines.length, 1);
+        assert.ok(bad.measured.lines[0].includes("bad.csv") && bad.measured.lines[0].includes("abc"), bad.measured.lines[0]);
+        assert.deepEqual([bad.measured.shown, bad.measured.useInModel], [good.measured.shown, good.measured.useInModel]);
+        assert.ok(purplePixels(await picturePixels(page), boxes[0]) > 100, "the markers stay");
+
+        // Larger than any million rows: not read, the core's line for too many rows.
+        await openFile(s, "huge.csv", { size: 64 * 1024 * 1024 + 1 }, "drop");
+        const tooMany = (await reference.ask("text MeasuredTooMany")).text.replace("%1", "huge.csv");
+        assert.deepEqual((await chartView(page)).measured.lines, [tooMany]);
+
+        await page.click("#characteristics-close-measured");
+        reference.send("chart MeasuredClose ");
+        await s.compare("closed");
+        assert.equal(purplePixels(await picturePixels(page), whole), 0, "no markers once closed");
+        assert.deepEqual(log.requests.slice(requests), [], "no file left the page");
+        await s.close();
+    });
+
+    test("a measured pn junction: the side's combo, and Use in the model types Vd and the density into the main window", async () => {
+        const s = await session();
+        const { page, reference } = s;
+        // Na of the file's junction: the donors' side is what is left of N.
+        await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 4, text: "1E18" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }]);
+        await openFile(s, "pn-si.txt", readFileSync(new URL("pn-si.txt", samples)), "drop");
+        await s.compare("pn-si.txt");
+        const captions = await page.$$eval("#donor-density-label, #acceptor-density-label", (labels) => labels.map((l) => l.textContent.replace(/\s*[＝=]\s*$/u, "")));
+        assert.deepEqual((await chartView(page)).measured.sides, captions);
+        const side = (i) => page.$eval("#characteristics-use-side", (e, i) => {
+            e.selectedIndex = i;
+            e.dispatchEvent(new Event("change", { bubbles: true }));
+        }, i);
+        await side(1);
+        reference.send(`chart UseSideCombo ${hex("acceptor-density")}`);
+        await s.compare("the acceptors' side");
+        assert.equal((await reference.ask("chartquery")).chart.measured.forModel.box, "acceptor-density");
+        await side(0);
+        reference.send(`chart UseSideCombo ${hex("donor-density")}`);
+        await s.compare("the donors' side");
+
+        const main = await pageState(page);
+        const write = (await reference.ask("chartquery")).chart.measured.forModel;
+        assert.equal(write.box, "donor-density");
+        assert.ok(write.vd !== "" && write.density !== "", JSON.stringify(write));
+        assert.deepEqual(await pageState(page), main, "nothing written before the button");
+        await page.click("#characteristics-use-in-model");
+        reference.send(`box 2 ${hex(write.vd)}`);
+        reference.send(`box 3 ${hex(write.density)}`);
+        assert.deepEqual(await takeMessageBoxes(page), []);
+        assert.equal(await page.$eval("#diffusion-potential", (e) => e.value), write.vd);
+        assert.equal(await page.$eval("#donor-density", (e) => e.value), write.density);
+        assert.deepEqual(await pageState(page), (await reference.ask("query")).state, "the main window");
+        await s.compare("both windows follow");
+        await s.close();
     });
 });

@@ -182,6 +182,20 @@ export function chartView(page) {
             useForVd: !$("characteristics-use-for-vd").disabled,
             operatingGreyed: $("characteristics-operating").classList.contains("greyed"),
             page: document.querySelector("#characteristics-window [role=tab][aria-selected=true]").dataset.page,
+            measured: {
+                shown: !$("characteristics-close-measured").disabled,
+                reversePositive: $("characteristics-reverse-positive").checked,
+                unit: $("characteristics-capacitance-unit").selectedIndex,
+                unitEnabled: !$("characteristics-capacitance-unit").disabled,
+                lower: $("characteristics-fit-lower").value,
+                upper: $("characteristics-fit-upper").value,
+                lines: [...$("characteristics-measured-text").children].map((p) => p.textContent),
+                sideShown: $("characteristics-use-side").offsetParent !== null,
+                side: $("characteristics-use-side").selectedIndex,
+                sides: [...$("characteristics-use-side").options].map((o) => o.text),
+                units: [...$("characteristics-capacitance-unit").options].map((o) => o.text),
+                useInModel: !$("characteristics-use-in-model").disabled,
+            },
         };
     });
 }
@@ -190,9 +204,17 @@ export function chartView(page) {
 // whether it can write, the operating point only whether it is grey.
 export async function expectedChartView(reference) {
     const { chart } = await reference.ask("chartquery");
-    const { revision, shown, breakdown, useForVd, ...view } = chart;
+    const { revision, shown, breakdown, useForVd, measured, ...view } = chart;
     assert.equal(shown, true, "the reference's window is open");
-    return { ...view, useForVd: useForVd !== null, operatingGreyed: view.greyed || breakdown };
+    // The measured file's controls: the file's name is in its lines, the unit
+    // is the user's to choose only when the file does not name it.
+    const { file, unitFromFile, pn, side, forModel, ...m } = measured;
+    return {
+        ...view,
+        useForVd: useForVd !== null,
+        operatingGreyed: view.greyed || breakdown,
+        measured: { ...m, unitEnabled: m.shown && !unitFromFile, sideShown: pn, side: side === "donor-density" ? 0 : 1, useInModel: forModel !== null },
+    };
 }
 
 // The message boxes the page shows now, one after the other, each closed with

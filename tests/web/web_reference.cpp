@@ -16,6 +16,9 @@
 //   text NAME          -> {"text":..}       a catalogue text by its identifier's name
 //   chart NAME HEX     the user's event in the characteristics window: a control
 //                      by name and its value (UTF-8, in hexadecimal)
+//   chartopen NAMEHEX TEXTHEX  a measured file opened in the characteristics
+//                      window: its name and its text decoded to UTF-8 as the
+//                      page decodes it (both in hexadecimal)
 //   chartclose         the user closes the characteristics window
 //   chartquery         -> {"chart":..}      the characteristics window's state
 //   chartcsv           -> {"csv":..}        its sweep as CSV
@@ -205,6 +208,15 @@ int main()
                 std::cerr << "bad chart command: " << line << '\n';
                 return 2;
             }
+        } else if (command == "chartopen") {
+            const std::size_t gap = rest.find(' ');
+            std::string name;
+            if (gap == std::string::npos || !fromHex(rest.substr(0, gap), name) ||
+                !fromHex(rest.substr(gap + 1), text)) {
+                std::cerr << "bad chartopen command: " << line.substr(0, 80) << '\n';
+                return 2;
+            }
+            w->session.characteristics().openMeasured(text, name);
         } else if (command == "chartclose") {
             w->session.characteristics().close();
         } else if (command == "chartquery") {

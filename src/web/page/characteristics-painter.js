@@ -21,6 +21,7 @@
             this.height = canvas.height;
             this.font = font;
             this.ratio = 0;
+            this.markers = new Map(); // the markers drawn once, by pen, brush and size (ellipse())
             this.fitToRatio();
         }
 
@@ -29,6 +30,7 @@
             const ratio = window.devicePixelRatio || 1;
             if (ratio === this.ratio) return false;
             this.ratio = ratio;
+            this.markers.clear();
             this.canvas.width = this.edge(this.width);
             this.canvas.height = this.edge(this.height);
             return true;
@@ -70,26 +72,34 @@
             c.restore();
         }
 
+        // A measured curve has thousands of markers of one pen, brush and size:
+        // each is a copy of one drawn once (a path filled and stroked for each
+        // would make a slider move slow with a file open).
         ellipse(left, top, right, bottom, pen, brush) {
-            const c = this.context;
             const r = this.ratio;
-            c.save();
-            c.beginPath();
-            c.ellipse(
-                ((left + right) / 2) * r,
-                ((top + bottom) / 2) * r,
-                ((right - left - 1) / 2) * r,
-                ((bottom - top - 1) / 2) * r,
-                0,
-                0,
-                2 * Math.PI,
+            const rx = ((right - left - 1) / 2) * r;
+            const ry = ((bottom - top - 1) / 2) * r;
+            const key = `${pen} ${brush} ${rx} ${ry}`;
+            let marker = this.markers.get(key);
+            if (!marker) {
+                marker = document.createElement("canvas");
+                marker.width = Math.ceil(2 * rx + 2 * r) + 2;
+                marker.height = Math.ceil(2 * ry + 2 * r) + 2;
+                const c = marker.getContext("2d");
+                c.beginPath();
+                c.ellipse(marker.width / 2, marker.height / 2, rx, ry, 0, 0, 2 * Math.PI);
+                c.fillStyle = this.font.color(brush);
+                c.fill();
+                c.lineWidth = r;
+                c.strokeStyle = this.font.color(pen);
+                c.stroke();
+                this.markers.set(key, marker);
+            }
+            this.context.drawImage(
+                marker,
+                ((left + right) / 2) * r - marker.width / 2,
+                ((top + bottom) / 2) * r - marker.height / 2,
             );
-            c.fillStyle = this.font.color(brush);
-            c.fill();
-            c.lineWidth = r;
-            c.strokeStyle = this.font.color(pen);
-            c.stroke();
-            c.restore();
         }
 
         // The glyphs stay inside the text's box, whose white the core has filled:

@@ -27,6 +27,24 @@
         setTimeout(() => URL.revokeObjectURL(url), 60000);
     }
 
+    // --- A measured file ----------------------------------------------------------------
+
+    // The largest file read: a million rows of a few numbers each fit well
+    // inside it, and a larger one is not read into memory at all.
+    const kMostBytes = 64 * 1024 * 1024;
+
+    // The file's bytes as UTF-8: as they are if they are UTF-8 (a byte-order
+    // mark is the core's to skip), else decoded from Shift_JIS, as Japanese
+    // instruments write it.
+    function utf8Of(bytes) {
+        try {
+            new TextDecoder("utf-8", { fatal: true, ignoreBOM: true }).decode(bytes);
+            return bytes;
+        } catch {
+            return new TextEncoder().encode(new TextDecoder("shift_jis").decode(bytes));
+        }
+    }
+
     // --- The window -----------------------------------------------------------------------
 
     // Once the core runs. Returns the hooks of the main window's view: open() on
@@ -65,6 +83,19 @@
             workFunction: $("characteristics-work-function"),
             lines: [1, 2, 3].map((i) => $(`characteristics-material-${i}`)),
             useForVd: $("characteristics-use-for-vd"),
+        };
+        const measured = {
+            open: $("characteristics-open-measured"),
+            file: $("characteristics-measured-file"),
+            close: $("characteristics-close-measured"),
+            reversePositive: $("characteristics-reverse-positive"),
+            unit: $("characteristics-capacitance-unit"),
+            lower: $("characteristics-fit-lower"),
+            upper: $("characteristics-fit-upper"),
+            sideCaption: $("characteristics-use-side-caption"),
+            side: $("characteristics-use-side"),
+            useInModel: $("characteristics-use-in-model"),
+            lines: $("characteristics-measured-text"),
         };
         const tabs = [$("characteristics-page-voltage"), $("characteristics-page-bands")];
         const plots = $("characteristics-plots");
@@ -109,6 +140,36 @@
             }
         }
 
+        function mirrorMeasured(state) {
+            const m = state.measured;
+            measured.close.disabled = !m.shown;
+            measured.reversePositive.disabled = !m.shown;
+            measured.reversePositive.checked = m.reversePositive;
+            setItems(measured.unit, m.units, m.unit);
+            // A unit the file names is not the user's to change.
+            measured.unit.disabled = !m.shown || m.unitFromFile;
+            measured.lower.disabled = !m.shown;
+            measured.upper.disabled = !m.shown;
+            setValue(measured.lower, m.lower);
+            setValue(measured.upper, m.upper);
+            measured.sideCaption.hidden = !m.pn;
+            measured.side.hidden = !m.pn;
+            setItems(measured.side, m.sides, m.side === "donor-density" ? 0 : 1);
+            measured.useInModel.disabled = m.forModel === null;
+            const same =
+                measured.lines.children.length === m.lines.length &&
+                m.lines.every((text, i) => measured.lines.children[i].textContent === text);
+            if (!same) {
+                measured.lines.replaceChildren(
+                    ...m.lines.map((text) => {
+                        const line = document.createElement("p");
+                        line.textContent = text;
+                        return line;
+                    }),
+                );
+            }
+        }
+
         // Mirrors the core's state; draws the plots again if it changed (or if
         // asked, after a change of ratio or language).
         function mirror(redraw) {
@@ -128,6 +189,7 @@
                 line.textContent = state.fit[i] ?? "";
             });
             mirrorMaterial(state);
+            mirrorMeasured(state);
             win.classList.toggle("greyed", state.greyed);
             // Beyond the breakdown voltage the depletion numbers describe no junction.
             operatingSection.classList.toggle("greyed", state.greyed || state.breakdown);
@@ -191,6 +253,67 @@
             }
             if (write.relation) $(write.relation === "metalAbove" ? "metal-above" : "metal-below").click();
         }
+        // A measured file is read here, in the browser: it is sent nowhere.
+        async function openMeasured(file) {
+            if (Depletion.dialogs.isOpen()) return;
+            if (file.size > kMostBytes) {
+                core.withCString(file.name, (name) => module._depletion_chart_refuse_measured(name));
+            } else {
+                // The core copies the text from here in one piece.
+                module.measuredText = utf8Of(new Uint8Array(await file.arrayBuffer()));
+                core.withCString(file.name, (name) =>
+                    module._depletion_chart_open_measured(name, module.measuredText.length),
+                );
+            }
+            refresh(false);
+        }
+        measured.open.addEventListener("click", () => measured.file.click());
+        measured.file.addEventListener("change", () => {
+            const file = measured.file.files[0];
+            // The same file chosen again is read again (the user may have saved it since).
+            measured.file.value = "";
+            if (file) openMeasured(file);
+        });
+        win.addEventListener("dragover", (event) => {
+            if (!event.dataTransfer.types.includes("Files")) return;
+            event.preventDefault();
+            event.dataTransfer.dropEffect = "copy";
+        });
+        win.addEventListener("drop", (event) => {
+            const file = event.dataTransfer.files[0];
+            if (!file) return;
+            event.preventDefault();
+            openMeasured(file);
+        });
+        measured.close.addEventListener("click", () => send("MeasuredClose", ""));
+        measured.reversePositive.addEventListener("change", () =>
+            send("ReversePositiveCheck", String(measured.reversePositive.checked)),
+        );
+        measured.unit.addEventListener("change", () =>
+            send("CapacitanceUnitCombo", String(measured.unit.selectedIndex)),
+        );
+        measured.lower.addEventListener("input", () => send("FitLowerBox", measured.lower.value));
+        measured.upper.addEventListener("input", () => send("FitUpperBox", measured.upper.value));
+        measured.side.addEventListener("change", () =>
+            send("UseSideCombo", measured.side.selectedIndex === 0 ? "donor-density" : "acceptor-density"),
+        );
+
+        // "Use in the model" types the fitted Vd and density into the main
+        // window's boxes as the user would, so that both windows follow; nothing
+        // is written until it is pressed.
+        measured.useInModel.addEventListener("click", () => {
+            if (Depletion.dialogs.isOpen()) return;
+            const write = JSON.parse(core.callText("depletion_chart_state")).measured.forModel;
+            if (!write) return;
+            const boxes = [["diffusion-potential", write.vd]];
+            if (write.density !== "") boxes.push([write.box, write.density]);
+            for (const [id, text] of boxes) {
+                const box = $(id);
+                box.value = text;
+                box.dispatchEvent(new Event("input", { bubbles: true }));
+            }
+        });
+
         saveCsv.addEventListener("click", () => {
             const csv = core.callText("depletion_chart_csv");
             if (csv) download(new Blob([csv], { type: "text/csv;charset=utf-8" }), "depletion.csv");
