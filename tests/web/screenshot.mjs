@@ -6,8 +6,9 @@
 // with "firefox" there, the page in Firefox ESR. With "bands", the window shows its
 // page of the bands; with a size such as "1366x768", the page in a viewport of that
 // size (where the window goes below the main window if it does not fit beside);
-// with "full", the whole page as far as it scrolls.
-// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [ja|en] [chart] [bands] [WxH] [full] [chromium|firefox]
+// with "full", the whole page as far as it scrolls; with "fit", the page fitted to
+// the screen ("表示" → "画面に合わせる").
+// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [ja|en] [chart] [bands] [WxH] [full] [fit] [chromium|firefox]
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { browserNames, launchBrowser, openPage, siteUrl } from "./browser.mjs";
@@ -34,6 +35,10 @@ try {
         await page.setViewport({ width, height, deviceScaleFactor: ratio });
         await act(page, noReference, { menu: "characteristics-menu" });
         if (options.includes("bands")) await act(page, noReference, { chartPage: "bands" });
+        if (options.includes("fit")) {
+            await page.click("#view-menu");
+            await page.click("#fit-to-screen");
+        }
     }
     await page.evaluate(() => document.activeElement.blur());
     await page.mouse.move(790, 610);
