@@ -41,7 +41,9 @@ try {
         }
     }
     await page.evaluate(() => document.activeElement.blur());
-    await page.mouse.move(790, 610);
+    // The pointer off the controls, inside the view (Firefox refuses a point outside it).
+    const view = page.viewport();
+    await page.mouse.move(Math.min(790, view.width - 1), Math.min(610, view.height - 1));
     if (withChart) await page.screenshot({ path: out, fullPage: options.includes("full") });
     else await (await page.$("#main-window")).screenshot({ path: out });
     if (log.errors.length || log.console.length) throw new Error([...log.errors, ...log.console].join("\n"));
