@@ -74,6 +74,16 @@
         <translation>English</translation>
     </message>
     <message>
+        <source>表示</source>
+        <comment>MenuView</comment>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>画面に合わせる</source>
+        <comment>FitToScreen</comment>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
         <source>ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の</source>
         <comment>Title1</comment>
         <translation>Computes how the depletion width and junction capacitance of a Schottky barrier</translation>

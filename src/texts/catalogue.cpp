@@ -42,6 +42,8 @@ constexpr std::array<Entry, kTextCount> kEntries{{
     DEPLETION_TEXT(MenuLanguage, QT_TRANSLATE_NOOP3("Depletion", "Language / 言語", "MenuLanguage")),
     DEPLETION_TEXT(LanguageJapanese, QT_TRANSLATE_NOOP3("Depletion", "日本語", "LanguageJapanese")),
     DEPLETION_TEXT(LanguageEnglish, QT_TRANSLATE_NOOP3("Depletion", "English", "LanguageEnglish")),
+    DEPLETION_TEXT(MenuView, QT_TRANSLATE_NOOP3("Depletion", "表示", "MenuView")),
+    DEPLETION_TEXT(FitToScreen, QT_TRANSLATE_NOOP3("Depletion", "画面に合わせる", "FitToScreen")),
     DEPLETION_TEXT(
         Title1,
         QT_TRANSLATE_NOOP3(

@@ -37,6 +37,9 @@ enum class TextId {
     MenuLanguage,      // Language / 言語
     LanguageJapanese,  // 日本語
     LanguageEnglish,   // English
+    // The page's view menu: fit both windows to the browser window.
+    MenuView,     // 表示
+    FitToScreen,  // 画面に合わせる
     // Main window.
     Title1,
     Title2,

@@ -91,7 +91,7 @@ describe("the page as it opens", () => {
         if (!inFirefox) {
             for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
             assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
-                new Set(["index.html", "depletion.css", "depletion-layout.css", "depletion-core.js", "page-canvas.js", "page-core.js", "page-dialogs.js", "page-windows.js",
+                new Set(["index.html", "depletion.css", "depletion-layout.css", "depletion-screens.css", "depletion-core.js", "page-canvas.js", "page-screen.js", "page-core.js", "page-dialogs.js", "page-windows.js",
                     "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-start.js",
                     "depletion_en.js", "page-language.js"]));
         }
@@ -291,6 +291,8 @@ describe("menus, windows and keys", () => {
         await page.keyboard.press("F10");
         await page.keyboard.press("ArrowRight");
         assert.equal(await page.evaluate(() => document.activeElement.id), "characteristics-menu");
+        await page.keyboard.press("ArrowRight");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "view-menu");
         await page.keyboard.press("ArrowRight");
         await page.keyboard.press("ArrowRight");
         assert.equal(await page.evaluate(() => document.activeElement.id), "version-menu");

@@ -7,8 +7,9 @@
 // page of the bands; with a size such as "1366x768", the page in a viewport of that
 // size (where the window goes below the main window if it does not fit beside);
 // with "full", the whole page as far as it scrolls; with "measured", the window
-// with samples/pn-si.txt open through its file chooser.
-// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [ja|en] [chart] [bands] [WxH] [full] [measured] [chromium|firefox]
+// with samples/pn-si.txt open through its file chooser; with "fit", the page
+// fitted to the screen ("表示" → "画面に合わせる").
+// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [ja|en] [chart] [bands] [WxH] [full] [measured] [fit] [chromium|firefox]
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { browserNames, launchBrowser, openPage, siteUrl } from "./browser.mjs";
@@ -39,9 +40,15 @@ try {
             await (await page.$("#characteristics-measured-file")).uploadFile(join(here, "..", "..", "samples", "pn-si.txt"));
             await page.waitForFunction(() => document.getElementById("characteristics-measured-text").children.length > 0);
         }
+        if (options.includes("fit")) {
+            await page.click("#view-menu");
+            await page.click("#fit-to-screen");
+        }
     }
     await page.evaluate(() => document.activeElement.blur());
-    await page.mouse.move(790, 610);
+    // The pointer off the controls, inside the view (Firefox refuses a point outside it).
+    const view = page.viewport();
+    await page.mouse.move(Math.min(790, view.width - 1), Math.min(610, view.height - 1));
     if (withChart) await page.screenshot({ path: out, fullPage: options.includes("full") });
     else await (await page.$("#main-window")).screenshot({ path: out });
     if (log.errors.length || log.console.length) throw new Error([...log.errors, ...log.console].join("\n"));

@@ -17,6 +17,7 @@
         constructor(canvas, font) {
             this.canvas = canvas;
             this.context = canvas.getContext("2d", { alpha: true });
+            this.desktopSize = { width: canvas.width, height: canvas.height };
             this.width = canvas.width; // logical pixels
             this.height = canvas.height;
             this.font = font;
@@ -25,10 +26,17 @@
             this.fitToRatio();
         }
 
-        // True if the canvas was made anew for another ratio (and must be drawn again).
+        // True if the canvas was made anew for another ratio or size (and must
+        // be drawn again). The size is the desktop's, or on a narrow screen the
+        // width the page gives the plots (page-screen.js); the ratio is the
+        // screen's times the scale the page gives the canvas.
         fitToRatio() {
-            const ratio = window.devicePixelRatio || 1;
-            if (ratio === this.ratio) return false;
+            const screen = globalThis.Depletion?.screen;
+            const size = screen?.plotSize(this.canvas, this.desktopSize) ?? this.desktopSize;
+            const ratio = (window.devicePixelRatio || 1) * (screen?.scaleOf(this.canvas, size.width) ?? 1);
+            if (ratio === this.ratio && size.width === this.width && size.height === this.height) return false;
+            this.width = size.width;
+            this.height = size.height;
             this.ratio = ratio;
             this.markers.clear();
             this.canvas.width = this.edge(this.width);

@@ -5,6 +5,8 @@
 "use strict";
 
 (() => {
+    const Depletion = (globalThis.Depletion ??= {});
+
     // What the panel's and the plots' painters share: the font their canvas's
     // style gives, measured with the canvas's own text measuring (widths rounded
     // with `round`, kept for the texts drawn again and again), and the colours
@@ -120,7 +122,9 @@
         // The picture at the screen's pixel ratio: drawn again from the log, or
         // scaled when the log was given up.
         fitToRatio() {
-            const ratio = window.devicePixelRatio || 1;
+            // The screen's ratio times the scale the page gives the panel (a
+            // phone's narrower panel, the page fitted to a projector's screen).
+            const ratio = (window.devicePixelRatio || 1) * (Depletion.screen?.scaleOf(this.canvas, this.size) ?? 1);
             if (ratio === this.ratio) return;
             const old = this.ratio ? this.copy() : null;
             this.ratio = ratio;
@@ -150,5 +154,5 @@
         }
     }
 
-    (globalThis.Depletion ??= {}).canvas = Object.freeze({ CanvasFont, PanelPainter });
+    Depletion.canvas = Object.freeze({ CanvasFont, PanelPainter });
 })();

@@ -70,11 +70,12 @@
     }
 
     function activate(item) {
-        const { event, language: code } = item.dataset;
-        if (!event && !code) return;
+        const { event, language: code, action } = item.dataset;
+        if (!event && !code && !action) return;
         leaveMenubar();
         if (event) Depletion.mainWindow.dispatch(event);
-        else Depletion.language.choose(code);
+        else if (code) Depletion.language.choose(code);
+        else if (action === "fit-to-screen") Depletion.screen.toggleFit(); // the page's own, not the core's
     }
 
     for (const item of menubar.querySelectorAll('[role^="menuitem"]')) {

@@ -26,7 +26,9 @@
         );
     };
     watchRatio();
-    window.addEventListener("resize", fitToRatio); // a zoom resizes the viewport too
+    // A zoom resizes the viewport too; so does turning a phone, which gives the
+    // panel and the plots another width.
+    window.addEventListener("resize", fitToRatio);
 
     // Served over HTTP(S) the page is an installable web app that also opens
     // offline: its manifest and its service worker. From a folder (file://)
@@ -45,6 +47,7 @@
         Depletion.core.start();
         if (Depletion.language.code !== "ja") Depletion.language.use(Depletion.language.code); // the page shows it already
         characteristics = Depletion.characteristics.attach();
+        Depletion.screen.start(fitToRatio);
         Depletion.mainWindow.start(characteristics);
         document.documentElement.dataset.ready = "true";
         // For the benchmark: when the page began to work, and its next frame.

@@ -72,18 +72,24 @@
         });
         const title = win.querySelector(".window-title");
         title.addEventListener("pointerdown", (e) => {
-            if (e.button !== 0 || e.target === closeButton) return;
-            const startX = e.clientX - win.offsetLeft;
-            const startY = e.clientY - win.offsetTop;
+            // On a narrow screen the windows lie in the page's column, not moved.
+            if (e.button !== 0 || e.target === closeButton || Depletion.screen.narrow()) return;
+            // The pointer in the page's unscaled pixels (the page may be fitted to the screen).
+            const scale = Depletion.screen.scale();
+            const startX = e.clientX / scale - win.offsetLeft;
+            const startY = e.clientY / scale - win.offsetTop;
             title.setPointerCapture(e.pointerId);
             const move = (m) => {
                 // The title bar stays reachable (in the page's coordinates, which
                 // a window below the main window scrolls to).
                 const x = Math.min(
-                    Math.max(m.clientX - startX, 40 - win.offsetWidth),
-                    window.scrollX + window.innerWidth - 40,
+                    Math.max(m.clientX / scale - startX, 40 - win.offsetWidth),
+                    (window.scrollX + window.innerWidth) / scale - 40,
                 );
-                const y = Math.min(Math.max(m.clientY - startY, 0), window.scrollY + window.innerHeight - 20);
+                const y = Math.min(
+                    Math.max(m.clientY / scale - startY, 0),
+                    (window.scrollY + window.innerHeight) / scale - 20,
+                );
                 win.style.left = `${x}px`;
                 win.style.top = `${y}px`;
             };

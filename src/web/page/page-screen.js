@@ -1,0 +1,110 @@
+// The page on other screens than the desktop's: on a narrow one (a phone, a
+// tablet upright) depletion-screens.css lays the windows out in one column and
+// the plots take the width they are given; on a wide one "表示" → "画面に合わせる"
+// scales the main window and the characteristics window beside it to fill the
+// browser window. Either way the painters ask here at what scale their canvas
+// is shown, and draw at the screen's ratio times that scale, so that lines
+// stay sharp.
+"use strict";
+
+(() => {
+    const Depletion = (globalThis.Depletion ??= {});
+    const $ = (id) => document.getElementById(id);
+
+    // Below this width the desktop layout (773 CSS px wide) does not fit: the
+    // same width as the media query of depletion-screens.css.
+    const narrowQuery = window.matchMedia("(max-width: 779px)");
+    const gap = 8; // between the two windows when fitted
+    let fit = false;
+    let scale = 1;
+    let redraw = () => {};
+
+    const narrow = () => narrowQuery.matches;
+
+    // The scale at which a canvas of `logicalWidth` logical pixels is shown: its
+    // width on the screen (transforms included) over that width, 1 when hidden.
+    function scaleOf(canvas, logicalWidth) {
+        const shown = canvas.getBoundingClientRect().width;
+        if (!(shown > 0) || !(logicalWidth > 0)) return 1;
+        const s = shown / logicalWidth;
+        return Math.abs(s - 1) < 0.002 ? 1 : s;
+    }
+
+    // The plots' size in logical pixels: the desktop's, or on a narrow screen
+    // the width of their block and a height that leaves each of the two columns
+    // of plots tall enough to read.
+    function plotSize(canvas, desktopSize) {
+        if (!narrow()) return desktopSize;
+        const width = Math.floor(canvas.parentElement?.clientWidth ?? 0);
+        if (width <= 0) return desktopSize; // hidden: sized when it shows
+        return { width, height: Math.round(Math.min(Math.max(width * 1.1, 320), desktopSize.height * 1.4)) };
+    }
+
+    // The size of what fits: the main window, and the characteristics window
+    // beside it when it is open, in unscaled CSS pixels.
+    function fittedBox() {
+        const form = $("main-window");
+        const chart = Depletion.windows.characteristics;
+        let width = form.offsetLeft + form.offsetWidth;
+        let height = form.offsetTop + form.offsetHeight;
+        if (!chart.hidden) {
+            width += gap + chart.offsetWidth;
+            height = Math.max(height, form.offsetTop + chart.offsetHeight);
+        }
+        return { width, height };
+    }
+
+    // Puts the characteristics window beside the main window and scales both to
+    // the browser window (or undoes it), then has the canvases drawn again.
+    function apply() {
+        const root = document.documentElement;
+        const on = fit && !narrow();
+        root.classList.toggle("fit-to-screen", on);
+        document.body.style.removeProperty("transform");
+        scale = 1;
+        if (on) {
+            const form = $("main-window");
+            const chart = Depletion.windows.characteristics;
+            if (!chart.hidden) {
+                chart.style.left = `${form.offsetLeft + form.offsetWidth + gap}px`;
+                chart.style.top = `${form.offsetTop}px`;
+            }
+            const box = fittedBox();
+            scale = Math.min(root.clientWidth / box.width, window.innerHeight / box.height);
+            document.body.style.transform = `scale(${scale})`;
+        }
+        redraw();
+    }
+
+    function setFit(on) {
+        fit = on;
+        $("fit-to-screen").setAttribute("aria-checked", String(on));
+        apply();
+    }
+
+    // Once the page's canvases exist: `fitToRatio` draws them again at their
+    // scale. Follows the browser window's size and the characteristics window
+    // opening and closing.
+    function start(fitToRatio) {
+        redraw = fitToRatio;
+        window.addEventListener("resize", () => {
+            if (fit) apply();
+        });
+        narrowQuery.addEventListener("change", apply);
+        new MutationObserver(() => (fit ? apply() : redraw())).observe(Depletion.windows.characteristics, {
+            attributes: true,
+            attributeFilter: ["hidden"],
+        });
+    }
+
+    Depletion.screen = Object.freeze({
+        scaleOf,
+        plotSize,
+        narrow,
+        start,
+        // The page's scale (1 unless fitted), for dragging a window by its title.
+        scale: () => scale,
+        toggleFit: () => setFit(!fit),
+        fitted: () => fit,
+    });
+})();
