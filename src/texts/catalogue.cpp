@@ -325,10 +325,15 @@ constexpr std::array<Entry, kTextCount> kEntries{{
                    QT_TRANSLATE_NOOP3("Depletion", "空欄またはNaNの%1行を飛ばしました", "MeasuredSkipped")),
     DEPLETION_TEXT(PlotResiduals, QT_TRANSLATE_NOOP3("Depletion", "残差", "PlotResiduals")),
     DEPLETION_TEXT(AxisResidual, QT_TRANSLATE_NOOP3("Depletion", "Δ(1/C²) (%1pF⁻²)", "AxisResidual")),
-    DEPLETION_TEXT(MeasuredFilter, QT_TRANSLATE_NOOP3("Depletion", "測定データ (*.csv *.txt *.dat *.tsv);;すべてのファイル (*)", "MeasuredFilter")),
-    DEPLETION_TEXT(MeasuredFileLine, QT_TRANSLATE_NOOP3("Depletion", "測定データ: %1（%2点）", "MeasuredFileLine")),
+    DEPLETION_TEXT(
+        MeasuredFilter,
+        QT_TRANSLATE_NOOP3("Depletion", "測定データ (*.csv *.txt *.dat *.tsv);;すべてのファイル (*)",
+                           "MeasuredFilter")),
+    DEPLETION_TEXT(MeasuredFileLine,
+                   QT_TRANSLATE_NOOP3("Depletion", "測定データ: %1（%2点）", "MeasuredFileLine")),
     DEPLETION_TEXT(MeasuredGroup, QT_TRANSLATE_NOOP3("Depletion", "測定データ", "MeasuredGroup")),
-    DEPLETION_TEXT(MeasuredCannotOpen, QT_TRANSLATE_NOOP3("Depletion", "%1: 開けません", "MeasuredCannotOpen")),
+    DEPLETION_TEXT(MeasuredCannotOpen,
+                   QT_TRANSLATE_NOOP3("Depletion", "%1: 開けません", "MeasuredCannotOpen")),
     DEPLETION_TEXT(PageTitle, QT_TRANSLATE_NOOP3("Depletion", "空乏層 — Depletion", "PageTitle")),
     DEPLETION_TEXT(CloseWindow, QT_TRANSLATE_NOOP3("Depletion", "閉じる", "CloseWindow")),
 }};
