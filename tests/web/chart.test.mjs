@@ -447,8 +447,17 @@ describe("the characteristics window", () => {
             await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }, { menu: "characteristics-menu" }, { chartBox: "UpperBox", text: "0.5" }]);
             // A download appears under its name once it is complete; a busy
             // machine (the sanitizer build's run) can take many seconds.
+            // Firefox may show the file's name before its bytes: the file is taken
+            // once it has bytes and their count stays the same for a moment.
             const waitFor = async (name) => {
-                for (let i = 0; i < 2400 && !readdirSync(folder).includes(name); ++i) await sleep(25);
+                let size = -1;
+                for (let i = 0; i < 2400; ++i) {
+                    await sleep(25);
+                    if (!readdirSync(folder).includes(name)) continue;
+                    const now = readFileSync(join(folder, name)).length;
+                    if (now > 0 && now === size) break;
+                    size = now;
+                }
                 return readFileSync(join(folder, name));
             };
             await page.click("#characteristics-save-csv");
