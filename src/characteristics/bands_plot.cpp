@@ -39,6 +39,18 @@ std::string barrierText(double volts, const std::string& separator)
 
 }  // namespace
 
+// The frame of a plot across the junction in its cell: room for the y labels
+// (at most a third of the cell), the x axis of ρ, E and ψ.
+Frame Plotter::acrossFrame(const Box& cell, const Axis& y) const
+{
+    const Box frame =
+        plot::stackedFrames(
+            c_, cell, 1,
+            std::min(plot::labelWidth(c_, y, sep()), (cell.right - cell.left) / 3) + plot::kTickLength - 4)
+            .front();
+    return Frame::spanning(frame, positionAxis(frame), y);
+}
+
 // The frame of a plot across the junction with its axes and title; a note in
 // the middle instead of curves when the bands cannot be drawn (no layer, no
 // material, or ni too close to the doping for the depletion approximation).
@@ -47,12 +59,7 @@ bool Plotter::noteInstead(Plot which, const Axis& y, TextId yTitle)
     const Box& cell = box(which);
     const std::string vText = numbers::numberText(d_.operatingVoltage, sep());
     plot::text(c_, cell.left, cell.top, texts::substitute(t(plotTitle(which)), vText));
-    const Box frameBox =
-        plot::stackedFrames(
-            c_, cell, 1,
-            std::min(plot::labelWidth(c_, y, sep()), (cell.right - cell.left) / 3) + plot::kTickLength - 4)
-            .front();
-    const Frame f = Frame::spanning(frameBox, positionAxis(frameBox), y);
+    const Frame f = acrossFrame(cell, y);
     const std::string xTitle = titled(TextId::AxisPosition, std::string(plot::siPrefix(f.x.exponent)));
     plot::drawAxes(c_, f.box, f.x, f.y, t(yTitle), &xTitle, cell.left, sep());
     regionLabels(f.box);
@@ -93,12 +100,7 @@ void Plotter::bands()
     const int count = std::max(3, (cell.bottom - cell.top) / (2 * c_.textHeight()) - 1);
     const Axis y = plot::roundedAxis(lo - kEnergyMarginBelow * range, hi + kEnergyMarginAbove * range, count);
     noteInstead(Plot::Bands, y, TextId::AxisEnergy);
-    const Box frameBox =
-        plot::stackedFrames(
-            c_, cell, 1,
-            std::min(plot::labelWidth(c_, y, sep()), (cell.right - cell.left) / 3) + plot::kTickLength - 4)
-            .front();
-    const Frame f = Frame::spanning(frameBox, positionAxis(frameBox), y);
+    const Frame f = acrossFrame(cell, y);
     const auto along = [&](auto level) {
         return f.points(
             xs, [](double x) { return x; }, level);
@@ -198,12 +200,7 @@ void Plotter::carriers()
     y.exponent = 0;  // densities are read in cm⁻³ as they are, 10¹⁵, not 1 on a scale of 10¹⁵
     y.powerLabels = true;
     noteInstead(Plot::Carriers, y, TextId::AxisCarriers);
-    const Box frameBox =
-        plot::stackedFrames(
-            c_, cell, 1,
-            std::min(plot::labelWidth(c_, y, sep()), (cell.right - cell.left) / 3) + plot::kTickLength - 4)
-            .front();
-    const Frame f = Frame::spanning(frameBox, positionAxis(frameBox), y);
+    const Frame f = acrossFrame(cell, y);
     const auto along = [&](auto density) {
         std::vector<PointF> out;
         for (const double x : xs) out.push_back(f.at(x, std::max(density(x) * perCm3, y.lo)));

@@ -94,6 +94,7 @@ private:
     // --- the energy bands and the carrier densities (bands_plot.cpp)
     void bands();
     void carriers();
+    plot::Frame acrossFrame(const Box& cell, const plot::Axis& y) const;
     // A frame in the plot's cell with its y axis, or a note in place of the
     // curves (false) when there is nothing to draw.
     bool noteInstead(Plot plot, const plot::Axis& y, texts::TextId yTitle);
