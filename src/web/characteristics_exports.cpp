@@ -82,10 +82,13 @@ EMSCRIPTEN_KEEPALIVE void depletion_chart_open_measured(const char* name, int si
     session->characteristics().openMeasured(std::move(text), name);
 }
 
-// A file the page would not read for its size.
-EMSCRIPTEN_KEEPALIVE void depletion_chart_refuse_measured(const char* name)
+// A file the page did not read: 1 when it is too large, 0 when the browser
+// could not read it.
+EMSCRIPTEN_KEEPALIVE void depletion_chart_refuse_measured(const char* name, int tooLarge)
 {
-    if (web::Session* session = web::pageSession()) session->characteristics().refuseMeasured(name);
+    using Problem = characteristics::CharacteristicsModel::FileProblem;
+    if (web::Session* session = web::pageSession())
+        session->characteristics().refuseMeasured(tooLarge ? Problem::TooLarge : Problem::CannotOpen, name);
 }
 
 // The user closed the window.

@@ -78,7 +78,6 @@ bool CharacteristicsSession::handle(std::string_view control, std::string value)
     } else if (control == "WorkFunctionBox") {
         model_.setWorkFunctionText(std::move(value));
     } else if (control == "MeasuredClose") {
-        refused_.clear();
         model_.closeMeasured();
     } else if (control == "ReversePositiveCheck") {
         if (value != "true" && value != "false") return false;
@@ -108,14 +107,14 @@ bool CharacteristicsSession::handle(std::string_view control, std::string value)
 
 void CharacteristicsSession::openMeasured(std::string text, std::string fileName)
 {
-    refused_.clear();
     model_.openMeasured(std::move(text), std::move(fileName));
     ++revision_;
 }
 
-void CharacteristicsSession::refuseMeasured(std::string fileName)
+void CharacteristicsSession::refuseMeasured(characteristics::CharacteristicsModel::FileProblem problem,
+                                            const std::string& fileName)
 {
-    refused_ = std::move(fileName);
+    model_.refuseMeasured(problem, fileName);
     ++revision_;
 }
 
@@ -217,12 +216,7 @@ std::string CharacteristicsSession::measuredJson() const
     json += std::string(",\"unitFromFile\":") + jsonBool(data.capacitanceUnitFromFile());
     json += ",\"lower\":" + jsonString(data.rangeText(0));
     json += ",\"upper\":" + jsonString(data.rangeText(1));
-    // A refused file says so in the one line a file that cannot be read gives.
-    json +=
-        ",\"lines\":" +
-        (refused_.empty()
-             ? jsonArray(m.measuredTexts())
-             : jsonArray({texts::substitute(m.catalogue().text(texts::TextId::MeasuredTooMany), refused_)}));
+    json += ",\"lines\":" + jsonArray(m.measuredTexts());
     json += std::string(",\"pn\":") + jsonBool(m.inputs().device == junction::Device::Pn);
     json += std::string(",\"side\":") + boxName(m.useSide());
     json += ",\"sides\":" + jsonArray({sideItem(m.catalogue(), texts::TextId::DonorLabel),

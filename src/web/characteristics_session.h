@@ -46,9 +46,11 @@ public:
     bool handle(std::string_view control, std::string value);
     // A measured file's text, decoded to UTF-8 by the page, and its name.
     void openMeasured(std::string text, std::string fileName);
-    // A file too large for any million rows: the page does not read it, and the
-    // window says so as it says of a file with too many rows; nothing else changes.
-    void refuseMeasured(std::string fileName);
+    // A file the page did not read: too large for any million rows, or the
+    // browser could not read it (removed or unreadable since it was chosen).
+    // The window says why in one line; nothing else changes.
+    void refuseMeasured(characteristics::CharacteristicsModel::FileProblem problem,
+                        const std::string& fileName);
 
     // {"revision":..,"shown":..,"status":..,"greyed":..,"hasSweep":..,"voltage":..,"lower":..,"upper":..,
     //  "log":..,"slider":{"enabled":..,"maximum":..,"position":..},
@@ -96,8 +98,6 @@ private:
     std::string measuredJson() const;
 
     characteristics::CharacteristicsModel model_;
-    // The name of a file refused for its size, until another is opened or closed.
-    std::string refused_;
     bool shown_ = false;
     unsigned long revision_ = 0;
 };

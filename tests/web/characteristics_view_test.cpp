@@ -325,11 +325,15 @@ TEST(CharacteristicsSession, MeasuredFileControlsAndWhatUseInModelWrites)
     EXPECT_TRUE(f.has(R"("forModel":{"vd":")")) << f.state();
     EXPECT_TRUE(f.has(R"(,"box":"acceptor-density","density":")")) << f.state();
 
-    // A file refused for its size says so in one line; the file shown stays,
-    // and the next file opened clears the line.
-    chart.refuseMeasured("big.csv");
+    // A file refused for its size, or one the browser could not read, says so
+    // in one line; the file shown stays, and the next file opened clears the line.
+    using Problem = characteristics::CharacteristicsModel::FileProblem;
+    chart.refuseMeasured(Problem::TooLarge, "big.csv");
     EXPECT_TRUE(f.has(R"("file":"a.txt")")) << f.state();
     EXPECT_TRUE(f.has(R"("lines":["big.csv: 100万行を超えています"])")) << f.state();
+    chart.refuseMeasured(Problem::CannotOpen, "gone.csv");
+    EXPECT_TRUE(f.has(R"("file":"a.txt")")) << f.state();
+    EXPECT_TRUE(f.has(R"("lines":["gone.csv: 開けません"])")) << f.state();
     chart.openMeasured("V C\n-2 3e-11\n-1 4e-11\n", "b.txt");
     EXPECT_FALSE(f.has("big.csv")) << f.state();
     ASSERT_TRUE(chart.handle("MeasuredClose", ""));

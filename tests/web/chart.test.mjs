@@ -514,15 +514,14 @@ describe("the characteristics window", () => {
     async function openFile(s, name, bytes, how) {
         const { page, reference } = s;
         const before = await page.$eval("#characteristics-measured-text", (e) => e.textContent);
+        let folder = null;
         if (how === "chooser") {
-            const folder = mkdtempSync(join(tmpdir(), "depletion-measured-"));
-            try {
-                writeFileSync(join(folder, name), bytes);
-                const input = await page.$("#characteristics-measured-file");
-                await input.uploadFile(join(folder, name));
-            } finally {
-                rmSync(folder, { recursive: true, force: true });
-            }
+            // The browser reads the chosen file after the change event: the
+            // file stays until the page has shown what it read.
+            folder = mkdtempSync(join(tmpdir(), "depletion-measured-"));
+            writeFileSync(join(folder, name), bytes);
+            const input = await page.$("#characteristics-measured-file");
+            await input.uploadFile(join(folder, name));
         } else {
             await page.evaluate(
                 (name, base64, size) => {
@@ -537,7 +536,11 @@ describe("the characteristics window", () => {
             );
         }
         if (!bytes.size) reference.send(`chartopen ${hex(name)} ${hex(decoded(bytes))}`);
-        await page.waitForFunction((before) => document.getElementById("characteristics-measured-text").textContent !== before, {}, before);
+        try {
+            await page.waitForFunction((before) => document.getElementById("characteristics-measured-text").textContent !== before, {}, before);
+        } finally {
+            if (folder) rmSync(folder, { recursive: true, force: true });
+        }
     }
     // The markers' purple (#CC79A7), smoothed onto white: red and blue above
     // green, which no other curve's colour, grey or black has.
@@ -585,6 +588,23 @@ describe("the characteristics window", () => {
         assert.equal(bad.measured.lines.length, 1);
         assert.ok(bad.measured.lines[0].includes("bad.csv") && bad.measured.lines[0].includes("abc"), bad.measured.lines[0]);
         assert.deepEqual([bad.measured.shown, bad.measured.useInModel], [good.measured.shown, good.measured.useInModel]);
+        assert.ok(purplePixels(await picturePixels(page), boxes[0]) > 100, "the markers stay");
+
+        // A file the browser cannot read (removed since it was chosen): one line, the file shown stays.
+        await page.evaluate(() => {
+            const gone = new File(["V,C\n"], "gone.csv");
+            const read = Blob.prototype.arrayBuffer;
+            Blob.prototype.arrayBuffer = function () {
+                Blob.prototype.arrayBuffer = read;
+                return Promise.reject(new DOMException("gone", "NotReadableError"));
+            };
+            const transfer = new DataTransfer();
+            transfer.items.add(gone);
+            document.getElementById("characteristics-window").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+        });
+        const cannotOpen = (await reference.ask("text MeasuredCannotOpen")).text.replace("%1", "gone.csv");
+        await page.waitForFunction((line) => document.getElementById("characteristics-measured-text").textContent.includes(line), {}, cannotOpen);
+        assert.deepEqual((await chartView(page)).measured.shown, good.measured.shown);
         assert.ok(purplePixels(await picturePixels(page), boxes[0]) > 100, "the markers stay");
 
         // Larger than any million rows: not read, the core's line for too many rows.

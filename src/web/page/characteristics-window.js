@@ -256,14 +256,25 @@
         // A measured file is read here, in the browser: it is sent nowhere.
         async function openMeasured(file) {
             if (Depletion.dialogs.isOpen()) return;
+            const refuse = (tooLarge) =>
+                core.withCString(file.name, (name) => module._depletion_chart_refuse_measured(name, tooLarge ? 1 : 0));
             if (file.size > kMostBytes) {
-                core.withCString(file.name, (name) => module._depletion_chart_refuse_measured(name));
+                refuse(true);
             } else {
-                // The core copies the text from here in one piece.
-                module.measuredText = utf8Of(new Uint8Array(await file.arrayBuffer()));
-                core.withCString(file.name, (name) =>
-                    module._depletion_chart_open_measured(name, module.measuredText.length),
-                );
+                let bytes = null;
+                try {
+                    bytes = new Uint8Array(await file.arrayBuffer());
+                } catch {
+                    // Removed, moved or no longer readable since it was chosen.
+                    refuse(false);
+                }
+                if (bytes) {
+                    // The core copies the text from here in one piece.
+                    module.measuredText = utf8Of(bytes);
+                    core.withCString(file.name, (name) =>
+                        module._depletion_chart_open_measured(name, module.measuredText.length),
+                    );
+                }
             }
             refresh(false);
         }
