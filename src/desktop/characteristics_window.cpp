@@ -94,8 +94,14 @@ int pageIndex(characteristics::PlotPage page)
 }  // namespace
 
 CharacteristicsWindow::CharacteristicsWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      model_(std::make_unique<characteristics::CharacteristicsModel>(currentCatalogue()))
+    : CharacteristicsWindow(std::make_unique<characteristics::CharacteristicsModel>(currentCatalogue()),
+                            parent)
+{
+}
+
+CharacteristicsWindow::CharacteristicsWindow(std::unique_ptr<characteristics::CharacteristicsModel> model,
+                                             QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(std::move(model))
 {
     setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     setWindowTitle(textOf(model_->catalogue(), TextId::CharacteristicsCaption));
@@ -110,6 +116,16 @@ CharacteristicsWindow::CharacteristicsWindow(QWidget* parent)
 }
 
 CharacteristicsWindow::~CharacteristicsWindow() = default;
+
+int CharacteristicsWindow::sideTab() const
+{
+    return SideTabs->currentIndex();
+}
+
+void CharacteristicsWindow::showSideTab(int index)
+{
+    SideTabs->setCurrentIndex(index);
+}
 
 namespace {
 

@@ -43,7 +43,18 @@ class MainWindowModel;
 class CharacteristicsWindow : public QWidget {
 public:
     explicit CharacteristicsWindow(QWidget* parent = nullptr);
+    // A window made anew for a model that already holds the user's choices
+    // (the material, the measured file, the range): the window's texts are made
+    // once, from the model's catalogue, so a new language makes a new window.
+    explicit CharacteristicsWindow(std::unique_ptr<characteristics::CharacteristicsModel> model,
+                                   QWidget* parent = nullptr);
     ~CharacteristicsWindow() override;
+
+    // The model, taken out for a window made anew; this window is then only to be destroyed.
+    std::unique_ptr<characteristics::CharacteristicsModel> releaseModel() { return std::move(model_); }
+    // Which tab of the right-hand column is shown (the material's or the measured file's).
+    int sideTab() const;
+    void showSideTab(int index);
 
     // Shows the window for the main window's state, at its voltage and bias; if
     // it is shown already, only brings it to the front.

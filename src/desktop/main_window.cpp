@@ -548,16 +548,20 @@ void MainWindow::setLanguage(texts::Language language)
     if (help_) help_->setCatalogue(texts);
     if (version_) version_->setCatalogue(texts);
     // The characteristics window makes its texts when it is made: it is made
-    // anew in the new language, shown again where it was if it was shown (at
-    // the main window's state, as when opened from the menu).
+    // anew in the new language around the same model, so that the material,
+    // the measured file, the range and the voltage stay as the user left them,
+    // and shown again where it was if it was shown.
     if (characteristics_) {
         const bool shown = characteristics_->isVisible();
         const QRect place = characteristics_->geometry();
+        const int tab = characteristics_->sideTab();
+        std::unique_ptr<characteristics::CharacteristicsModel> model = characteristics_->releaseModel();
+        model->setCatalogue(texts);
         characteristics_.reset();
-        if (shown) {
-            showCharacteristicsWindow();
-            characteristics_->setGeometry(place);
-        }
+        makeCharacteristicsWindow(std::move(model));
+        characteristics_->showSideTab(tab);
+        characteristics_->setGeometry(place);
+        if (shown) characteristics_->show();
     }
 }
 
@@ -644,13 +648,17 @@ void MainWindow::showVersionWindow()
     showModeless(version_.get());
 }
 
+void MainWindow::makeCharacteristicsWindow(std::unique_ptr<characteristics::CharacteristicsModel> model)
+{
+    characteristics_ = model ? std::make_unique<CharacteristicsWindow>(std::move(model))
+                             : std::make_unique<CharacteristicsWindow>();
+    characteristics_->setMainWindowWriter([this](const CharacteristicsWindow::MainWindowWrite& write) {
+        writeFromCharacteristics(*this, write);
+    });
+}
+
 void MainWindow::showCharacteristicsWindow()
 {
-    if (!characteristics_) {
-        characteristics_ = std::make_unique<CharacteristicsWindow>();
-        characteristics_->setMainWindowWriter([this](const CharacteristicsWindow::MainWindowWrite& write) {
-            writeFromCharacteristics(*this, write);
-        });
-    }
+    if (!characteristics_) makeCharacteristicsWindow(nullptr);
     characteristics_->openFrom(*model_);
 }

@@ -30,6 +30,9 @@ class QRadioButton;
 class PanelCanvas;
 class PanelPicture;
 class CharacteristicsWindow;
+namespace characteristics {
+class CharacteristicsModel;
+}
 class HelpWindow;
 class VersionWindow;
 
@@ -166,6 +169,8 @@ private:
     void showHelpWindow() override;
     void showVersionWindow() override;
     void showCharacteristicsWindow() override;
+    // The characteristics window, for a model the user has set already, or a new one (null).
+    void makeCharacteristicsWindow(std::unique_ptr<characteristics::CharacteristicsModel> model);
 
     std::unique_ptr<main_window::MainWindowModel> model_;
     std::array<QWidget*, main_window::kControlCount> controls_{};

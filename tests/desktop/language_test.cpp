@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -22,6 +23,8 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <functional>
 #include <initializer_list>
@@ -512,6 +515,57 @@ TEST_F(LanguageTest, TheCharacteristicsWindowComesBackInTheNewLanguage)
     EXPECT_EQ(english->windowTitle(), QStringLiteral("Characteristics"));
     EXPECT_EQ(english->LogCheck->text(), QStringLiteral("Logarithmic C scale"));
     EXPECT_EQ(english->model().catalogue().text(TextId::PlotCapacitance), "Capacitance–voltage (C–V)");
+}
+
+// What the user set in the characteristics window outlives the new language:
+// the material, the measured file with its fit range, the voltage, the page and
+// the column's tab; a closed window stays closed.
+TEST_F(LanguageTest, TheCharacteristicsWindowKeepsWhatTheUserSetOverANewLanguage)
+{
+    startIn(Language::Japanese);
+    mainWindow->N5->trigger();  // Schottky on n-type
+    mainWindow->Characteristics1->trigger();
+    CharacteristicsWindow* japanese = mainWindow->characteristicsWindow();
+    ASSERT_NE(japanese, nullptr);
+    japanese->SemiconductorCombo->setCurrentIndex(2);  // GaAs
+    japanese->TemperatureBox->setText(QStringLiteral("350"));
+    japanese->VoltageBox->setText(QStringLiteral("-1.5"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("cv.csv"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("V,C [pF]\n-3,20\n-2,23\n-1,27\n0,33\n");
+    }
+    japanese->openMeasuredFile(file);
+    japanese->FitLowerBox->setText(QStringLiteral("-2.5"));
+    japanese->PageTabs->setCurrentIndex(1);
+    const characteristics::MaterialInputs material = japanese->model().material();
+    ASSERT_TRUE(japanese->model().measured().shown());
+    const std::size_t points = japanese->model().measured().points().size();
+    const int tab = japanese->sideTab();
+
+    mainWindow->English1->trigger();
+    CharacteristicsWindow* english = mainWindow->characteristicsWindow();
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(english->isVisible());
+    EXPECT_EQ(english->SemiconductorCombo->currentIndex(), 2);
+    EXPECT_EQ(english->TemperatureBox->text(), QStringLiteral("350"));
+    EXPECT_EQ(english->model().material().semiconductorId(), material.semiconductorId());
+    EXPECT_EQ(english->VoltageBox->text(), QStringLiteral("-1.5"));
+    EXPECT_TRUE(english->model().measured().shown());
+    EXPECT_EQ(english->model().measured().points().size(), points);
+    EXPECT_EQ(english->FitLowerBox->text(), QStringLiteral("-2.5"));
+    EXPECT_EQ(english->PageTabs->currentIndex(), 1);
+    EXPECT_EQ(english->sideTab(), tab);
+    EXPECT_EQ(english->OpenMeasuredButton->text(), QStringLiteral("Open measured data…"));
+
+    english->close();
+    mainWindow->Japanese1->trigger();
+    ASSERT_NE(mainWindow->characteristicsWindow(), nullptr);
+    EXPECT_FALSE(mainWindow->characteristicsWindow()->isVisible());
+    EXPECT_TRUE(mainWindow->characteristicsWindow()->model().measured().shown());
 }
 
 // Clearing the plot canvas: a transparent picture and the starting colours.
