@@ -26,15 +26,19 @@ void Plotter::residuals(int labelRoom)
         if (m.C > 0 && m.V >= fit.lower && m.V <= fit.upper)
             largest = std::max(largest, std::fabs(residual(m)));
     if (!(largest > 0) || !std::isfinite(largest)) largest = 1;
+    // A strip on the voltage axis of the plot above it: one line for its title
+    // and the y axis's, the frame, and no x labels of its own.
     const Box& cell = box(Plot::Residuals);
-    Box frame = plot::stackedFrames(c_, cell, 1, 0).front();
-    const plot::Axis y = plot::roundedAxis(-1.1 * largest, 1.1 * largest,
-                                           std::max(2, (frame.bottom - frame.top) / (2 * c_.textHeight())));
-    frame.left = cell.left + std::min(labelRoom, (cell.right - cell.left) / 3) + plot::kTickLength + 4;
+    const int h = c_.textHeight();
+    Box frame{cell.left + std::min(labelRoom, (cell.right - cell.left) / 3) + plot::kTickLength + 4,
+              cell.top + h + 4, cell.right - plot::kFrameRightRoom, cell.bottom - plot::kTickLength - 1};
+    frame.bottom = std::max(frame.bottom, frame.top + 10);
+    const plot::Axis y =
+        plot::roundedAxis(-1.1 * largest, 1.1 * largest, std::max(2, (frame.bottom - frame.top) / (2 * h)));
     const plot::Frame p = plot::Frame::spanning(
         frame, plot::exactAxis(vLo_, fitHi_, plot::countFor(frame.right - frame.left, 56)), y);
-    plot::text(c_, cell.left, cell.top, t(TextId::PlotResiduals));
-    const std::string yText = titled(TextId::AxisResidual, plot::powerOfTen(p.y.exponent));
+    const std::string yText =
+        t(TextId::PlotResiduals) + "  " + titled(TextId::AxisResidual, plot::powerOfTen(p.y.exponent));
     plot::drawAxes(c_, frame, p.x, p.y, yText, nullptr, cell.left, sep());
     curve(p, {p.at(p.x.lo, 0), p.at(p.x.hi, 0)}, colour(kMarkLine), diagram::PenStyle::Solid, 1);
     for (const measurement::CvPoint& m : *d_.measured)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "characteristics/plotter.h"
 #include "plot/layout.h"
@@ -173,8 +174,55 @@ void Plotter::measuredMarker(const plot::Frame& f, double x, double y)
     c_.ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
 }
 
+namespace {
+
+// A picture more than this many times as tall as wide (a phone held upright)
+// has its plots one under the other, each at the picture's width.
+constexpr double kOneColumnAspect = 1.5;
+
+// The plots of a page from top to bottom, each with its share of the height:
+// the band diagram and ρ/E/ψ (three frames) more, the residuals' strip less.
+struct Share {
+    Plot plot;
+    int weight;
+};
+
+std::vector<Share> columnOf(PlotPage page, bool residuals)
+{
+    if (page == PlotPage::Bands) return {{Plot::Bands, 14}, {Plot::Carriers, 10}, {Plot::Profiles, 15}};
+    std::vector<Share> shares{{Plot::CapacitanceVoltage, 10}, {Plot::MottSchottky, 10}};
+    if (residuals) shares.push_back({Plot::Residuals, 5});
+    shares.push_back({Plot::Widths, 10});
+    shares.push_back({Plot::Profiles, 15});
+    return shares;
+}
+
+std::array<Box, kPlotCount> oneColumn(PictureSize size, PlotPage page, bool residuals)
+{
+    const std::vector<Share> shares = columnOf(page, residuals);
+    int weights = 0;
+    for (const Share& s : shares) weights += s.weight;
+    const int gaps = static_cast<int>(shares.size() - 1) * kRowGap;
+    const long long height = std::max(0, size.height - 2 * kMargin - gaps);
+    std::array<Box, kPlotCount> boxes{};
+    int top = kMargin;
+    int used = 0;
+    for (const Share& s : shares) {
+        used += s.weight;
+        // Each bottom from the running sum, so that the last ends at the margin.
+        const int bottom =
+            top + static_cast<int>(height * used / weights - height * (used - s.weight) / weights);
+        boxes[static_cast<std::size_t>(s.plot)] = {kMargin, top, size.width - kMargin, bottom};
+        top = bottom + kRowGap;
+    }
+    return boxes;
+}
+
+}  // namespace
+
 std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page, bool residuals)
 {
+    if (size.height > kOneColumnAspect * size.width) return oneColumn(size, page, residuals);
     const int columnWidth = (size.width - 2 * kMargin - kColumnGap) / 2;
     const int height = size.height - 2 * kMargin - kRowGap;
     const int l = kMargin, r = kMargin + columnWidth + kColumnGap;
@@ -192,10 +240,11 @@ std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page, bool resi
             {},
         }};
     }
-    const int leftTop = height / 2;
+    // With residuals the left column holds three plots: C–V gives up a share.
+    const int leftTop = height * (residuals ? 40 : 50) / 100;
     const int rightTop = height * 42 / 100;
-    // The residuals: a strip of a quarter of the lower left cell.
-    const int residualTop = residuals ? bottom - (bottom - top - leftTop - kRowGap) * 28 / 100 : bottom;
+    // The residuals: a strip under 1/C², on the same voltage axis.
+    const int residualTop = residuals ? bottom - (bottom - top - leftTop - kRowGap) * 30 / 100 : bottom;
     const Box residualBox = residuals ? Box{l, residualTop, l + columnWidth, bottom} : Box{};
     return {{
         {l, top, l + columnWidth, top + leftTop},

@@ -97,7 +97,8 @@ double distanceToPolyline(PointF p, const std::vector<PointF>& line)
 
 TEST(Plots, NothingIsDrawnOutsideThePlotBoxes)
 {
-    for (const PictureSize size : {PictureSize{760, 480}, PictureSize{964, 590}, PictureSize{1500, 1000}})
+    for (const PictureSize size :
+         {PictureSize{760, 480}, PictureSize{964, 590}, PictureSize{1500, 1000}, PictureSize{360, 1000}})
         for (const Device device : {Device::Pn, Device::SchottkyP, Device::SchottkyN})
             for (const char* V : {"-5", "0.3", "0.7", "-40"})
                 for (const PlotPage page : {PlotPage::Voltage, PlotPage::Bands})
@@ -128,6 +129,44 @@ TEST(Plots, NothingIsDrawnOutsideThePlotBoxes)
                             }
                         }
                     }
+}
+
+// The plots of a page share the picture without overlapping: in two columns on
+// a wide picture, one under the other at the full width on a tall one (a phone
+// held upright), top to bottom in the order a page reads.
+TEST(Plots, ThePlotsOfAPageShareThePictureOnePerRowWhenItIsTall)
+{
+    for (const PictureSize size : {PictureSize{760, 384}, PictureSize{360, 1000}, PictureSize{390, 1170}})
+        for (const PlotPage page : {PlotPage::Voltage, PlotPage::Bands})
+            for (const bool residuals : {false, true}) {
+                SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " page "
+                                                << static_cast<int>(page) << " residuals " << residuals);
+                const auto boxes = plotBoxes(size, page, residuals);
+                std::vector<Box> shown;
+                for (int i = 0; i < kPlotCount; ++i) {
+                    const Plot plot = static_cast<Plot>(i);
+                    const Box& b = boxes[static_cast<std::size_t>(i)];
+                    const bool wanted = onPage(plot, page) && (plot != Plot::Residuals || residuals);
+                    EXPECT_EQ(b.right > b.left && b.bottom > b.top, wanted) << "plot " << i;
+                    if (!wanted) continue;
+                    EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.right <= size.width &&
+                                b.bottom <= size.height);
+                    EXPECT_GE(b.bottom - b.top, plot == Plot::Residuals ? 40 : 100) << "plot " << i;
+                    for (const Box& other : shown)
+                        EXPECT_TRUE(b.left >= other.right || other.left >= b.right || b.top >= other.bottom ||
+                                    other.top >= b.bottom)
+                            << "plot " << i << " overlaps another";
+                    shown.push_back(b);
+                }
+                if (size.height <= size.width) continue;
+                std::sort(shown.begin(), shown.end(),
+                          [](const Box& a, const Box& b) { return a.top < b.top; });
+                for (const Box& b : shown) EXPECT_EQ(b.right - b.left, size.width - 16);
+                EXPECT_EQ(shown.back().bottom, size.height - 8);
+                const Box& first = boxes[static_cast<std::size_t>(
+                    page == PlotPage::Voltage ? Plot::CapacitanceVoltage : Plot::Bands)];
+                EXPECT_EQ(first.top, shown.front().top);
+            }
 }
 
 // Parameters at the ends of the double range: whatever the model gives, every

@@ -59,20 +59,29 @@ for (const [width, height, ratio] of [
             const expected = await reference.ask("query");
             assert.deepEqual(await pageState(page), expected.state);
             assert.notEqual((await pageState(page)).boxes[8], "", "the width is shown");
+            // "表示" ("画面に合わせる") is not on a narrow screen, nor on the keys' way along the bar.
+            assert.equal(await page.$eval("#view-menu", (e) => e.getClientRects().length), 0);
+            await page.focus("#characteristics-menu");
+            await page.keyboard.press("ArrowRight");
+            const next = await page.evaluate(() => [document.activeElement.id, document.activeElement.classList.contains("menubar-item")]);
+            assert.ok(next[0] !== "view-menu" && next[1], JSON.stringify(next));
+            await page.keyboard.press("Escape");
             await act(page, reference, { menu: "characteristics-menu" });
             await settle(page);
             assert.deepEqual(await narrowFaults(page), []);
             // One column: the characteristics window under the main window, its
-            // plots drawn by the core at the column's width.
+            // plots drawn by the core at the column's width, in a picture tall
+            // enough for the core to stack them one per row.
             const place = await page.evaluate(() => {
                 const main = document.getElementById("main-window").getBoundingClientRect();
                 const chart = document.getElementById("characteristics-window").getBoundingClientRect();
                 const plots = document.getElementById("characteristics-plots");
                 const picture = document.getElementById("characteristics-picture");
-                return { mainBottom: main.bottom, chartTop: chart.top, plotsWidth: plots.clientWidth, logical: globalThis.Depletion.core.module.chart.width, pixels: picture.width };
+                return { mainBottom: main.bottom, chartTop: chart.top, plotsWidth: plots.clientWidth, logical: globalThis.Depletion.core.module.chart.width, logicalHeight: globalThis.Depletion.core.module.chart.height, pixels: picture.width };
             });
             assert.ok(place.chartTop >= place.mainBottom, JSON.stringify(place));
             assert.equal(place.logical, place.plotsWidth);
+            assert.ok(place.logicalHeight > 1.5 * place.logical, JSON.stringify(place));
             assert.ok(Math.abs(place.pixels - place.plotsWidth * ratio) <= 1, JSON.stringify(place));
             // The slider by a tap (a press on its track) moves the operating voltage.
             const slider = await page.$("#characteristics-slider");
@@ -137,11 +146,21 @@ test("fitted to the screen both windows fill it, larger on a large screen and wh
             );
             for (const d of sharp) assert.ok(d <= 1.5, `${width}×${height}: ${sharp}`);
         }
+        // Remembered over a reload (a classroom's projector stays fitted).
+        await page.reload();
+        await settle(page);
+        assert.equal(await page.$eval("#fit-to-screen", (e) => e.getAttribute("aria-checked")), "true");
+        assert.ok(await page.$eval("html", (e) => e.classList.contains("fit-to-screen")));
+        for (const action of [{ menu: "pn" }, { button: "apply-voltage" }, { menu: "characteristics-menu" }]) await act(page, reference, action);
+        await settle(page);
         await chooseFit(page);
         await page.setViewport({ width: 1920, height: 1080 });
         await settle(page);
         assert.deepEqual(await windowBoxes(page), desktop, "unfitted again");
         assert.equal(await page.$eval("#panel", (c) => c.width), 441);
+        await page.reload();
+        await settle(page);
+        assert.equal(await page.$eval("#fit-to-screen", (e) => e.getAttribute("aria-checked")), "false", "unfitting is remembered too");
         assertCleanLog(log);
     } finally {
         await close();

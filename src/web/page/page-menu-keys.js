@@ -18,13 +18,15 @@
         setRovingFocus,
     } = Depletion.menuBar;
     const expanded = (item) => item.getAttribute("aria-expanded") === "true";
+    // The bar's items on the screen (a narrow screen hides "表示").
+    const shownTopItems = () => topItems.filter((item) => item.getClientRects().length > 0);
 
     // Where a key was pressed: the item, whether it is on the bar, the items
     // it moves among and the item whose menu holds it (none on the bar).
     function placeOf(item) {
         const topLevel = topItems.includes(item);
         const menu = item.closest('[role="menu"]');
-        const siblings = topLevel ? topItems : itemsOf(menu);
+        const siblings = topLevel ? shownTopItems() : itemsOf(menu);
         const parentItem = menu ? document.getElementById(menu.getAttribute("aria-labelledby")) : null;
         return { item, topLevel, siblings, index: siblings.indexOf(item), parentItem };
     }
@@ -46,9 +48,10 @@
 
     // Out of a menu to the item of the bar `delta` from `top`, its menu open.
     function moveAlongBar(top, delta) {
-        const i = topItems.indexOf(top);
+        const bar = shownTopItems();
+        const i = bar.indexOf(top);
         closeAll();
-        const next = topItems[(i + delta + topItems.length) % topItems.length];
+        const next = bar[(i + delta + bar.length) % bar.length];
         setRovingFocus(next);
         if (submenuOf(next)) openMenu(next, true);
     }

@@ -15,6 +15,7 @@
     // same width as the media query of depletion-screens.css.
     const narrowQuery = window.matchMedia("(max-width: 779px)");
     const gap = 8; // between the two windows when fitted
+    const storageKey = "depletion.fitToScreen";
     let fit = false;
     let scale = 1;
     let redraw = () => {};
@@ -30,13 +31,18 @@
         return Math.abs(s - 1) < 0.002 ? 1 : s;
     }
 
+    // Narrower plots than this are drawn one under the other: a picture more
+    // than 1.5 times as tall as wide is laid out in one column by the core.
+    const oneColumnBelow = 600;
+
     // The plots' size in logical pixels: the desktop's, or on a narrow screen
-    // the width of their block and a height that leaves each of the two columns
-    // of plots tall enough to read.
+    // the width of their block and a height that leaves each plot tall enough
+    // to read: in two columns on a tablet, one plot per row on a phone.
     function plotSize(canvas, desktopSize) {
         if (!narrow()) return desktopSize;
         const width = Math.floor(canvas.parentElement?.clientWidth ?? 0);
         if (width <= 0) return desktopSize; // hidden: sized when it shows
+        if (width < oneColumnBelow) return { width, height: Math.round(Math.min(Math.max(width * 2.8, 900), 1600)) };
         return { width, height: Math.round(Math.min(Math.max(width * 1.1, 320), desktopSize.height * 1.4)) };
     }
 
@@ -59,6 +65,12 @@
     function apply() {
         const root = document.documentElement;
         const on = fit && !narrow();
+        // The bar's Tab stop off "表示" when a narrow screen hides it.
+        const view = $("view-menu");
+        if (narrow() && view.tabIndex === 0) {
+            view.tabIndex = -1;
+            document.querySelector("#menu-bar .menubar-item").tabIndex = 0;
+        }
         root.classList.toggle("fit-to-screen", on);
         document.body.style.removeProperty("transform");
         scale = 1;
@@ -76,10 +88,25 @@
         redraw();
     }
 
+    // Remembered for the next visit on this browser (a classroom's projector
+    // stays fitted); storage may be refused, and then it lasts for the visit.
     function setFit(on) {
         fit = on;
         $("fit-to-screen").setAttribute("aria-checked", String(on));
+        try {
+            localStorage.setItem(storageKey, on ? "1" : "0");
+        } catch {
+            // Lasts for the visit.
+        }
         apply();
+    }
+
+    function rememberedFit() {
+        try {
+            return localStorage.getItem(storageKey) === "1";
+        } catch {
+            return false;
+        }
     }
 
     // Once the page's canvases exist: `fitToRatio` draws them again at their
@@ -95,6 +122,7 @@
             attributes: true,
             attributeFilter: ["hidden"],
         });
+        if (rememberedFit()) setFit(true);
     }
 
     Depletion.screen = Object.freeze({
