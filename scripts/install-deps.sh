@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libfast-float-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev libfast-float-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools python3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic qt6-translations-l10n

@@ -12,6 +12,7 @@
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/language.h"
 #include "desktop/toolkit/message_box.h"
+#include "desktop/toolkit/screen_scale.h"
 #include "desktop/toolkit/startup_marker.h"
 
 namespace {
@@ -50,6 +51,8 @@ int main(int argc, char* argv[])
         mainWindow = std::make_unique<MainWindow>();
         startup_marker::watchFirstFrame(mainWindow.get());  // start-up benchmark only
         mainWindow->show();
+        // A projector's classroom keeps the windows fitted from one start to the next.
+        if (rememberedFitToScreen()) mainWindow->fitToScreen(true);
         QApplication::exec();
     } catch (const std::exception& failure) {
         reportStartFailure(QString::fromUtf8(failure.what()));

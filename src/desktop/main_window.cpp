@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/panel_canvas.h"
 #include "desktop/toolkit/panel_picture.h"
+#include "desktop/toolkit/screen_scale.h"
 #include "desktop/toolkit/texts.h"
 #include "desktop/version_window.h"
 
@@ -472,6 +474,10 @@ void MainWindow::createMenu()
     Characteristics1 = MainMenu1->addAction(t(TextId::MenuCharacteristics));
     texts_.push_back({nullptr, Characteristics1, TextId::MenuCharacteristics, {}});
 
+    QMenu* view = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuView)); }, TextId::MenuView);
+    View1 = view->menuAction();
+    FitToScreen1 = item(view, TextId::FitToScreen, true);
+
     QMenu* help = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuHelp)); }, TextId::MenuHelp);
     Help1 = help->menuAction();
     Tutorial1 = item(help, TextId::MenuTutorial, false);
@@ -507,6 +513,7 @@ void MainWindow::connectEvents()
     routeMenuItem(this, Tutorial1, &M::showHelp);
     routeMenuItem(this, About1, &M::showVersion);
     routeMenuItem(this, Characteristics1, &M::showCharacteristics);
+    connect(FitToScreen1, &QAction::triggered, this, [this](bool on) { chooseFitToScreen(on); });
     connect(Japanese1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::Japanese); });
     connect(English1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::English); });
 }
@@ -661,4 +668,42 @@ void MainWindow::showCharacteristicsWindow()
 {
     if (!characteristics_) makeCharacteristicsWindow(nullptr);
     characteristics_->openFrom(*model_);
+    if (FitToScreen1->isChecked()) fitToScreen(true);
+}
+
+// --- Fit to screen ----------------------------------------------------------------
+
+void MainWindow::chooseFitToScreen(bool on)
+{
+    rememberFitToScreen(on);
+    fitToScreen(on);
+}
+
+void MainWindow::fitToScreen(bool on)
+{
+    FitToScreen1->setChecked(on);
+    QScreen* shown = screen();
+    if (shown == nullptr) return;
+    if (!on) {
+        setProgramScale(*shown, 1);
+        return;
+    }
+    // The main window and, when it is shown, the characteristics window beside
+    // it, in logical pixels with their frames; the screen's free area in
+    // device pixels, which no scale changes.
+    constexpr int kGap = 8;
+    const bool both = characteristics_ && characteristics_->isVisible();
+    QSize content = frameGeometry().size();
+    if (both) {
+        const QSize chart = characteristics_->frameGeometry().size();
+        content = QSize(content.width() + kGap + chart.width(), std::max(content.height(), chart.height()));
+    }
+    const qreal ratio = shown->devicePixelRatio();
+    const QSize native = shown->availableGeometry().size() * ratio;
+    // The screen's own ratio (a high-density screen's) stays under the program's scale.
+    const double screenRatio = ratio / programScale(*shown);
+    setProgramScale(*shown, fillingScale(content, native) / screenRatio);
+    const QRect free = shown->availableGeometry();
+    move(free.topLeft());
+    if (both) characteristics_->move(free.left() + frameGeometry().width() + kGap, free.top());
 }

@@ -89,6 +89,10 @@ public:
     QAction* N1 = nullptr;  // "種類選択", opens its submenu
     // "特性グラフ", opens the characteristics window
     QAction* Characteristics1 = nullptr;
+    QAction* View1 = nullptr;  // "表示", opens its submenu
+    // "画面に合わせる": the main window and the characteristics window beside
+    // it scaled to fill the screen (a projector's); remembered for the next start.
+    QAction* FitToScreen1 = nullptr;
     QAction* N2 = nullptr;  // "ショットキー障壁ダイオード", checked while a Schottky diode is chosen
     QAction* N3 = nullptr;
     QAction* N4 = nullptr;
@@ -143,6 +147,11 @@ public:
     void setLanguage(texts::Language language);
     // The user's choice in the menu: setLanguage, remembered for the next start.
     void chooseLanguage(texts::Language language);
+    // "画面に合わせる": scales the windows on the main window's screen so that
+    // it and the characteristics window (when shown) fill the screen, side by
+    // side, or undoes it. chooseFitToScreen also remembers it for the next start.
+    void fitToScreen(bool on);
+    void chooseFitToScreen(bool on);
 
 private:
     // A control or menu item whose text is the catalogue's, with the place the

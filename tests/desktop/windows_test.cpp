@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QScreen>
 #include <QSet>
 #include <QTextLayout>
 #include <QTimer>
@@ -29,10 +30,12 @@
 #include <string>
 #include <vector>
 
+#include "desktop/characteristics_window.h"
 #include "desktop/help_window.h"
 #include "desktop/main_window.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/panel_picture.h"
+#include "desktop/toolkit/screen_scale.h"
 #include "desktop/toolkit/texts.h"
 #include "desktop/version_window.h"
 #include "main_window/layout.h"
@@ -417,8 +420,9 @@ TEST_F(WindowsTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
 
 TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
 {
-    EXPECT_EQ(mainWindow->MainMenu1->actions(), (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1,
-                                                                 mainWindow->Help1, mainWindow->About1}));
+    EXPECT_EQ(mainWindow->MainMenu1->actions(),
+              (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1, mainWindow->View1,
+                               mainWindow->Help1, mainWindow->About1}));
     EXPECT_EQ(mainWindow->Characteristics1->menu(), nullptr) << "an item of the menu bar itself";
     EXPECT_EQ(mainWindow->About1->menu(), nullptr) << "an item of the menu bar itself";
 
@@ -435,6 +439,10 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
               (QList<QAction*>{mainWindow->Japanese1, mainWindow->English1}));
     EXPECT_TRUE(mainWindow->Japanese1->isChecked());
     EXPECT_FALSE(mainWindow->English1->isChecked());
+    ASSERT_NE(mainWindow->View1->menu(), nullptr);
+    EXPECT_EQ(mainWindow->View1->menu()->actions(), (QList<QAction*>{mainWindow->FitToScreen1}));
+    EXPECT_TRUE(mainWindow->FitToScreen1->isCheckable());
+    EXPECT_FALSE(mainWindow->FitToScreen1->isChecked());
 
     const std::pair<QAction*, const char*> captions[] = {
         {mainWindow->N1, "種類選択"},
@@ -448,9 +456,58 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
         {mainWindow->Language1, "Language / 言語"},
         {mainWindow->Japanese1, "日本語"},
         {mainWindow->English1, "English"},
+        {mainWindow->View1, "表示"},
+        {mainWindow->FitToScreen1, "画面に合わせる"},
     };
     for (const auto& [item, caption] : captions) EXPECT_EQ(item->text(), QString::fromUtf8(caption));
     EXPECT_EQ(mainWindow->Characteristics1->text(), QStringLiteral("特性グラフ"));
+}
+
+// "画面に合わせる" scales the windows on the screen so that the main window and
+// the characteristics window beside it fill the screen whole (on the test's
+// small screen: smaller), drawn at the new density; unchecked, as before. The
+// choice is remembered for the next start.
+TEST_F(WindowsTest, FitToScreenScalesBothWindowsToFillTheScreenSideBySideAndBack)
+{
+    mainWindow->show();
+    mainWindow->Characteristics1->trigger();
+    CharacteristicsWindow* chart = mainWindow->characteristicsWindow();
+    ASSERT_NE(chart, nullptr);
+    QScreen* screen = mainWindow->screen();
+    const qreal before = mainWindow->devicePixelRatioF();
+    const QSize mainSize = mainWindow->frameGeometry().size();
+
+    mainWindow->FitToScreen1->trigger();
+    EXPECT_TRUE(mainWindow->FitToScreen1->isChecked());
+    EXPECT_TRUE(rememberedFitToScreen());
+    const QRect free = screen->availableGeometry();
+    const QRect main = mainWindow->frameGeometry();
+    const QRect beside = chart->frameGeometry();
+    EXPECT_EQ(main.size(), mainSize) << "the same layout in logical pixels";
+    EXPECT_TRUE(free.contains(main)) << free.width() << "x" << free.height();
+    EXPECT_TRUE(free.contains(beside));
+    EXPECT_GT(beside.left(), main.right()) << "side by side";
+    // Filled: the two reach across the screen, or down it.
+    const int across = beside.right() - main.left() + 1;
+    const int down = std::max(main.bottom(), beside.bottom()) - main.top() + 1;
+    EXPECT_TRUE(free.width() - across <= 2 || free.height() - down <= 2) << across << "x" << down;
+    EXPECT_NE(mainWindow->devicePixelRatioF(), before);
+    EXPECT_EQ(chart->devicePixelRatioF(), mainWindow->devicePixelRatioF());
+    // Drawn at the new density, not magnified afterwards.
+    EXPECT_EQ(mainWindow->grab().devicePixelRatio(), mainWindow->devicePixelRatioF());
+
+    mainWindow->FitToScreen1->trigger();
+    EXPECT_FALSE(mainWindow->FitToScreen1->isChecked());
+    EXPECT_FALSE(rememberedFitToScreen());
+    EXPECT_EQ(mainWindow->devicePixelRatioF(), before);
+}
+
+TEST(FillingScale, IsTheSmallerRatioOfScreenToContent)
+{
+    EXPECT_DOUBLE_EQ(fillingScale({1831, 670}, {1920, 1080}), 1920.0 / 1831);
+    EXPECT_DOUBLE_EQ(fillingScale({1831, 670}, {1024, 768}), 1024.0 / 1831);
+    EXPECT_DOUBLE_EQ(fillingScale({773, 600}, {3840, 1080}), 1080.0 / 600);
+    EXPECT_DOUBLE_EQ(fillingScale({0, 600}, {1920, 1080}), 1);
 }
 
 // --- Help and version windows ------------------------------------------------------

@@ -10,17 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "desktop/toolkit/settings.h"
 #include "texts/table_catalogue.h"
 
 namespace {
-
-// The program's settings, in the user's configuration folder
-// (~/.config/depletion/depletion.conf on Linux). The language is all they hold.
-QSettings settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("depletion"),
-                     QStringLiteral("depletion"));
-}
 
 const QString kLanguageKey = QStringLiteral("language");
 
@@ -99,12 +92,12 @@ texts::Language systemLanguage()
 
 std::optional<texts::Language> rememberedLanguage()
 {
-    return texts::languageOfCode(settings().value(kLanguageKey).toString().toStdString());
+    return texts::languageOfCode(userSettings().value(kLanguageKey).toString().toStdString());
 }
 
 void rememberLanguage(texts::Language language)
 {
-    settings().setValue(kLanguageKey, QString::fromUtf8(texts::languageCode(language).data()));
+    userSettings().setValue(kLanguageKey, QString::fromUtf8(texts::languageCode(language).data()));
 }
 
 texts::Language startLanguage()
