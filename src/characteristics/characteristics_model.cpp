@@ -677,6 +677,27 @@ std::optional<CharacteristicsModel::PictureVoltage> CharacteristicsModel::mottSc
     return out;
 }
 
+bool CharacteristicsModel::startsFitDrag(diagram::PlotCanvas& canvas, PictureSize size, double x,
+                                         double y) const
+{
+    if (!measured_.shown()) return false;
+    const std::optional<PictureVoltage> at = mottSchottkyVoltageAt(canvas, size, x, y);
+    return at && at->inFrame;
+}
+
+bool CharacteristicsModel::dragFitRange(diagram::PlotCanvas& canvas, PictureSize size, double x, double y,
+                                        double toX, double toY)
+{
+    if (!startsFitDrag(canvas, size, x, y) || !(std::fabs(toX - x) >= kLeastFitDrag)) return false;
+    const std::optional<PictureVoltage> from = mottSchottkyVoltageAt(canvas, size, x, y);
+    const std::optional<PictureVoltage> to = mottSchottkyVoltageAt(canvas, size, toX, toY);
+    if (!from || !to) return false;
+    const std::string& separator = inputs_.decimalSeparator;
+    setFitRangeText(RangeEnd::Lower, numbers::numberText(std::min(from->voltage, to->voltage), separator));
+    setFitRangeText(RangeEnd::Upper, numbers::numberText(std::max(from->voltage, to->voltage), separator));
+    return true;
+}
+
 PlotData CharacteristicsModel::plotData() const
 {
     PlotData data;

@@ -188,6 +188,15 @@ public:
     };
     std::optional<PictureVoltage> mottSchottkyVoltageAt(diagram::PlotCanvas& canvas, PictureSize size,
                                                         double x, double y) const;
+    // Dragging the fit range across the plot of 1/C²: a press at (x, y)
+    // starts a drag where a measured file is shown and the point lies in the
+    // plot's frame; the release at (toX, toY) sets the range to the voltages
+    // under the two ends, unless it moved less than kLeastFitDrag pixels
+    // sideways (a click). True when the range was set.
+    static constexpr double kLeastFitDrag = 3;
+    bool startsFitDrag(diagram::PlotCanvas& canvas, PictureSize size, double x, double y) const;
+    bool dragFitRange(diagram::PlotCanvas& canvas, PictureSize size, double x, double y, double toX,
+                      double toY);
 
     const texts::Catalogue& catalogue() const { return *catalogue_; }
     void setCatalogue(const texts::Catalogue& catalogue) { catalogue_ = &catalogue; }

@@ -606,55 +606,43 @@ void CharacteristicsWindow::dropEvent(QDropEvent* event)
     openMeasuredFile(urls.front().toLocalFile());
 }
 
-std::optional<characteristics::CharacteristicsModel::PictureVoltage> CharacteristicsWindow::pictureVoltage(
-    QPointF point)
-{
-    std::optional<characteristics::CharacteristicsModel::PictureVoltage> at;
-    dispatch(this, [&] {
-        at = model_->mottSchottkyVoltageAt(Picture->measuringCanvas(), {Picture->width(), Picture->height()},
-                                           point.x(), point.y());
-    });
-    return at;
-}
-
 // Pressed on the plot of 1/C² with a file shown, the mouse drags out the fit
-// range: the voltages under the press and the release.
+// range (the model's dragFitRange): the voltages under the press and the release.
 bool CharacteristicsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != Picture) return QWidget::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
+    const characteristics::PictureSize size{Picture->width(), Picture->height()};
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
-            if (mouse->button() != Qt::LeftButton || !model_->measured().shown()) break;
-            const auto at = pictureVoltage(mouse->position());
-            if (!at || !at->inFrame) break;
-            dragStart_ = at->voltage;
-            dragOrigin_ = mouse->position().toPoint();
+            if (mouse->button() != Qt::LeftButton) break;
+            const QPointF at = mouse->position();
+            bool starts = false;
+            dispatch(this, [&] {
+                starts = model_->startsFitDrag(Picture->measuringCanvas(), size, at.x(), at.y());
+            });
+            if (!starts) break;
+            dragOrigin_ = at;
             if (!dragBand_) dragBand_ = new QRubberBand(QRubberBand::Rectangle, Picture);
-            dragBand_->setGeometry(QRect(dragOrigin_, QSize()));
+            dragBand_->setGeometry(QRect(at.toPoint(), QSize()));
             dragBand_->show();
             return true;
         }
         case QEvent::MouseMove:
-            if (!dragStart_) break;
-            dragBand_->setGeometry(QRect(dragOrigin_, mouse->position().toPoint()).normalized());
+            if (!dragOrigin_) break;
+            dragBand_->setGeometry(QRect(dragOrigin_->toPoint(), mouse->position().toPoint()).normalized());
             return true;
         case QEvent::MouseButtonRelease: {
-            if (!dragStart_ || mouse->button() != Qt::LeftButton) break;
-            const double start = *dragStart_;
-            dragStart_.reset();
+            if (!dragOrigin_ || mouse->button() != Qt::LeftButton) break;
+            const QPointF from = *dragOrigin_, to = mouse->position();
+            dragOrigin_.reset();
             dragBand_->hide();
-            // A click is no range.
-            if (std::abs(mouse->position().toPoint().x() - dragOrigin_.x()) < 3) return true;
-            const auto at = pictureVoltage(mouse->position());
-            if (!at) return true;
-            const std::string& separator = model_->inputs().decimalSeparator;
-            const double lo = std::min(start, at->voltage), hi = std::max(start, at->voltage);
+            bool set = false;
             dispatch(this, [&] {
-                model_->setFitRangeText(characteristics::RangeEnd::Lower, numbers::numberText(lo, separator));
-                model_->setFitRangeText(characteristics::RangeEnd::Upper, numbers::numberText(hi, separator));
+                set = model_->dragFitRange(Picture->measuringCanvas(), size, from.x(), from.y(), to.x(),
+                                           to.y());
             });
-            mirrorModel();
+            if (set) mirrorModel();
             return true;
         }
         default:

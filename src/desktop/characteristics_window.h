@@ -10,6 +10,7 @@
 // column's tabs hold the material and the controls of a measured C–V file,
 // whose lines stand under the Mott–Schottky read-back.
 
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -169,8 +170,6 @@ private:
     void useForVd();
     void useInModel();
     void chooseMeasuredFile();
-    // The voltage of the plot of 1/C² under a point of the picture.
-    std::optional<characteristics::CharacteristicsModel::PictureVoltage> pictureVoltage(QPointF point);
     void saveCsv();
     void saveImage();
     void reportSaveFailure(const QString& path);
@@ -178,7 +177,6 @@ private:
     std::unique_ptr<characteristics::CharacteristicsModel> model_;
     MainWindowWriter writer_;
     // A drag across the plot of 1/C²: where it began, and its band.
-    std::optional<double> dragStart_;
-    QPoint dragOrigin_;
+    std::optional<QPointF> dragOrigin_;
     QRubberBand* dragBand_ = nullptr;
 };

@@ -122,4 +122,28 @@ EMSCRIPTEN_KEEPALIVE void depletion_chart_draw(int width, int height)
     session->characteristics().draw(canvas, size);
 }
 
+// A press at (x, y) on a picture of width x height logical pixels: 1 when it
+// starts a drag of the fit range (a measured file shown, on the plot of 1/C²).
+EMSCRIPTEN_KEEPALIVE int depletion_chart_fit_drag_starts(int width, int height, double x, double y)
+{
+    const web::Session* session = web::pageSession();
+    if (!session) return 0;
+    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
+    PagePlot surface;
+    web::WebPlotCanvas measuring(surface, size.width, size.height);
+    return session->characteristics().startsFitDrag(measuring, size, x, y) ? 1 : 0;
+}
+
+// The drag from (x, y) released at (toX, toY): 1 when it set the fit range.
+EMSCRIPTEN_KEEPALIVE int depletion_chart_fit_drag(int width, int height, double x, double y, double toX,
+                                                  double toY)
+{
+    web::Session* session = web::pageSession();
+    if (!session) return 0;
+    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
+    PagePlot surface;
+    web::WebPlotCanvas measuring(surface, size.width, size.height);
+    return session->characteristics().dragFitRange(measuring, size, x, y, toX, toY) ? 1 : 0;
+}
+
 }  // extern "C"

@@ -79,6 +79,20 @@ public:
     {
         model_.draw(canvas, size);
     }
+    // Dragging the fit range across the plot of 1/C² in a picture of that size
+    // (the model's startsFitDrag and dragFitRange; the canvas only measures).
+    bool startsFitDrag(diagram::PlotCanvas& canvas, characteristics::PictureSize size, double x,
+                       double y) const
+    {
+        return model_.startsFitDrag(canvas, size, x, y);
+    }
+    bool dragFitRange(diagram::PlotCanvas& canvas, characteristics::PictureSize size, double x, double y,
+                      double toX, double toY)
+    {
+        const bool set = model_.dragFitRange(canvas, size, x, y, toX, toY);
+        if (set) ++revision_;
+        return set;
+    }
     // The size a picture asked for is drawn at: at least one pixel each way, and
     // no more than a screen could show.
     static characteristics::PictureSize pictureSize(int width, int height);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "characteristics/characteristics_model.h"
@@ -342,6 +343,55 @@ TEST(Plots, ThePictureIsReadAsVoltageOnTheAxisOf1OverC2)
     EXPECT_TRUE(model.mottSchottkyVoltageAt(canvas, {964, 590}, 300, 400).has_value());
     model.setPage(PlotPage::Bands);
     EXPECT_FALSE(model.mottSchottkyVoltageAt(canvas, {964, 590}, 300, 400).has_value()) << "no plot over V";
+}
+
+// A drag across the plot of 1/C² sets the fit range to the voltages under its
+// ends, in either direction; a click, a press outside the frame or a drag
+// without a file sets nothing.
+TEST(Plots, ADragAcrossThePlotOf1OverC2SetsTheFitRange)
+{
+    std::string file = "V,C [pF]\n";
+    for (int i = 0; i <= 40; ++i)
+        file +=
+            std::to_string(-6 + 0.15 * i) + "," + std::to_string(100 / std::sqrt(0.8 + 6 - 0.15 * i)) + "\n";
+    const PictureSize size{760, 384};
+    RecordingCanvas canvas;
+    CharacteristicsModel model;
+    model.open(presetInputs(Device::SchottkyN));
+    model.draw(canvas, size);
+    const auto across = [&](bool residuals) {
+        const Box plot = plotBoxes(size, PlotPage::Voltage, residuals)[std::size_t(Plot::MottSchottky)];
+        return std::tuple{plot.left + (plot.right - plot.left) * 0.3,
+                          plot.left + (plot.right - plot.left) * 0.7, (plot.top + plot.bottom) / 2.0};
+    };
+    {
+        const auto [x0, x1, y] = across(false);
+        EXPECT_FALSE(model.startsFitDrag(canvas, size, x0, y)) << "no file";
+        EXPECT_FALSE(model.dragFitRange(canvas, size, x0, y, x1, y));
+    }
+
+    model.openMeasured(file, "made.csv");
+    const auto [x0, x1, y] = across(true);
+    const std::string lower = model.measured().rangeText(0), upper = model.measured().rangeText(1);
+    const double from = model.mottSchottkyVoltageAt(canvas, size, x0, y)->voltage;
+    const double to = model.mottSchottkyVoltageAt(canvas, size, x1, y)->voltage;
+    ASSERT_LT(from, to);
+    for (const auto& [name, a, b, set] :
+         {std::tuple{"a click", x0, x0 + 2, false}, std::tuple{"outside the frame", -50.0, x1, false},
+          std::tuple{"rightwards", x0, x1, true}, std::tuple{"leftwards", x1, x0, true}}) {
+        SCOPED_TRACE(name);
+        model.setFitRangeText(RangeEnd::Lower, lower);
+        model.setFitRangeText(RangeEnd::Upper, upper);
+        EXPECT_EQ(model.startsFitDrag(canvas, size, a, y), a > 0);
+        EXPECT_EQ(model.dragFitRange(canvas, size, a, y, b, y), set);
+        if (set) {
+            EXPECT_DOUBLE_EQ(numbers::textToNumber(model.measured().rangeText(0), "."), from);
+            EXPECT_DOUBLE_EQ(numbers::textToNumber(model.measured().rangeText(1), "."), to);
+        } else {
+            EXPECT_EQ(model.measured().rangeText(0), lower);
+            EXPECT_EQ(model.measured().rangeText(1), upper);
+        }
+    }
 }
 
 TEST(Plots, TheDataOfEarlierInputsIsGrey)

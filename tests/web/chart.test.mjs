@@ -573,6 +573,34 @@ describe("the characteristics window", () => {
         assert.ok(inCv > 100, `${inCv} purple pixels in the C–V plot`);
         assert.equal(purplePixels(pixels, whole), inCv + purplePixels(pixels, boxes[1]), "purple outside the C–V and 1/C² plots");
 
+        // A drag across the plot of 1/C² sets the fit range to a stretch inside
+        // the axis, and the line is fitted over it; a band shows while dragging.
+        {
+            const ms = (await reference.ask("plotboxes 760 384 residuals")).boxes[1];
+            await page.$eval("#characteristics-picture", (e) => e.scrollIntoView({ block: "end" }));
+            const canvas = await (await page.$("#characteristics-picture")).boundingBox();
+            const y = canvas.y + (ms[1] + ms[3]) / 2;
+            const range = () => page.evaluate(() => ["characteristics-fit-lower", "characteristics-fit-upper"].map((id) => document.getElementById(id).value));
+            const before = await range();
+            const linesBefore = (await chartView(page)).measured.lines;
+            await page.mouse.move(canvas.x + ms[0] + (ms[2] - ms[0]) * 0.7, y);
+            await page.mouse.down();
+            await page.mouse.move(canvas.x + ms[0] + (ms[2] - ms[0]) * 0.45, y + 5, { steps: 4 });
+            assert.equal(await page.$eval(".characteristics-drag-band", (e) => e.hidden), false, "the band shows");
+            await page.mouse.move(canvas.x + ms[0] + (ms[2] - ms[0]) * 0.2, y, { steps: 4 });
+            await page.mouse.up();
+            await settle(page);
+            const after = (await range()).map(Number);
+            assert.notDeepEqual(after, before.map(Number));
+            assert.ok(after[0] < after[1] && after[0] >= -10 && after[1] <= 1, JSON.stringify(after));
+            assert.equal(await page.$eval(".characteristics-drag-band", (e) => e.hidden), true);
+            assert.notDeepEqual((await chartView(page)).measured.lines, linesBefore, "fitted anew");
+            const [lower, upper] = await range();
+            reference.send(`chart FitLowerBox ${hex(lower)}`);
+            reference.send(`chart FitUpperBox ${hex(upper)}`);
+            await s.compare("dragged fit range");
+        }
+
         // Shift_JIS with a Japanese header naming the unit: not the user's to choose.
         const sjis = readFileSync(new URL("schottky-n-sjis.csv", samples));
         await openFile(s, "schottky-n-sjis.csv", sjis, "drop");

@@ -22,10 +22,11 @@
 //   chartclose         the user closes the characteristics window
 //   chartquery         -> {"chart":..}      the characteristics window's state
 //   chartcsv           -> {"csv":..}        its sweep as CSV
-//   plotboxes W H [bands]  -> {"boxes":[[left,top,right,bottom],..]}  the plots'
-//                         boxes in a picture of W x H pixels, in the order of
-//                         characteristics::Plot (empty for a plot not on the
-//                         page), on the page of the voltage or, with "bands", of
+//   plotboxes W H [bands|residuals]  -> {"boxes":[[left,top,right,bottom],..]}
+//                         the plots' boxes in a picture of W x H pixels, in the
+//                         order of characteristics::Plot (empty for a plot not on
+//                         the page), on the page of the voltage (with "residuals",
+//                         with a measured line's residuals) or, with "bands", of
 //                         the bands
 
 #include <algorithm>
@@ -226,16 +227,18 @@ int main()
                       << std::flush;
         } else if (command == "plotboxes") {
             int width = 0, height = 0;
-            char page[8] = "";
-            const int read = std::sscanf(rest.c_str(), "%d %d %7s", &width, &height, page);
-            if (read < 2 || (read == 3 && std::string_view(page) != "bands")) {
+            char option[10] = "";
+            const int read = std::sscanf(rest.c_str(), "%d %d %9s", &width, &height, option);
+            const std::string_view chosen = read == 3 ? option : "";
+            if (read < 2 || !(chosen.empty() || chosen == "bands" || chosen == "residuals")) {
                 std::cerr << "bad plotboxes command: " << line << '\n';
                 return 2;
             }
             const characteristics::PlotPage plotPage =
-                read == 3 ? characteristics::PlotPage::Bands : characteristics::PlotPage::Voltage;
+                chosen == "bands" ? characteristics::PlotPage::Bands : characteristics::PlotPage::Voltage;
             std::string boxes;
-            for (const characteristics::Box& b : characteristics::plotBoxes({width, height}, plotPage)) {
+            for (const characteristics::Box& b :
+                 characteristics::plotBoxes({width, height}, plotPage, chosen == "residuals")) {
                 boxes += boxes.empty() ? "[" : ",[";
                 boxes += std::to_string(b.left) + ',' + std::to_string(b.top) + ',' +
                          std::to_string(b.right) + ',' + std::to_string(b.bottom) + ']';

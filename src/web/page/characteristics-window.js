@@ -212,6 +212,56 @@
             mirror(false);
         }
 
+        // A drag across the plot of 1/C² with a measured file shown sets the fit
+        // range (the core decides where a drag starts and what it sets); a band
+        // shows the stretch dragged. Upright moves stay the page's scrolling
+        // on a touch screen (touch-action: pan-y).
+        const band = document.createElement("div");
+        band.className = "characteristics-drag-band";
+        band.hidden = true;
+        plots.append(band);
+        let dragFrom = null; // the press, in the picture's logical pixels
+        function logicalPoint(event) {
+            const r = picture.getBoundingClientRect();
+            return {
+                x: ((event.clientX - r.left) * painter.width) / r.width,
+                y: ((event.clientY - r.top) * painter.height) / r.height,
+            };
+        }
+        function showBand(from, to) {
+            const r = picture.getBoundingClientRect();
+            const scale = r.width / painter.width;
+            band.style.left = `${picture.offsetLeft + Math.min(from.x, to.x) * scale}px`;
+            band.style.top = `${picture.offsetTop + Math.min(from.y, to.y) * scale}px`;
+            band.style.width = `${Math.abs(to.x - from.x) * scale}px`;
+            band.style.height = `${Math.abs(to.y - from.y) * scale}px`;
+            band.hidden = false;
+        }
+        picture.addEventListener("pointerdown", (event) => {
+            if (event.button !== 0 || Depletion.dialogs.isOpen()) return;
+            const at = logicalPoint(event);
+            if (!module._depletion_chart_fit_drag_starts(painter.width, painter.height, at.x, at.y)) return;
+            event.preventDefault();
+            picture.setPointerCapture(event.pointerId);
+            dragFrom = at;
+            showBand(at, at);
+        });
+        picture.addEventListener("pointermove", (event) => {
+            if (dragFrom) showBand(dragFrom, logicalPoint(event));
+        });
+        function endDrag(event, set) {
+            if (!dragFrom) return;
+            const from = dragFrom;
+            dragFrom = null;
+            band.hidden = true;
+            if (!set) return;
+            const to = logicalPoint(event);
+            if (module._depletion_chart_fit_drag(painter.width, painter.height, from.x, from.y, to.x, to.y))
+                mirror(false);
+        }
+        picture.addEventListener("pointerup", (event) => endDrag(event, true));
+        picture.addEventListener("pointercancel", (event) => endDrag(event, false));
+
         voltageBox.addEventListener("input", () => send("VoltageBox", voltageBox.value));
         lowerBox.addEventListener("input", () => send("LowerBox", lowerBox.value));
         upperBox.addEventListener("input", () => send("UpperBox", upperBox.value));
