@@ -984,6 +984,51 @@
         <translation>%1: cannot be opened</translation>
     </message>
     <message>
+        <source>特性グラフと演習の説明</source>
+        <comment>MenuGuide</comment>
+        <translation>Guide to the characteristics</translation>
+    </message>
+    <message>
+        <source>特性グラフ（メニュー「特性グラフ」）は、主画面のデバイス、仕事関数の関係とパラメータから、印加電圧Ｖを掃引して接合の特性を描きます。Ｖは順方向を正とします。Ｖが拡散電位Ｖｄに近づくと空乏層が消えるため、スライダーはＶｄの手前で止まります。主画面の値を変えると、特性グラフもそれに従います。F1でこの説明を開きます。</source>
+        <comment>GuideIntro</comment>
+        <translation>The characteristics window (menu &quot;Characteristics&quot;) sweeps the applied voltage V for the device, work-function relation and parameters of the main window and plots the junction's characteristics. V is positive in forward bias. As V approaches the built-in voltage Vd the depletion layer vanishes, so the slider stops short of Vd. The window follows every change in the main window. F1 opens this guide.</translation>
+    </message>
+    <message>
+        <source>「電圧特性」のページ：容量–電圧特性（C–V）は Ｃ＝εＳ／ｄ。1/C²–V特性（Mott–Schottkyプロット）は直線 1/C²＝2(Ｖｄ−Ｖ)／(qεＮＳ²) になり、その傾きから不純物密度Ｎ（pn接合では ＮaＮd／(Ｎa＋Ｎd)）を、電圧軸との交点からＶｄを読み戻します（グラフの下に入力値と並べて表示）。空乏層幅–電圧特性は全体の幅ｄと、pn接合では各側の幅ｄｎ、ｄａ。接合付近の電荷密度ρ・電界Ｅ・電位ψは、動作点の電圧での分布です。</source>
+        <comment>GuidePlots</comment>
+        <translation>Page &quot;Voltage characteristics&quot;: the capacitance–voltage plot (C–V) is C = εS/d. The Mott–Schottky plot of 1/C² against V is the straight line 1/C² = 2(Vd − V)/(qεN S²): its slope gives the doping N (NaNd/(Na + Nd) for a pn junction) and its crossing of the voltage axis gives Vd; both are listed under the plots beside the typed values. The depletion widths are the total width d and, for a pn junction, the widths dn and da of the two sides. The charge density ρ, field E and potential ψ across the junction are those at the operating voltage.</translation>
+    </message>
+    <message>
+        <source>「バンド図・キャリア」のページ：エネルギーバンド図を縮尺どおりに描きます（Ec と Ev は実線、Ei は点線、熱平衡ではフェルミ準位 EF、電圧印加時は擬フェルミ準位 EFn と EFp を破線、ショットキー接合では金属のフェルミ準位と障壁φB）。電子密度 n(x) と正孔密度 p(x) は対数目盛、電界 E(x) にはなだれ降伏の臨界電界を破線で示します。</source>
+        <comment>GuideBands</comment>
+        <translation>Page &quot;Bands and carriers&quot;: the energy-band diagram to scale (Ec and Ev solid, Ei dotted, the Fermi level EF in equilibrium or the quasi-Fermi levels EFn and EFp under bias dashed, and for a Schottky contact the metal's Fermi level and the barrier φB). The electron and hole densities n(x) and p(x) are on a logarithmic axis; the field E(x) shows the critical field of avalanche breakdown as a dashed line.</translation>
+    </message>
+    <message>
+        <source>材料：半導体（Si、Ge、GaAs）と温度Ｔから真性キャリア密度 ni を求めます（教科書の値に書き換えても構いません）。pn接合では Vbi＝(kT/q)ln(ＮaＮd／ni²)、ショットキー接合では障壁 φBn＝φm−χ（p型では φBp＝Eg/q＋χ−φm）と Vbi＝φB−(kT/q)ln(Nc／Nd)（p型では ln(Nv／Na)）。Vbi が正なら整流性、負ならオーム性です。「Ｖｄに反映」で Vbi を主画面のＶｄに入力します。動作点には最大電界 Emax（pn接合では 2(Ｖｄ−Ｖ)／ｄ、ショットキー接合では qＮｄｄ／ε）と、軽い側のドーピングによる降伏電圧 VB を示します。</source>
+        <comment>GuideMaterial</comment>
+        <translation>Material: the semiconductor (Si, Ge, GaAs) and the temperature T give the intrinsic density ni (you may type your textbook's value instead). For a pn junction Vbi = (kT/q) ln(NaNd/ni²); for a Schottky contact the barrier is φBn = φm − χ (on p-type φBp = Eg/q + χ − φm) and Vbi = φB − (kT/q) ln(Nc/Nd) (on p-type ln(Nv/Na)). A positive Vbi rectifies, a negative one is ohmic. &quot;Use for Vd&quot; types Vbi into the main window's Vd box. The operating point lists the peak field Emax (2(Vd − V)/d for a pn junction, qNd·d/ε for a Schottky contact) and the breakdown voltage VB of the lightly doped side.</translation>
+    </message>
+    <message>
+        <source>測定データの演習：LCRメータで測ったダイオードのC–Vのファイルを「測定データを開く…」で開く（または窓にドロップする）と、測定点が C–V と 1/C²–V のグラフに「測定値」として描かれます。「フィット範囲」の点（既定は逆バイアスの点。1/C²のグラフの上を左右にドラッグしても選べます）に最小二乗法で直線を当てはめ、Ｎ と Vbi をその標準不確かさとともに求め、入力値と不確かさの範囲で一致するかを示します。その下の細いグラフは直線からの残差で、曲がりがあれば弓なりになります。「モデルに反映」を押すと Ｎ と Vbi を主画面に入力し、モデルの曲線が測定点を通ります（押すまでは何も書き込みません）。例のファイルはsamplesフォルダにあります。</source>
+        <comment>GuideMeasured</comment>
+        <translation>The measured-data exercise: open the C–V file of a diode measured with an LCR meter with &quot;Open measured data…&quot; (or drop it on the window), and its points are drawn on the C–V and 1/C² plots as &quot;measured&quot;. A straight line is fitted by least squares through the points of &quot;Fit range&quot; (by default the reverse-bias points; dragging sideways across the 1/C² plot chooses it too), giving N and Vbi with their standard uncertainties and whether they agree with the typed values within them. The thin plot under it shows the residuals from the line: a bend shows as a bow. &quot;Use in the model&quot; types N and Vbi into the main window, and the model's curves run through the points (nothing is written until it is pressed). Example files are in the folder samples.</translation>
+    </message>
+    <message>
+        <source>ファイルの形式：1行に電圧と容量を1組。区切りはカンマ、セミコロン、タブまたは空白（区切りがカンマでなければ小数点のカンマも可）。見出し行の列名で列と単位を選べます（「V」「電圧」、「C」「Cp」「容量」、単位 V、mV、F、pF、nF、µF、例「C [pF]」）。#、%、;、// で始まる行は注釈。UTF-8 または Shift_JIS、100万行まで。逆バイアスを正の値で記録する測定器では「逆バイアスを正として記録」を選びます。</source>
+        <comment>GuideFile</comment>
+        <translation>The file: one voltage–capacitance pair per line, separated by commas, semicolons, tabs or spaces (decimal commas where the separator is not a comma). Header names choose the columns and units (&quot;V&quot;, &quot;Voltage&quot;, &quot;C&quot;, &quot;Cp&quot;, &quot;Capacitance&quot;; V, mV, F, pF, nF, µF, e.g. &quot;C [pF]&quot;). Lines beginning with #, %, ; or // are comments. UTF-8 or Shift_JIS, up to a million rows. For instruments that record the reverse bias as a positive number, check &quot;Reverse bias recorded as positive&quot;.</translation>
+    </message>
+    <message>
+        <source>前提：階段接合で一様なドーピング、空乏近似（空乏層の中の可動キャリアを無視し、外は中性）、不純物の完全イオン化、ボルツマン統計、理想的なショットキー障壁（Schottky–Mottの規則、界面準位なし）。ni が軽い側のドーピングの1/10を超えると空乏近似は成り立たないため、その旨を表示して描きません。単位：長さ nm と µm、密度 cm⁻³、容量 pF、電界 MV/m、エネルギー eV。</source>
+        <comment>GuideAssumptions</comment>
+        <translation>Assumptions: an abrupt junction with uniform doping, the depletion approximation (no mobile carriers inside the depletion layer, neutral outside), full ionisation of the dopants, Boltzmann statistics and an ideal Schottky barrier (the Schottky–Mott rule, no interface states). When ni exceeds a tenth of the lighter doping the depletion approximation fails: the window says so and draws nothing. Units: lengths in nm and µm, densities in cm⁻³, capacitance in pF, field in MV/m, energies in eV.</translation>
+    </message>
+    <message>
+        <source>値の出典：バンドギャップ Eg(T) は Varshni の式と Thurmond の係数（Sze と Ng『Physics of Semiconductor Devices』第3版、付録G）、Nc、Nv、χ、εr は Neamen『Semiconductor Physics and Devices』第3版。ni(300 K) は Si 9.65×10⁹（Altermatt ほか 2003）、Ge 2.0×10¹³、GaAs 2.1×10⁶ cm⁻³ に合わせてあります。金属の仕事関数は Michaelson（1977）、降伏電圧は Sze と Gibbons（1966）の近似式です。</source>
+        <comment>GuideSources</comment>
+        <translation>Sources: the band gap Eg(T) by Varshni's formula with Thurmond's coefficients (Sze and Ng, Physics of Semiconductor Devices, 3rd ed., Appendix G); Nc, Nv, χ and εr from Neamen, Semiconductor Physics and Devices, 3rd ed. ni(300 K) is set to Si 9.65×10⁹ (Altermatt et al. 2003), Ge 2.0×10¹³ and GaAs 2.1×10⁶ cm⁻³. Work functions of the metals after Michaelson (1977); the breakdown voltage by the fit of Sze and Gibbons (1966).</translation>
+    </message>
+    <message>
         <source>空乏層 — Depletion</source>
         <comment>PageTitle</comment>
         <translation>Depletion layer — Depletion</translation>

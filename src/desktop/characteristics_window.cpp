@@ -448,6 +448,10 @@ void CharacteristicsWindow::connectEvents()
     // A box with the focus copies its own text; elsewhere Ctrl+C copies the plots.
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, [this] { dispatch(this, [this] { copyImage(); }); });
+    auto* guide = new QShortcut(QKeySequence::HelpContents, this);
+    connect(guide, &QShortcut::activated, this, [this] {
+        if (openGuide_) openGuide_();
+    });
 }
 
 void CharacteristicsWindow::connectMaterial()
@@ -611,9 +615,13 @@ void CharacteristicsWindow::dropEvent(QDropEvent* event)
 bool CharacteristicsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != Picture) return QWidget::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    // Only now a mouse event: the picture gets paint, resize and other events too.
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const characteristics::PictureSize size{Picture->width(), Picture->height()};
-    switch (event->type()) {
+    switch (type) {
         case QEvent::MouseButtonPress: {
             if (mouse->button() != Qt::LeftButton) break;
             const QPointF at = mouse->position();

@@ -90,6 +90,8 @@ public:
     };
     using MainWindowWriter = std::function<void(const MainWindowWrite&)>;
     void setMainWindowWriter(MainWindowWriter writer) { writer_ = std::move(writer); }
+    // F1 opens the guide to the window, which its owner keeps.
+    void setGuideOpener(std::function<void()> open) { openGuide_ = std::move(open); }
 
     characteristics::CharacteristicsModel& model() { return *model_; }
     const characteristics::CharacteristicsModel& model() const { return *model_; }
@@ -176,6 +178,7 @@ private:
 
     std::unique_ptr<characteristics::CharacteristicsModel> model_;
     MainWindowWriter writer_;
+    std::function<void()> openGuide_;
     // A drag across the plot of 1/C²: where it began, and its band.
     std::optional<QPointF> dragOrigin_;
     QRubberBand* dragBand_ = nullptr;

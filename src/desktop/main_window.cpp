@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "desktop/characteristics_window.h"
+#include "desktop/guide_window.h"
 #include "desktop/help_window.h"
 #include "desktop/toolkit/dispatch.h"
 #include "desktop/toolkit/fonts.h"
@@ -481,6 +482,7 @@ void MainWindow::createMenu()
     QMenu* help = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuHelp)); }, TextId::MenuHelp);
     Help1 = help->menuAction();
     Tutorial1 = item(help, TextId::MenuTutorial, false);
+    Guide1 = item(help, TextId::MenuGuide, false);
     // Its text and its items' are the same in every language.
     QMenu* languages = submenu([&] { return help->addMenu(t(TextId::MenuLanguage)); }, TextId::MenuLanguage);
     Language1 = languages->menuAction();
@@ -513,6 +515,7 @@ void MainWindow::connectEvents()
     routeMenuItem(this, Tutorial1, &M::showHelp);
     routeMenuItem(this, About1, &M::showVersion);
     routeMenuItem(this, Characteristics1, &M::showCharacteristics);
+    connect(Guide1, &QAction::triggered, this, [this] { showGuideWindow(); });
     connect(FitToScreen1, &QAction::triggered, this, [this](bool on) { chooseFitToScreen(on); });
     connect(Japanese1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::Japanese); });
     connect(English1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::English); });
@@ -554,6 +557,7 @@ void MainWindow::setLanguage(texts::Language language)
     applyTexts();
     if (help_) help_->setCatalogue(texts);
     if (version_) version_->setCatalogue(texts);
+    if (guide_) guide_->setCatalogue(texts);
     // The characteristics window makes its texts when it is made: it is made
     // anew in the new language around the same model, so that the material,
     // the measured file, the range and the voltage stay as the user left them,
@@ -662,6 +666,13 @@ void MainWindow::makeCharacteristicsWindow(std::unique_ptr<characteristics::Char
     characteristics_->setMainWindowWriter([this](const CharacteristicsWindow::MainWindowWrite& write) {
         writeFromCharacteristics(*this, write);
     });
+    characteristics_->setGuideOpener([this] { showGuideWindow(); });
+}
+
+void MainWindow::showGuideWindow()
+{
+    if (!guide_) guide_ = std::make_unique<GuideWindow>();
+    guide_->showInFront();
 }
 
 void MainWindow::showCharacteristicsWindow()

@@ -30,6 +30,7 @@ class QRadioButton;
 class PanelCanvas;
 class PanelPicture;
 class CharacteristicsWindow;
+class GuideWindow;
 namespace characteristics {
 class CharacteristicsModel;
 }
@@ -99,6 +100,7 @@ public:
     QAction* N5 = nullptr;
     QAction* Help1 = nullptr;  // "ヘルプ", opens its submenu
     QAction* Tutorial1 = nullptr;
+    QAction* Guide1 = nullptr;     // "特性グラフと演習の説明", opens the guide window
     QAction* Language1 = nullptr;  // "Language / 言語", opens its submenu
     QAction* Japanese1 = nullptr;  // "日本語", checked while the windows speak it
     QAction* English1 = nullptr;   // "English"
@@ -134,6 +136,7 @@ public:
     VersionWindow& versionWindow() const { return *version_; }
     // The characteristics window, made when first opened (null until then).
     CharacteristicsWindow* characteristicsWindow() const { return characteristics_.get(); }
+    GuideWindow* guideWindow() const { return guide_.get(); }
     // Has the characteristics window, if shown, follow the model. Each event
     // ends with it, and so does every edit of a parameter box.
     void followCharacteristics();
@@ -179,12 +182,15 @@ private:
     void showVersionWindow() override;
     void showCharacteristicsWindow() override;
     // The characteristics window, for a model the user has set already, or a new one (null).
+    // The guide to the characteristics window, in front (made when first asked for).
+    void showGuideWindow();
     void makeCharacteristicsWindow(std::unique_ptr<characteristics::CharacteristicsModel> model);
 
     std::unique_ptr<main_window::MainWindowModel> model_;
     std::array<QWidget*, main_window::kControlCount> controls_{};
     // Destroyed in the reverse order: version, help, then characteristics.
     std::unique_ptr<CharacteristicsWindow> characteristics_;
+    std::unique_ptr<GuideWindow> guide_;  // made when first shown
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<VersionWindow> version_;
     bool mirroring_ = false;  // the mirror writes the boxes: their edits are not the user's

@@ -334,6 +334,87 @@ constexpr std::array<Entry, kTextCount> kEntries{{
     DEPLETION_TEXT(MeasuredGroup, QT_TRANSLATE_NOOP3("Depletion", "測定データ", "MeasuredGroup")),
     DEPLETION_TEXT(MeasuredCannotOpen,
                    QT_TRANSLATE_NOOP3("Depletion", "%1: 開けません", "MeasuredCannotOpen")),
+    DEPLETION_TEXT(MenuGuide, QT_TRANSLATE_NOOP3("Depletion", "特性グラフと演習の説明", "MenuGuide")),
+    DEPLETION_TEXT(
+        GuideIntro,
+        QT_TRANSLATE_NOOP3("Depletion",
+                           "特性グラフ（メニュー「特性グラフ」）は、主画面のデバイス、仕事関数の関係とパラメ"
+                           "ータから、印加電圧Ｖを掃引して接合の特性を描きます。Ｖは順方向を正とします。Ｖが"
+                           "拡散電位Ｖｄに近づくと空乏層が消えるため、スライダーはＶｄの手前で止まります。主"
+                           "画面の値を変えると、特性グラフもそれに従います。F1でこの説明を開きます。",
+                           "GuideIntro")),
+    DEPLETION_TEXT(GuidePlots, QT_TRANSLATE_NOOP3(
+                                   "Depletion",
+                                   "「電圧特性」のページ：容量–電圧特性（C–V）は "
+                                   "Ｃ＝εＳ／ｄ。1/C²–V特性（Mott–Schottkyプロット）は直線 "
+                                   "1/C²＝2(Ｖｄ−Ｖ)／(qεＮＳ²) になり、その傾きから不純物密度Ｎ（pn接合では "
+                                   "ＮaＮd／(Ｎa＋Ｎd)"
+                                   "）を、電圧軸との交点からＶｄを読み戻します（グラフの下に入力値と並べて表"
+                                   "示）。空乏層幅–電圧特性は全体の幅ｄと、pn接合では各側の幅ｄｎ、ｄａ。接合"
+                                   "付近の電荷密度ρ・電界Ｅ・電位ψは、動作点の電圧での分布です。",
+                                   "GuidePlots")),
+    DEPLETION_TEXT(
+        GuideBands,
+        QT_TRANSLATE_NOOP3("Depletion",
+                           "「バンド図・キャリア」のページ：エネルギーバンド図を縮尺どおりに描きます（Ec と "
+                           "Ev は実線、Ei は点線、熱平衡ではフェルミ準位 EF、電圧印加時は擬フェルミ準位 EFn "
+                           "と EFp を破線、ショットキー接合では金属のフェルミ準位と障壁φB）。電子密度 n(x) "
+                           "と正孔密度 p(x) は対数目盛、電界 E(x) にはなだれ降伏の臨界電界を破線で示します。",
+                           "GuideBands")),
+    DEPLETION_TEXT(
+        GuideMaterial,
+        QT_TRANSLATE_NOOP3("Depletion",
+                           "材料：半導体（Si、Ge、GaAs）と温度Ｔから真性キャリア密度 ni "
+                           "を求めます（教科書の値に書き換えても構いません）。pn接合では "
+                           "Vbi＝(kT/q)ln(ＮaＮd／ni²)、ショットキー接合では障壁 φBn＝φm−χ（p型では "
+                           "φBp＝Eg/q＋χ−φm）と Vbi＝φB−(kT/q)ln(Nc／Nd)（p型では ln(Nv／Na)）。Vbi "
+                           "が正なら整流性、負ならオーム性です。「Ｖｄに反映」で Vbi "
+                           "を主画面のＶｄに入力します。動作点には最大電界 Emax（pn接合では "
+                           "2(Ｖｄ−Ｖ)／ｄ、ショットキー接合では "
+                           "qＮｄｄ／ε）と、軽い側のドーピングによる降伏電圧 VB を示します。",
+                           "GuideMaterial")),
+    DEPLETION_TEXT(
+        GuideMeasured,
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "測定データの演習：LCRメータで測ったダイオードのC–Vのファイルを「測定データを開く…」で開く（また"
+            "は窓にドロップする）と、測定点が C–V と 1/C²–V "
+            "のグラフに「測定値」として描かれます。「フィット範囲」の点（既定は逆バイアスの点。1/"
+            "C²のグラフの上を左右にドラッグしても選べます）に最小二乗法で直線を当てはめ、Ｎ と Vbi "
+            "をその標準不確かさとともに求め、入力値と不確かさの範囲で一致するかを示します。その下の細いグラフ"
+            "は直線からの残差で、曲がりがあれば弓なりになります。「モデルに反映」を押すと Ｎ と Vbi "
+            "を主画面に入力し、モデルの曲線が測定点を通ります（押すまでは何も書き込みません）。例のファイルは"
+            "samplesフォルダにあります。",
+            "GuideMeasured")),
+    DEPLETION_TEXT(
+        GuideFile,
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "ファイルの形式：1行に電圧と容量を1組。区切りはカンマ、セミコロン、タブまたは空白（区切りがカンマ"
+            "でなければ小数点のカンマも可）。見出し行の列名で列と単位を選べます（「V」「電圧」、「C」「Cp」「"
+            "容量」、単位 V、mV、F、pF、nF、µF、例「C [pF]」）。#、%、;、// で始まる行は注釈。UTF-8 または "
+            "Shift_"
+            "JIS、100万行まで。逆バイアスを正の値で記録する測定器では「逆バイアスを正として記録」を選びます"
+            "。",
+            "GuideFile")),
+    DEPLETION_TEXT(GuideAssumptions,
+                   QT_TRANSLATE_NOOP3("Depletion",
+                                      "前提：階段接合で一様なドーピング、空乏近似（空乏層の中の可動キャリアを"
+                                      "無視し、外は中性）、不純物の完全イオン化、ボルツマン統計、理想的なショ"
+                                      "ットキー障壁（Schottky–Mottの規則、界面準位なし）。ni "
+                                      "が軽い側のドーピングの1/"
+                                      "10を超えると空乏近似は成り立たないため、その旨を表示して描きません。単"
+                                      "位：長さ nm と µm、密度 cm⁻³、容量 pF、電界 MV/m、エネルギー eV。",
+                                      "GuideAssumptions")),
+    DEPLETION_TEXT(GuideSources,
+                   QT_TRANSLATE_NOOP3(
+                       "Depletion",
+                       "値の出典：バンドギャップ Eg(T) は Varshni の式と Thurmond の係数（Sze と Ng『Physics "
+                       "of Semiconductor Devices』第3版、付録G）、Nc、Nv、χ、εr は Neamen『Semiconductor "
+                       "Physics and Devices』第3版。ni(300 K) は Si 9.65×10⁹（Altermatt ほか 2003）、Ge "
+                       "2.0×10¹³、GaAs 2.1×10⁶ cm⁻³ に合わせてあります。金属の仕事関数は "
+                       "Michaelson（1977）、降伏電圧は Sze と Gibbons（1966）の近似式です。",
+                       "GuideSources")),
     DEPLETION_TEXT(PageTitle, QT_TRANSLATE_NOOP3("Depletion", "空乏層 — Depletion", "PageTitle")),
     DEPLETION_TEXT(CloseWindow, QT_TRANSLATE_NOOP3("Depletion", "閉じる", "CloseWindow")),
 }};
@@ -397,6 +478,19 @@ std::string helpText(const Catalogue& catalogue)
     for (const TextId line : lines) {
         if (!text.empty()) text += "\n\n";
         text += catalogue.text(line);
+    }
+    return text;
+}
+
+std::string guideText(const Catalogue& catalogue)
+{
+    const TextId paragraphs[] = {TextId::GuideIntro,       TextId::GuidePlots,    TextId::GuideBands,
+                                 TextId::GuideMaterial,    TextId::GuideMeasured, TextId::GuideFile,
+                                 TextId::GuideAssumptions, TextId::GuideSources};
+    std::string text;
+    for (const TextId paragraph : paragraphs) {
+        if (!text.empty()) text += "\n\n";
+        text += catalogue.text(paragraph);
     }
     return text;
 }

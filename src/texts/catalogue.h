@@ -229,6 +229,16 @@ enum class TextId {
     MeasuredFileLine,
     MeasuredGroup,
     MeasuredCannotOpen,
+    // The guide to the characteristics window: its menu item, then its paragraphs.
+    MenuGuide,
+    GuideIntro,
+    GuidePlots,
+    GuideBands,
+    GuideMaterial,
+    GuideMeasured,
+    GuideFile,
+    GuideAssumptions,
+    GuideSources,
     // The browser edition's page.
     PageTitle,    // 空乏層 — Depletion
     CloseWindow,  // 閉じる: the close button of an in-page window
@@ -261,6 +271,8 @@ const Catalogue& japaneseCatalogue();
 
 // The help memo's thirteen lines joined by "\n".
 std::string helpText(const Catalogue& catalogue);
+// The guide to the characteristics window: its paragraphs, a blank line between each two.
+std::string guideText(const Catalogue& catalogue);
 
 // "%1" in a catalogue text replaced by an argument (every occurrence).
 std::string substitute(std::string_view format, std::string_view argument);

@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@
 
 #include "characteristics/material_inputs.h"
 #include "characteristics/plots.h"
+#include "desktop/guide_window.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/plot_picture.h"
 #include "desktop/toolkit/plot_picture_canvas.h"
@@ -133,6 +135,32 @@ TEST_F(CharacteristicsWindowTest, OpensFromTheMenuAtTheMainWindowsVoltageAndCome
     EXPECT_EQ(mainWindow->characteristicsWindow(), &w);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.VoltageBox->text(), "-5");
+}
+
+// The guide to the window: from "ヘルプ" and by F1 in the window, the
+// catalogue's paragraphs, plain and read-only; in the language in use.
+TEST_F(CharacteristicsWindowTest, TheGuideOpensFromTheHelpMenuAndByF1)
+{
+    EXPECT_EQ(mainWindow->guideWindow(), nullptr) << "made when first asked for";
+    mainWindow->Guide1->trigger();
+    GuideWindow* guide = mainWindow->guideWindow();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->windowTitle(), QStringLiteral("特性グラフと演習の説明"));
+    EXPECT_EQ(guide->Text->toPlainText().toStdString(), texts::guideText(texts::japaneseCatalogue()));
+    EXPECT_TRUE(guide->Text->isReadOnly());
+    guide->close();
+
+    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    w.activateWindow();
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(mainWindow->guideWindow(), guide);
+    EXPECT_TRUE(guide->isVisible());
+
+    mainWindow->setLanguage(texts::Language::English);
+    EXPECT_EQ(guide->windowTitle(), QStringLiteral("Guide to the characteristics"));
+    EXPECT_TRUE(guide->Text->toPlainText().startsWith(QStringLiteral("The characteristics window")));
+    mainWindow->setLanguage(texts::Language::Japanese);
 }
 
 TEST_F(CharacteristicsWindowTest, TheVoltageBoxAndTheSliderMoveTheOperatingPointTogether)

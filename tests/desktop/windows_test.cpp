@@ -433,7 +433,7 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
     EXPECT_TRUE(mainWindow->N2->isCheckable());
     ASSERT_NE(mainWindow->Help1->menu(), nullptr);
     EXPECT_EQ(mainWindow->Help1->menu()->actions(),
-              (QList<QAction*>{mainWindow->Tutorial1, mainWindow->Language1}));
+              (QList<QAction*>{mainWindow->Tutorial1, mainWindow->Guide1, mainWindow->Language1}));
     ASSERT_NE(mainWindow->Language1->menu(), nullptr);
     EXPECT_EQ(mainWindow->Language1->menu()->actions(),
               (QList<QAction*>{mainWindow->Japanese1, mainWindow->English1}));
@@ -456,6 +456,7 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
         {mainWindow->Language1, "Language / 言語"},
         {mainWindow->Japanese1, "日本語"},
         {mainWindow->English1, "English"},
+        {mainWindow->Guide1, "特性グラフと演習の説明"},
         {mainWindow->View1, "表示"},
         {mainWindow->FitToScreen1, "画面に合わせる"},
     };
