@@ -123,6 +123,11 @@ EMSCRIPTEN_KEEPALIVE const char* depletion_help_text()
     return give(edition ? edition->session.helpText() : std::string());
 }
 
+EMSCRIPTEN_KEEPALIVE const char* depletion_guide_text()
+{
+    return give(edition ? edition->session.guideText() : std::string());
+}
+
 EMSCRIPTEN_KEEPALIVE const char* depletion_text(const char* name)
 {
     return give(edition ? edition->session.text(name) : std::string());

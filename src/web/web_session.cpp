@@ -187,6 +187,11 @@ std::string Session::helpText() const
     return texts::helpText(model_.catalogue());
 }
 
+std::string Session::guideText() const
+{
+    return texts::guideText(model_.catalogue());
+}
+
 std::string Session::stateJson() const
 {
     std::string json = "{\"boxes\":[";

@@ -96,6 +96,8 @@ public:
     std::string text(std::string_view name) const;
     // The help window's memo in the language in use.
     std::string helpText() const;
+    // The guide to the characteristics window (texts::guideText).
+    std::string guideText() const;
 
     // {"boxes":[10 texts],"checked":{"schottkyMenu":..,"pn":..,"schottkyP":..,"schottkyN":..},
     //  "radioButtons":{"forwardBias":{"checked":..,"enabled":..},"reverseBias":..,

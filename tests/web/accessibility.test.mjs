@@ -26,6 +26,8 @@ for (const language of ["ja", "en"]) {
             const noReference = { send() {} };
             for (const action of [{ menu: "pn" }, { button: "apply-voltage" }, { menu: "characteristics-menu" }, { menu: "help-item" }])
                 await act(page, noReference, action);
+            await page.click("#help-menu");
+            await page.click("#guide-item");
             await settle(page);
             await page.evaluate(axeSource);
             const { violations, passed } = await page.evaluate(async () => {

@@ -163,6 +163,8 @@ describe("switching the language at run time", () => {
             const table = await englishTable(page);
             for (const action of [{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "5" }, { button: "apply-voltage" }, { menu: "help-item" }, { menu: "version-menu" }])
                 await act(page, reference, action);
+            await page.click("#help-menu");
+            await page.click("#guide-item");
             const before = await reference.ask("query");
             const boxes = await pageState(page);
 
@@ -174,6 +176,11 @@ describe("switching the language at run time", () => {
                 assert.deepEqual(after.state, before.state);
                 await assertShownIn(page, reference, code);
                 assert.equal(await page.$eval("#help-text", (e) => e.value), (await reference.ask("help")).help, `${code}: the help`);
+                assert.equal(
+                    await page.$$eval("#guide-text p", (ps) => ps.map((p) => p.textContent).join("\n\n")),
+                    (await reference.ask("guide")).guide,
+                    `${code}: the guide`,
+                );
                 assert.equal(await page.$eval("#version-line-2", (e) => e.textContent), (await reference.ask("text VersionDate")).text);
                 assert.deepEqual(await page.$$eval("#help-window, #version-window", (w) => w.map((e) => e.hidden)), [false, false], "the windows stay open");
                 const { panel } = await reference.ask("panel");
@@ -190,7 +197,7 @@ describe("switching the language at run time", () => {
             const { page, log } = await openPage(browser, url);
             await page.keyboard.press("F10");
             for (let i = 0; i < 5 && (await page.evaluate(() => document.activeElement.id)) !== "help-menu"; ++i) await page.keyboard.press("ArrowRight");
-            for (const key of ["ArrowDown", "ArrowDown", "ArrowRight", "ArrowDown", "Enter"]) await page.keyboard.press(key);
+            for (const key of ["ArrowDown", "ArrowDown", "ArrowDown", "ArrowRight", "ArrowDown", "Enter"]) await page.keyboard.press(key);
             assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
             assert.equal(await page.$eval("#device-menu", (e) => e.textContent), "Device");
             assertCleanLog(log);

@@ -327,6 +327,21 @@ describe("menus, windows and keys", () => {
         assert.deepEqual(await page.$eval("#version-window", (e) => [e.offsetLeft, e.offsetTop]), [start[0] + 100, start[1] + 50]);
         await page.keyboard.press("Escape");
         assert.equal(await page.$eval("#version-window", (e) => e.hidden), true);
+
+        // The guide to the characteristics window: from "ヘルプ", and by F1 in that window.
+        const guideText = () => page.$$eval("#guide-text p", (ps) => ps.map((p) => p.textContent).join("\n\n"));
+        await page.click("#help-menu");
+        await page.click("#guide-item");
+        assert.equal(await page.$eval("#guide-window", (e) => e.hidden), false);
+        const { guide } = await reference.ask("guide");
+        assert.ok(guide.split("\n\n").length >= 8, guide);
+        assert.equal(await guideText(), guide);
+        await page.keyboard.press("Escape");
+        assert.equal(await page.$eval("#guide-window", (e) => e.hidden), true);
+        await s.check([{ menu: "characteristics-menu" }]);
+        await page.focus("#characteristics-voltage");
+        await page.keyboard.press("F1");
+        assert.equal(await page.$eval("#guide-window", (e) => e.hidden), false);
         await s.close();
     });
 });

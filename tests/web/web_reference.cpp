@@ -13,6 +13,7 @@
 //   language CODE HEX  the language of the texts: "ja", or a code and its table
 //                      of texts (JSON, in hexadecimal)
 //   help               -> {"help":..}       the help window's text
+//   guide              -> {"guide":..}      the guide to the characteristics window
 //   text NAME          -> {"text":..}       a catalogue text by its identifier's name
 //   chart NAME HEX     the user's event in the characteristics window: a control
 //                      by name and its value (UTF-8, in hexadecimal)
@@ -199,6 +200,8 @@ int main()
             }
         } else if (command == "help") {
             std::cout << "{\"help\":" << web::jsonString(w->session.helpText()) << "}\n" << std::flush;
+        } else if (command == "guide") {
+            std::cout << "{\"guide\":" << web::jsonString(w->session.guideText()) << "}\n" << std::flush;
         } else if (command == "text") {
             std::cout << "{\"text\":" << web::jsonString(w->session.text(rest)) << "}\n" << std::flush;
         } else if (command == "chart") {

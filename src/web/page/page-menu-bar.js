@@ -75,7 +75,9 @@
         leaveMenubar();
         if (event) Depletion.mainWindow.dispatch(event);
         else if (code) Depletion.language.choose(code);
-        else if (action === "fit-to-screen") Depletion.screen.toggleFit(); // the page's own, not the core's
+        // The page's own, not the core's:
+        else if (action === "fit-to-screen") Depletion.screen.toggleFit();
+        else if (action === "show-guide") Depletion.windows.show(Depletion.windows.guide);
     }
 
     for (const item of menubar.querySelectorAll('[role^="menuitem"]')) {

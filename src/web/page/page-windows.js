@@ -1,4 +1,4 @@
-// The in-page windows beside the main window: help, version and
+// The in-page windows beside the main window: help, version, the guide and
 // characteristics. Not modal; each is raised by a click, moved by its title
 // bar (which stays reachable) and closed by its close button or Escape. The
 // help and version windows make their contents from the core's texts on first
@@ -11,6 +11,7 @@
 
     const helpWindow = $("help-window");
     const versionWindow = $("version-window");
+    const guideWindow = $("guide-window");
     const characteristicsWindow = $("characteristics-window");
     let topWindow = 20;
 
@@ -33,8 +34,25 @@
         });
     }
 
+    // The guide's paragraphs as the core writes them (plain text, a blank line
+    // between each two), in a box that scrolls by keyboard too.
+    function buildGuideWindow(client) {
+        const text = document.createElement("div");
+        text.id = "guide-text";
+        text.tabIndex = 0;
+        text.setAttribute("aria-labelledby", "guide-window-title");
+        for (const paragraph of Depletion.core.callText("depletion_guide_text").split("\n\n")) {
+            const p = document.createElement("p");
+            p.textContent = paragraph;
+            text.append(p);
+        }
+        client.append(text);
+    }
+
     function buildWindow(win, client) {
-        (win === helpWindow ? buildHelpWindow : buildVersionWindow)(client);
+        if (win === helpWindow) buildHelpWindow(client);
+        else if (win === guideWindow) buildGuideWindow(client);
+        else buildVersionWindow(client);
     }
 
     function show(win) {
@@ -48,7 +66,7 @@
     // The help and version windows made again in the language now in use:
     // at once if shown, else on their next showing.
     function languageChanged() {
-        for (const win of [helpWindow, versionWindow]) {
+        for (const win of [helpWindow, versionWindow, guideWindow]) {
             const client = win.querySelector(".window-client");
             if (!client.hasChildNodes()) continue;
             client.replaceChildren();
@@ -56,7 +74,7 @@
         }
     }
 
-    for (const win of [helpWindow, versionWindow, characteristicsWindow]) {
+    for (const win of [helpWindow, versionWindow, guideWindow, characteristicsWindow]) {
         const closeButton = win.querySelector(".window-close");
         closeButton.addEventListener("click", () => {
             win.hidden = true;
@@ -105,9 +123,17 @@
         });
     }
 
+    // F1 in the characteristics window opens the guide, as on the desktop.
+    characteristicsWindow.addEventListener("keydown", (e) => {
+        if (e.key !== "F1") return;
+        e.preventDefault();
+        show(guideWindow);
+    });
+
     Depletion.windows = Object.freeze({
         help: helpWindow,
         version: versionWindow,
+        guide: guideWindow,
         characteristics: characteristicsWindow,
         show,
         languageChanged,
