@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -584,6 +585,53 @@ TEST_F(LanguageTest, ClearingThePlotCanvasEmptiesThePictureAndRestartsTheSetting
     EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);
     EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::black));
+}
+
+// Markers are copies of one picture per size and colours: each looks as the
+// ellipse drawn in its place would, at whole ratios and fractional ones, in
+// the colours it was asked for.
+TEST_F(LanguageTest, PlotCanvasMarkersLookAsTheEllipseDrawnInPlace)
+{
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        const auto picture = [&] {
+            QImage image(QSize(60, 30) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            return image;
+        };
+        QImage drawn = picture();
+        PlotPictureCanvas canvas(gothicFont(12), QPalette());
+        canvas.begin(drawn);
+        const diagram::Colour pens[] = {diagram::colour::red, diagram::colour::blue};
+        for (int i = 0; i < 2; ++i) {
+            canvas.setPenColor(pens[i]);
+            canvas.setBrushColor(diagram::colour::white);
+            canvas.ellipse(5 + 30 * i, 7, 10 + 30 * i, 12);
+            canvas.ellipse(17 + 30 * i, 11, 22 + 30 * i, 16);  // the same marker, elsewhere
+        }
+        canvas.end();
+
+        QImage expected = picture();
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(Qt::white);
+        for (int i = 0; i < 2; ++i) {
+            painter.setPen(QPen(i == 0 ? QColor(Qt::red) : QColor(Qt::blue), 1));
+            painter.drawEllipse(QRectF(5.5 + 30 * i, 7.5, 4, 4));
+            painter.drawEllipse(QRectF(17.5 + 30 * i, 11.5, 4, 4));
+        }
+        painter.end();
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 2);
+        EXPECT_NE(drawn, picture()) << "something drawn";
+    }
 }
 
 }  // namespace

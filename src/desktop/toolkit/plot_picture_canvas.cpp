@@ -23,6 +23,7 @@ void PlotPictureCanvas::begin(QImage& image)
     image_ = &image;
     if (image.devicePixelRatio() != captionsRatio_) {
         captions_.clear();  // laid out for another ratio
+        markers_.clear();
         captionsRatio_ = image.devicePixelRatio();
     }
     painter_.begin(&image);
@@ -147,11 +148,36 @@ void PlotPictureCanvas::ellipse(int x1, int y1, int x2, int y2)
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (right - left < 2 || bottom - top < 2) return;
+    // At a whole ratio every logical pixel begins on a device pixel, so a copy
+    // of the one picture is the ellipse drawn there; at a fractional ratio the
+    // ellipse is drawn where it falls.
+    const qreal ratio = image_ != nullptr ? image_->devicePixelRatio() : 1;
+    if (ratio == std::floor(ratio)) {
+        painter_.drawImage(QPointF(left, top), marker(right - left, bottom - top));
+        return;
+    }
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setPen(QPen(colour(pen_), 1));
     painter_.setBrush(colour(brush_));
     painter_.drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1));
     painter_.setBrush(Qt::NoBrush);
+}
+
+const QImage& PlotPictureCanvas::marker(int width, int height)
+{
+    const auto key = std::tuple{pen_, brush_, width, height};
+    if (const auto found = markers_.find(key); found != markers_.end()) return found->second;
+    const qreal ratio = captionsRatio_ > 0 ? captionsRatio_ : 1;
+    QImage picture(QSize(width, height) * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(colour(pen_), 1));
+    painter.setBrush(colour(brush_));
+    painter.drawEllipse(QRectF(0.5, 0.5, width - 1, height - 1));
+    painter.end();
+    return markers_.emplace(key, std::move(picture)).first->second;
 }
 
 const PlotPictureCanvas::Caption& PlotPictureCanvas::caption(const std::string& text)

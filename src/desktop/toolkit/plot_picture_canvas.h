@@ -6,16 +6,17 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QStaticText>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "diagram/plot_canvas.h"
-
-class QImage;
 
 class PlotPictureCanvas : public diagram::PlotCanvas {
 public:
@@ -48,6 +49,9 @@ private:
         QStaticText layout;
     };
     const Caption& caption(const std::string& text);
+    // A marker (an ellipse of that size and colours), drawn once at the image's
+    // ratio: thousands of measured points are then copies of one picture.
+    const QImage& marker(int width, int height);
     QColor colour(diagram::Colour color) const;
     // Fills whole logical pixels, right and bottom exclusive.
     void fill(int left, int top, int right, int bottom, const QColor& colour);
@@ -58,6 +62,8 @@ private:
     QPainter painter_;
     QImage* image_ = nullptr;
     std::unordered_map<std::string, Caption> captions_;
+    // By pen, brush, width and height.
+    std::map<std::tuple<diagram::Colour, diagram::Colour, int, int>, QImage> markers_;
     qreal captionsRatio_ = 0;  // the ratio the captions were laid out for
 
     diagram::Colour brush_ = diagram::colour::white;
