@@ -2,7 +2,8 @@
 // read and its Mott–Schottky line fitted through the characteristics model (the
 // text made in memory, as a view hands it over after reading the file), and the
 // slider of the characteristics window moved while that file is shown (its
-// markers thinned by the core), with the process's CPU time beside the wall time.
+// markers thinned by the core), with the process's CPU time beside the wall time;
+// before them, the memory the file takes.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,8 @@
 #include <QSlider>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -99,6 +102,40 @@ void moveSlider(benchmark::State& state, MainWindow* form)
     state.counters["markers"] = static_cast<double>(w.model().measured().markers().size());
 }
 
+// A field of /proc/self/status in kB (VmRSS, VmHWM), 0 where there is none.
+long statusKilobytes(const char* field)
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return 0;
+    char line[256];
+    long kb = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':') kb = std::atol(line + length + 1);
+    std::fclose(status);
+    return kb;
+}
+
+// The memory a million-row file takes above the window's: resident while it is
+// shown, and at the peak of reading it (its bytes as a view holds them after
+// reading the file, then the rows, the fit and the markers).
+void printMemory()
+{
+    characteristics::CharacteristicsModel model;
+    model.open(schottkyInputs());
+    const long before = statusKilobytes("VmRSS");
+    // Resets the peak to the current size (Linux 4.0 and later).
+    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+    model.openMeasured(std::string(millionRows()), "million.csv");
+    const long held = statusKilobytes("VmRSS") - before;
+    const long peak = statusKilobytes("VmHWM") - before;
+    std::printf("memory above the window's: %.1f MB held while shown, %.1f MB at the peak of reading\n",
+                held / 1024.0, peak / 1024.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -110,6 +147,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     replaceMessageBoxService(&boxes);
     std::printf("the file: %zu rows, %.1f MB\n", measurement::kMostRows, millionRows().size() / 1e6);
+    printMemory();
 
     const auto mainWindow = std::make_unique<MainWindow>();
     mainWindow->show();
