@@ -138,7 +138,7 @@ void Plotter::capacitance(int labelRoom, const Axis& y)
     if (depleted()) marker(p, d_.operatingVoltage, operating_.C, colour(kBlue));
     if (d_.measured)
         plot::legend(c_, p.box, legendRight(p) - c_.textWidth(t(TextId::VdNote)) - 16,
-                     {{t(TextId::LegendMeasured), colour(kPurple), PenStyle::Dot, plot::kCurveWidth}});
+                     {{t(TextId::LegendMeasured), colour(kPurple), PenStyle::Solid, 1, true}});
 }
 
 void Plotter::mottSchottky(int labelRoom, const Axis& y)
@@ -171,7 +171,7 @@ void Plotter::mottSchottky(int labelRoom, const Axis& y)
         {t(TextId::LegendInverseSquare), colour(kVermillion), PenStyle::Solid, plot::kCurveWidth},
         {t(TextId::LegendFit), ink(), PenStyle::Dash, 1}};
     if (d_.measured)
-        entries.push_back({t(TextId::LegendMeasured), colour(kPurple), PenStyle::Dot, plot::kCurveWidth});
+        entries.push_back({t(TextId::LegendMeasured), colour(kPurple), PenStyle::Solid, 1, true});
     if (d_.measuredFit) entries.push_back({t(TextId::LegendMeasuredFit), colour(kPurple), PenStyle::Dash, 1});
     plot::legend(c_, p.box, legendRight(p), entries);
 }

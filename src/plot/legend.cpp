@@ -18,9 +18,17 @@ void legend(diagram::PlotCanvas& c, const Box& frame, int right, const std::vect
         if (y + h >= frame.bottom) return;
         const double mid = y + h / 2;
         c.setPenColor(e.colour);
-        c.setPenStyle(e.style);
-        c.setPenWidth(e.width);
-        c.polyline({{static_cast<double>(left), mid}, {static_cast<double>(left + kLegendSample), mid}});
+        if (e.marker) {
+            const int cx = left + kLegendSample / 2, cy = static_cast<int>(mid), r = kLegendMarkerRadius;
+            c.setPenStyle(diagram::PenStyle::Solid);
+            c.setPenWidth(1);
+            c.setBrushColor(diagram::colour::white);
+            c.ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+        } else {
+            c.setPenStyle(e.style);
+            c.setPenWidth(e.width);
+            c.polyline({{static_cast<double>(left), mid}, {static_cast<double>(left + kLegendSample), mid}});
+        }
         c.setPenWidth(1);
         c.setPenStyle(diagram::PenStyle::Solid);
         text(c, left + kLegendSample + 4, y, e.label);

@@ -1,7 +1,8 @@
 #pragma once
 // The legend of a plot with more than one curve: a short sample of each curve's
 // line (its colour, pen style and width, since the curves of one plot differ
-// in style as well as colour) and its name, stacked in the frame's top right.
+// in style as well as colour), or of its marker for points drawn one by one,
+// and its name, stacked in the frame's top right.
 
 #include <string>
 #include <vector>
@@ -17,7 +18,12 @@ struct LegendEntry {
     diagram::Colour colour;
     diagram::PenStyle style;
     int width;
+    // Points, not a line: the sample is one marker (a ring of radius
+    // kLegendMarkerRadius, white inside) in the middle of the sample's length.
+    bool marker = false;
 };
+
+inline constexpr int kLegendMarkerRadius = 2;
 
 // The length of the sample line before each label.
 inline constexpr int kLegendSample = 22;

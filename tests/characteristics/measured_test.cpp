@@ -113,7 +113,7 @@ TEST(Measured, MarkersAreDrawnAndTheCsvHasTheMeasuredSection)
         inCv += inside(boxes[0]) ? 1 : 0;
         inResiduals += inside(boxes[static_cast<std::size_t>(Plot::Residuals)]) ? 1 : 0;
     }
-    EXPECT_EQ(inCv, 56);  // every point: the axes take them in
+    EXPECT_EQ(inCv, 56 + 1);  // every point (the axes take them in), and the legend's marker
     EXPECT_EQ(inResiduals, 50);
     const std::string csv = model.csv();
     EXPECT_NE(csv.find("\n# measured=diode.csv\nV_V,C_pF\n-5,"), std::string::npos);

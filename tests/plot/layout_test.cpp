@@ -101,6 +101,26 @@ TEST(Legend, EachEntryIsASampleOfItsLineAndItsNameInsideTheFrame)
     EXPECT_EQ(*(at + 4), (Call{Op::PenWidth, 0, diagram::PenStyle::Solid, 0, 0, 0, 0, "", 1, {}}));
 }
 
+// Points drawn one by one are named by one of their markers, not a line.
+TEST(Legend, AnEntryOfPointsShowsAMarkerInTheMiddleOfTheSample)
+{
+    RecordingCanvas canvas;
+    std::vector<LegendEntry> withPoints = entries();
+    withPoints.push_back({"measured", 0xA779CC, diagram::PenStyle::Solid, 1, true});
+    legend(canvas, Box{50, 40, 450, 240}, 400, withPoints);
+    std::vector<const Call*> lines, rings;
+    for (const Call& c : canvas.calls) {
+        if (c.op == Op::Polyline) lines.push_back(&c);
+        if (c.op == Op::Ellipse) rings.push_back(&c);
+    }
+    EXPECT_EQ(lines.size(), 3u) << "no line for the points";
+    ASSERT_EQ(rings.size(), 1u);
+    const double middle = (lines[0]->points.front().x + lines[0]->points.back().x) / 2;
+    EXPECT_NEAR((rings[0]->x1 + rings[0]->x2 - 1) / 2.0, middle, 1);
+    EXPECT_EQ(rings[0]->x2 - rings[0]->x1, 2 * kLegendMarkerRadius + 1);
+    EXPECT_GT(rings[0]->y1, lines[2]->points.front().y) << "below the lines' entries";
+}
+
 int namesDrawn(const Box& frame, int right)
 {
     RecordingCanvas canvas;
