@@ -46,6 +46,7 @@ function narrowFaults(page) {
 for (const [width, height, ratio] of [
     [360, 740, 3],
     [390, 844, 2],
+    [768, 1024, 2],
 ]) {
     test(`at ${width}×${height} the page is one column that fits, reads and taps, and works`, async () => {
         const { browser, close } = await launchBrowser({ deviceScaleFactor: ratio });
@@ -70,8 +71,9 @@ for (const [width, height, ratio] of [
             await settle(page);
             assert.deepEqual(await narrowFaults(page), []);
             // One column: the characteristics window under the main window, its
-            // plots drawn by the core at the column's width, in a picture tall
-            // enough for the core to stack them one per row.
+            // plots drawn by the core at the column's width: on a phone in a
+            // picture tall enough for the core to stack them one per row, on a
+            // tablet in two columns.
             const place = await page.evaluate(() => {
                 const main = document.getElementById("main-window").getBoundingClientRect();
                 const chart = document.getElementById("characteristics-window").getBoundingClientRect();
@@ -81,7 +83,7 @@ for (const [width, height, ratio] of [
             });
             assert.ok(place.chartTop >= place.mainBottom, JSON.stringify(place));
             assert.equal(place.logical, place.plotsWidth);
-            assert.ok(place.logicalHeight > 1.5 * place.logical, JSON.stringify(place));
+            assert.equal(place.logicalHeight > 1.5 * place.logical, place.logical < 600, JSON.stringify(place));
             assert.ok(Math.abs(place.pixels - place.plotsWidth * ratio) <= 1, JSON.stringify(place));
             // The slider by a tap (a press on its track) moves the operating voltage.
             const slider = await page.$("#characteristics-slider");
