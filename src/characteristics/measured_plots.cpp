@@ -43,6 +43,7 @@ void Plotter::residuals(int labelRoom)
     curve(p, {p.at(p.x.lo, 0), p.at(p.x.hi, 0)}, colour(kMarkLine), diagram::PenStyle::Solid, 1);
     for (const measurement::CvPoint& m : *d_.measured)
         if (m.C > 0 && m.V >= fit.lower && m.V <= fit.upper) measuredMarker(p, m.V, residual(m));
+    drawMeasuredMarkers();
 }
 
 }  // namespace characteristics

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -159,19 +160,28 @@ void Plotter::marker(const plot::Frame& f, double x, double y, diagram::Colour f
 // two pixels over the frame's line, into the plot's margin).
 void Plotter::measuredMarker(const plot::Frame& f, double x, double y)
 {
-    constexpr int r = 2;
     const double px = f.x.pixel(x), py = f.y.pixel(y);
     if (!(px >= f.box.left && px <= f.box.right - 1 && py >= f.box.top && py <= f.box.bottom - 1)) return;
     const int cx = plot::pixelOf(px), cy = plot::pixelOf(py);
-    // Thousands of points in a few hundred pixels: a circle on the one just
-    // drawn adds nothing but time.
-    if (cx == lastMarker_[0] && cy == lastMarker_[1]) return;
+    // Thousands of points in a few hundred pixels: a circle within a pixel or
+    // two of the one just drawn adds nothing to see, only time (the rings
+    // still overlap into a chain).
+    constexpr int kSpacing = 2;
+    if (std::abs(cx - lastMarker_[0]) <= kSpacing && std::abs(cy - lastMarker_[1]) <= kSpacing) return;
     lastMarker_ = {cx, cy};
+    markerCentres_.push_back({static_cast<double>(cx), static_cast<double>(cy)});
+}
+
+void Plotter::drawMeasuredMarkers()
+{
+    if (markerCentres_.empty()) return;
+    constexpr int r = 2;
     c_.setPenStyle(diagram::PenStyle::Solid);
     c_.setPenWidth(1);
     c_.setPenColor(colour(kPurple));
     c_.setBrushColor(diagram::colour::white);
-    c_.ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+    c_.markers(markerCentres_, r);
+    markerCentres_.clear();
 }
 
 namespace {

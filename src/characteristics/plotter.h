@@ -57,7 +57,10 @@ private:
     void curve(const plot::Frame& f, const std::vector<diagram::PointF>& points, diagram::Colour c,
                diagram::PenStyle style, int width = plot::kCurveWidth);
     void marker(const plot::Frame& f, double x, double y, diagram::Colour fill);
+    // A measured point's marker, gathered; drawMeasuredMarkers() draws those
+    // gathered in one call to the canvas.
     void measuredMarker(const plot::Frame& f, double x, double y);
+    void drawMeasuredMarkers();
 
     // --- the plots over V (voltage_plots.cpp)
     static double inPicofarads(double inverseC2);
@@ -110,8 +113,9 @@ private:
     bool logC_ = false;
     junction::Solution operating_;
     junction::Solution widest_;
-    double xLo_ = 0, xHi_ = 1;               // the x range across the junction, m
-    std::array<int, 2> lastMarker_{-1, -1};  // the pixel of the last measured marker
+    double xLo_ = 0, xHi_ = 1;                    // the x range across the junction, m
+    std::array<int, 2> lastMarker_{-1, -1};       // the pixel of the last measured marker
+    std::vector<diagram::PointF> markerCentres_;  // gathered, not drawn yet
 };
 
 }  // namespace characteristics

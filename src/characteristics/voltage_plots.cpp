@@ -134,6 +134,7 @@ void Plotter::capacitance(int labelRoom, const Axis& y)
     if (d_.measured)
         for (const measurement::CvPoint& m : *d_.measured)
             if (m.C > 0 && (!logC_ || m.C >= p.y.lo)) measuredMarker(p, m.V, m.C);
+    drawMeasuredMarkers();
     curve(p, sweepCurve(p, [](const SweepRow& r) { return r.C; }), colour(kBlue), PenStyle::Solid);
     if (depleted()) marker(p, d_.operatingVoltage, operating_.C, colour(kBlue));
     if (d_.measured)
@@ -149,6 +150,7 @@ void Plotter::mottSchottky(int labelRoom, const Axis& y)
     if (d_.measured)
         for (const measurement::CvPoint& m : *d_.measured)
             if (m.C > 0) measuredMarker(p, m.V, inPicofarads(1 / (m.C * m.C)));
+    drawMeasuredMarkers();
     curve(p, sweepCurve(p, [](const SweepRow& r) { return inPicofarads(r.inverseC2); }), colour(kVermillion),
           PenStyle::Solid);
     if (d_.measuredFit) {

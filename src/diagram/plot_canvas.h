@@ -29,6 +29,16 @@ public:
     // The ellipse inscribed in the box (right and bottom exclusive), filled with
     // the brush and outlined with the pen.
     virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+    // One such ellipse of radius `radius` around each centre (whole pixels:
+    // the box from x − radius to x + radius + 1), with the pen and brush as
+    // they are. A canvas that hands its drawing on may pass them in one piece.
+    virtual void markers(const std::vector<PointF>& centres, int radius)
+    {
+        for (const PointF& c : centres) {
+            const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+            ellipse(x - radius, y - radius, x + radius + 1, y + radius + 1);
+        }
+    }
     // The width that textOut() gives the text, and the height of its box.
     virtual int textWidth(const std::string& text) = 0;
     virtual int textHeight() = 0;

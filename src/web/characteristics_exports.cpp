@@ -20,6 +20,9 @@ EM_JS(void, jsChartPolyline, (const double* xy, int count, unsigned color, int w
 });
 EM_JS(void, jsChartEllipse, (int left, int top, int right, int bottom, unsigned pen, unsigned brush),
       { Module["chart"].ellipse(left, top, right, bottom, pen >>> 0, brush >>> 0); });
+EM_JS(void, jsChartMarkers, (const double* xy, int count, int radius, unsigned pen, unsigned brush), {
+    Module["chart"].markers(HEAPF64.subarray(xy >> 3, (xy >> 3) + 2 * count), radius, pen >>> 0, brush >>> 0);
+});
 EM_JS(void, jsChartText, (int x, int y, const char* text, unsigned color),
       { Module["chart"].drawText(x, y, UTF8ToString(text), color >>> 0); });
 EM_JS(int, jsChartTextWidth, (const char* text), { return Module["chart"].textWidth(UTF8ToString(text)); });
@@ -48,6 +51,11 @@ public:
                  diagram::Colour brush) override
     {
         jsChartEllipse(left, top, right, bottom, pen, brush);
+    }
+    void markers(const std::vector<diagram::PointF>& centres, int radius, diagram::Colour pen,
+                 diagram::Colour brush) override
+    {
+        jsChartMarkers(&centres.front().x, static_cast<int>(centres.size()), radius, pen, brush);
     }
     void drawText(int x, int y, const std::string& text, diagram::Colour color) override
     {

@@ -25,6 +25,15 @@ public:
     // The ellipse inscribed in the box, filled with `brush`, outlined with `pen`.
     virtual void ellipse(int left, int top, int right, int bottom, diagram::Colour pen,
                          diagram::Colour brush) = 0;
+    // One such ellipse of radius `radius` around each centre (whole pixels).
+    virtual void markers(const std::vector<diagram::PointF>& centres, int radius, diagram::Colour pen,
+                         diagram::Colour brush)
+    {
+        for (const diagram::PointF& c : centres) {
+            const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+            ellipse(x - radius, y - radius, x + radius + 1, y + radius + 1, pen, brush);
+        }
+    }
     // The text with the top-left corner of its box at (x, y); its box is filled already.
     virtual void drawText(int x, int y, const std::string& text, diagram::Colour color) = 0;
     virtual int textWidth(const std::string& text) = 0;
@@ -53,6 +62,11 @@ public:
     void setPenWidth(int width) override { penWidth_ = width; }
     void polyline(const std::vector<diagram::PointF>& points) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
+    // Handed to the page in one call (thousands of measured points).
+    void markers(const std::vector<diagram::PointF>& centres, int radius) override
+    {
+        if (!centres.empty() && radius > 0) surface_.markers(centres, radius, pen_, brush_);
+    }
     int textWidth(const std::string& text) override { return surface_.textWidth(text); }
     int textHeight() override { return surface_.textHeight(); }
 

@@ -22,7 +22,7 @@
             this.height = canvas.height;
             this.font = font;
             this.ratio = 0;
-            this.markers = new Map(); // the markers drawn once, by pen, brush and size (ellipse())
+            this.markerImages = new Map(); // the markers drawn once, by pen, brush and size (ellipse())
             this.fitToRatio();
         }
 
@@ -38,7 +38,7 @@
             this.width = size.width;
             this.height = size.height;
             this.ratio = ratio;
-            this.markers.clear();
+            this.markerImages.clear();
             this.canvas.width = this.edge(this.width);
             this.canvas.height = this.edge(this.height);
             return true;
@@ -80,34 +80,50 @@
             c.restore();
         }
 
-        // A measured curve has thousands of markers of one pen, brush and size:
-        // each is a copy of one drawn once (a path filled and stroked for each
-        // would make a slider move slow with a file open).
+        // A measured curve has thousands of markers of one pen, brush and size,
+        // handed over in one call: each is a copy of one picture drawn once (a
+        // path filled and stroked for each would make a slider move slow with
+        // a file open). xy: the centres x0, y0, x1, y1, ...; the box of each
+        // from x − radius to x + radius + 1, as ellipse() takes it.
+        markers(xy, radius, pen, brush) {
+            const r = this.ratio;
+            const image = this.markerImage(radius * r, radius * r, pen, brush);
+            const dx = 0.5 * r - image.width / 2;
+            const dy = 0.5 * r - image.height / 2;
+            for (let i = 0; i < xy.length; i += 2) this.context.drawImage(image, xy[i] * r + dx, xy[i + 1] * r + dy);
+        }
+
         ellipse(left, top, right, bottom, pen, brush) {
             const r = this.ratio;
-            const rx = ((right - left - 1) / 2) * r;
-            const ry = ((bottom - top - 1) / 2) * r;
+            const image = this.markerImage(((right - left - 1) / 2) * r, ((bottom - top - 1) / 2) * r, pen, brush);
+            this.context.drawImage(
+                image,
+                ((left + right) / 2) * r - image.width / 2,
+                ((top + bottom) / 2) * r - image.height / 2,
+            );
+        }
+
+        // The ellipse of radii rx, ry (device pixels) in the middle of a small
+        // canvas, drawn once per size and colours.
+        markerImage(rx, ry, pen, brush) {
             const key = `${pen} ${brush} ${rx} ${ry}`;
-            let marker = this.markers.get(key);
-            if (!marker) {
-                marker = document.createElement("canvas");
-                marker.width = Math.ceil(2 * rx + 2 * r) + 2;
-                marker.height = Math.ceil(2 * ry + 2 * r) + 2;
-                const c = marker.getContext("2d");
+            let image = this.markerImages.get(key);
+            if (!image) {
+                const r = this.ratio;
+                image = document.createElement("canvas");
+                image.width = Math.ceil(2 * rx + 2 * r) + 2;
+                image.height = Math.ceil(2 * ry + 2 * r) + 2;
+                const c = image.getContext("2d");
                 c.beginPath();
-                c.ellipse(marker.width / 2, marker.height / 2, rx, ry, 0, 0, 2 * Math.PI);
+                c.ellipse(image.width / 2, image.height / 2, rx, ry, 0, 0, 2 * Math.PI);
                 c.fillStyle = this.font.color(brush);
                 c.fill();
                 c.lineWidth = r;
                 c.strokeStyle = this.font.color(pen);
                 c.stroke();
-                this.markers.set(key, marker);
+                this.markerImages.set(key, image);
             }
-            this.context.drawImage(
-                marker,
-                ((left + right) / 2) * r - marker.width / 2,
-                ((top + bottom) / 2) * r - marker.height / 2,
-            );
+            return image;
         }
 
         // The glyphs stay inside the text's box, whose white the core has filled:
