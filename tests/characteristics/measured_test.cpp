@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "characteristics/characteristics_model.h"
 #include "numbers/text_to_number.h"
@@ -117,6 +120,38 @@ TEST(Measured, MarkersAreDrawnAndTheCsvHasTheMeasuredSection)
     EXPECT_EQ(inResiduals, 50);
     const std::string csv = model.csv();
     EXPECT_NE(csv.find("\n# measured=diode.csv\nV_V,C_pF\n-5,"), std::string::npos);
+}
+
+// Thousands of points along a curve: a ring within two pixels of the one just
+// drawn is left out, so the rings make a chain instead of a smear.
+TEST(Measured, DenseMarkersLeaveOutRingsWithinTwoPixelsOfTheLast)
+{
+    CharacteristicsModel model = schottky();
+    std::string text = "V [V],C [pF]\n";
+    for (int i = 0; i < 3000; ++i) {
+        const double V = -5 + 5.0 * i / 3000;
+        text += std::to_string(V) + "," + std::to_string(100 / std::sqrt(0.6 - V)) + "\n";
+    }
+    model.openMeasured(text, "dense.csv");
+    diagram::testing::RecordingCanvas canvas;
+    const PictureSize size{760, 384};
+    model.draw(canvas, size);
+    const Box cv = plotBoxes(size, PlotPage::Voltage, true)[0];
+    diagram::Colour pen = 0;
+    std::vector<std::pair<int, int>> rings;
+    for (const auto& call : canvas.calls) {
+        if (call.op == diagram::testing::Op::PenColor) pen = call.color;
+        if (call.op == diagram::testing::Op::Ellipse && pen == kPurple && call.x1 >= cv.left &&
+            call.x2 <= cv.right && call.y1 >= cv.top && call.y2 <= cv.bottom)
+            rings.emplace_back(call.x1, call.y1);
+    }
+    ASSERT_GT(rings.size(), 50u);
+    EXPECT_LT(rings.size(), 1000u) << "fewer rings than points";
+    for (std::size_t i = 1; i + 1 < rings.size(); ++i)  // the last is the legend's
+        EXPECT_GT(std::max(std::abs(rings[i].first - rings[i - 1].first),
+                           std::abs(rings[i].second - rings[i - 1].second)),
+                  2)
+            << "ring " << i;
 }
 
 TEST(Measured, UseInTheModelWritesVbiAndTheDensityOfTheChosenSide)

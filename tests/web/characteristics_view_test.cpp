@@ -43,6 +43,17 @@ public:
         ++polylines;
     }
     void ellipse(int, int, int, int, diagram::Colour, diagram::Colour) override { ++ellipses; }
+    struct Markers {
+        std::vector<diagram::PointF> centres;
+        int radius;
+        diagram::Colour pen, brush;
+    };
+    std::vector<Markers> markerCalls;
+    void markers(const std::vector<diagram::PointF>& centres, int radius, diagram::Colour pen,
+                 diagram::Colour brush) override
+    {
+        markerCalls.push_back({centres, radius, pen, brush});
+    }
     void drawText(int x, int y, const std::string&, diagram::Colour) override { texts.emplace_back(x, y); }
     int textWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
     int textHeight() override { return 14; }
@@ -67,6 +78,25 @@ std::set<Pixel> inkedPixels(int x0, int y0, int x1, int y1, diagram::PenStyle st
         if (inked) pixels.insert({walk.x, walk.y});
     }
     return pixels;
+}
+
+// A measured curve's markers reach the page in one call with the pen and
+// brush of the moment; none at all is no call.
+TEST(WebPlotCanvas, MarkersReachThePageInOneCall)
+{
+    RecordingPlot surface;
+    WebPlotCanvas canvas(surface, kWidth, kHeight);
+    canvas.markers({}, 2);
+    canvas.setPenColor(diagram::colour::red);
+    canvas.setBrushColor(diagram::colour::white);
+    const std::vector<diagram::PointF> centres{{10, 20}, {13, 21}, {300, 5}};
+    canvas.markers(centres, 2);
+    ASSERT_EQ(surface.markerCalls.size(), 1u);
+    EXPECT_EQ(surface.markerCalls[0].centres, centres);
+    EXPECT_EQ(surface.markerCalls[0].radius, 2);
+    EXPECT_EQ(surface.markerCalls[0].pen, diagram::colour::red);
+    EXPECT_EQ(surface.markerCalls[0].brush, diagram::colour::white);
+    EXPECT_EQ(surface.ellipses, 0);
 }
 
 // Lines of every style, from near the picture and from anywhere in the 32-bit
