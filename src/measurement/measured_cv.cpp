@@ -252,7 +252,11 @@ ReadResult readMeasuredCv(std::string_view text, const ReadOptions& options)
         std::size_t number;
         std::string_view text;
     };
+    // Reserved from the count of line breaks: growing a million entries by
+    // doubling would hold the old and the new array at once.
     std::vector<Line> lines;
+    lines.reserve(std::min<std::size_t>(
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1, kMostRows + 65));
     std::size_t lineNumber = 0;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -310,6 +314,7 @@ ReadResult readMeasuredCv(std::string_view text, const ReadOptions& options)
     }
 
     MeasuredCv out;
+    out.points.reserve(std::min(lines.size() - first + 1, kMostRows));
     const bool decimalComma = *separator != Separator::Comma;
     double largest = 0;
     for (std::size_t i = first; i < lines.size(); ++i) {
