@@ -163,10 +163,10 @@ void Plotter::measuredMarker(const plot::Frame& f, double x, double y)
     const double px = f.x.pixel(x), py = f.y.pixel(y);
     if (!(px >= f.box.left && px <= f.box.right - 1 && py >= f.box.top && py <= f.box.bottom - 1)) return;
     const int cx = plot::pixelOf(px), cy = plot::pixelOf(py);
-    // Thousands of points in a few hundred pixels: a circle within a pixel or
-    // two of the one just drawn adds nothing to see, only time (the rings
-    // still overlap into a chain).
-    constexpr int kSpacing = 2;
+    // Thousands of points in a few hundred pixels: a ring within three pixels
+    // of the one just drawn adds nothing to see, only time (rings of five
+    // pixels still touch in a chain).
+    constexpr int kSpacing = 3;
     if (std::abs(cx - lastMarker_[0]) <= kSpacing && std::abs(cy - lastMarker_[1]) <= kSpacing) return;
     lastMarker_ = {cx, cy};
     markerCentres_.push_back({static_cast<double>(cx), static_cast<double>(cy)});

@@ -122,9 +122,9 @@ TEST(Measured, MarkersAreDrawnAndTheCsvHasTheMeasuredSection)
     EXPECT_NE(csv.find("\n# measured=diode.csv\nV_V,C_pF\n-5,"), std::string::npos);
 }
 
-// Thousands of points along a curve: a ring within two pixels of the one just
-// drawn is left out, so the rings make a chain instead of a smear.
-TEST(Measured, DenseMarkersLeaveOutRingsWithinTwoPixelsOfTheLast)
+// Thousands of points along a curve: a ring within three pixels of the one
+// just drawn is left out, so the rings make a chain instead of a smear.
+TEST(Measured, DenseMarkersLeaveOutRingsWithinThreePixelsOfTheLast)
 {
     CharacteristicsModel model = schottky();
     std::string text = "V [V],C [pF]\n";
@@ -150,7 +150,7 @@ TEST(Measured, DenseMarkersLeaveOutRingsWithinTwoPixelsOfTheLast)
     for (std::size_t i = 1; i + 1 < rings.size(); ++i)  // the last is the legend's
         EXPECT_GT(std::max(std::abs(rings[i].first - rings[i - 1].first),
                            std::abs(rings[i].second - rings[i - 1].second)),
-                  2)
+                  3)
             << "ring " << i;
 }
 
