@@ -614,6 +614,22 @@ std::optional<MottSchottkyFit> CharacteristicsModel::fit() const
     return sweep_ ? sweep_->fit : std::nullopt;
 }
 
+// The sweep with the operating point among its rows, in order of voltage: a
+// reader of the file finds the voltage the window shows.
+std::vector<SweepRow> CharacteristicsModel::csvRows() const
+{
+    std::vector<SweepRow> rows = sweep_->rows;
+    const junction::Solution s =
+        junction::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_);
+    if (s.kind != SolutionKind::Depleted) return rows;
+    const SweepRow operating{voltage_, s.dn, s.da, s.d, s.C, 1.0 / (s.C * s.C)};
+    const auto at = std::lower_bound(rows.begin(), rows.end(), voltage_,
+                                     [](const SweepRow& row, double V) { return row.V < V; });
+    if (at != rows.end() && at->V == voltage_) return rows;
+    rows.insert(at, operating);
+    return rows;
+}
+
 std::string CharacteristicsModel::csv() const
 {
     if (!hasSweep()) return {};
@@ -623,9 +639,15 @@ std::string CharacteristicsModel::csv() const
                       "; T_K=" + numbers::numberText(m.kelvin, dot) +
                       "; ni_per_cm3=" + densityText(m.intrinsic, dot) + "\n";
     out += "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m\n";
-    for (const SweepRow& row : sweep_->rows) {
+    std::string previousV;
+    for (const SweepRow& row : csvRows()) {
+        // Two voltages of the sweep can differ beyond the fifteen digits written;
+        // a reader of the file would see the same voltage twice.
+        std::string V = numbers::numberText(row.V, dot);
+        if (V == previousV) continue;
+        previousV = V;
         const double picofarads = numbers::scaled(row.C, kPicofaradsPerFarad);
-        const std::string fields[] = {numbers::numberText(row.V, dot),
+        const std::string fields[] = {std::move(V),
                                       scaledText(row.dn, kNanometresPerMetre, dot),
                                       scaledText(row.da, kNanometresPerMetre, dot),
                                       scaledText(row.d, kNanometresPerMetre, dot),

@@ -172,7 +172,8 @@ public:
     // The sweep as CSV, UTF-8, "." as decimal separator, one row per voltage:
     // V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m, under a first
     // line "# material=Si; T_K=300; ni_per_cm3=…" naming the material used.
-    // Empty without a sweep.
+    // The operating voltage is one of the rows, and no voltage is written
+    // twice. Empty without a sweep.
     std::string csv() const;
 
     // Every plot into a picture of that size (the picture's coordinates).
@@ -246,6 +247,7 @@ private:
 
     static Problem problemOf(numbers::FailureKind failure);
     PlotData plotData() const;  // of the last sweep
+    std::vector<SweepRow> csvRows() const;
     void takeMainVoltage();
     void recompute();
     Issue computeSweep();

@@ -367,7 +367,8 @@ TEST(Export, CsvHasTheHeaderAndOneRowPerVoltageWithAPointAsSeparator)
     Inputs in = presetInputs(Device::SchottkyN, Relation::MetalAbove);
     in.decimalSeparator = ",";
     in.parameterTexts = {"0,1", "11,8", "0,6", "1E16", "0", "0"};
-    const CharacteristicsModel model = opened(in);
+    CharacteristicsModel model = opened(in);
+    model.setVoltageText("-1,2345");  // between two voltages of the sweep
     std::istringstream csv(model.csv());
     std::string line;
     std::getline(csv, line);
@@ -378,15 +379,16 @@ TEST(Export, CsvHasTheHeaderAndOneRowPerVoltageWithAPointAsSeparator)
     // The capacitance of a Schottky diode, from its formula.
     const double eps = 8.855e-12 * 11.8, q = 1.60219e-19, N = 1e22, S = 0.1e-6, Vd = 0.6;
     std::size_t count = 0;
+    std::vector<double> voltages;
     while (std::getline(csv, line)) {
         std::vector<double> values;
         std::istringstream fields(line);
         for (std::string field; std::getline(fields, field, ',');)
             values.push_back(numbers::textToNumber(field));
         ASSERT_EQ(values.size(), 7u) << line;
-        const SweepRow& row = model.rows()[count++];
-        EXPECT_NEAR(values[0], row.V, 1e-14 * std::fabs(row.V)) << "fifteen digits";
-        const double C = S * std::sqrt(q * eps * N / (2 * (Vd - row.V))) * 1e12;
+        ++count;
+        voltages.push_back(values[0]);
+        const double C = S * std::sqrt(q * eps * N / (2 * (Vd - values[0]))) * 1e12;
         EXPECT_NEAR(values[4] / C, 1, 1e-12) << line;
         EXPECT_NEAR(values[5] * C * C, 1, 1e-12) << line;
         EXPECT_NEAR(values[1] / (eps * S / (C * 1e-12) * 1e9), 1, 1e-12) << line;  // d = ε S / C
@@ -396,7 +398,24 @@ TEST(Export, CsvHasTheHeaderAndOneRowPerVoltageWithAPointAsSeparator)
         // course constants differ from them by 1e-4).
         EXPECT_NEAR(values[6] / (q * N * values[3] * 1e-9 / eps * 1e-6), 1, 1e-3) << line;
     }
-    EXPECT_EQ(count, model.rows().size());
+    EXPECT_EQ(count, model.rows().size() + 1) << "the sweep and the operating point";
+    EXPECT_TRUE(std::is_sorted(voltages.begin(), voltages.end()));
+    EXPECT_EQ(std::adjacent_find(voltages.begin(), voltages.end()), voltages.end()) << "no voltage twice";
+    EXPECT_NE(std::find(voltages.begin(), voltages.end(), -1.2345), voltages.end())
+        << "the operating voltage";
+    EXPECT_NEAR(voltages.front(), model.rows().front().V, 1e-14);
+    EXPECT_NEAR(voltages.back(), model.rows().back().V, 1e-14);
+}
+
+TEST(Export, CsvWritesAnOperatingVoltageOfTheSweepOnce)
+{
+    CharacteristicsModel model = opened(presetInputs(Device::SchottkyN, Relation::MetalAbove));
+    model.setVoltageText(numbers::numberText(model.rows()[10].V, "."));
+    std::istringstream csv(model.csv());
+    std::size_t rows = 0;
+    for (std::string line; std::getline(csv, line);)
+        rows += line.empty() || line[0] == '#' || line[0] == 'V' ? 0 : 1;
+    EXPECT_EQ(rows, model.rows().size());
 }
 
 }  // namespace

@@ -253,7 +253,10 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
     ASSERT_GE(lines.size(), 403);
     EXPECT_TRUE(lines[0].startsWith("# material=Si; T_K=300; "));
     EXPECT_EQ(lines[1], "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m");
-    EXPECT_EQ(lines.size() - 3, static_cast<qsizetype>(w.model().rows().size()));  // and the empty end
+    // The sweep, the operating point of -1 V (reverse 1 V) among it, and the empty end.
+    EXPECT_EQ(lines.size() - 3, static_cast<qsizetype>(w.model().rows().size()) + 1);
+    EXPECT_TRUE(
+        std::any_of(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("-1,"); }));
     const QList<QByteArray> first = lines[2].split(',');  // -5 V, as the window shows it there
     const std::vector<QString> at = pnPresetsAt(-5);
     ASSERT_EQ(first.size(), 7);
