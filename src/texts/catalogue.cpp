@@ -470,29 +470,33 @@ const Catalogue& japaneseCatalogue()
     return catalogue;
 }
 
-std::string helpText(const Catalogue& catalogue)
-{
-    const TextId lines[] = {TextId::HelpHeading, TextId::HelpStep1, TextId::HelpStep2, TextId::HelpStep3,
-                            TextId::HelpStep4,   TextId::HelpStep5, TextId::HelpStep6};
-    std::string text;
-    for (const TextId line : lines) {
-        if (!text.empty()) text += "\n\n";
-        text += catalogue.text(line);
-    }
-    return text;
-}
+namespace {
 
-std::string guideText(const Catalogue& catalogue)
+// Paragraphs of a help window, a blank line between them.
+std::string paragraphsOf(const Catalogue& catalogue, std::initializer_list<TextId> paragraphs)
 {
-    const TextId paragraphs[] = {TextId::GuideIntro,       TextId::GuidePlots,    TextId::GuideBands,
-                                 TextId::GuideMaterial,    TextId::GuideMeasured, TextId::GuideFile,
-                                 TextId::GuideAssumptions, TextId::GuideSources};
     std::string text;
     for (const TextId paragraph : paragraphs) {
         if (!text.empty()) text += "\n\n";
         text += catalogue.text(paragraph);
     }
     return text;
+}
+
+}  // namespace
+
+std::string helpText(const Catalogue& catalogue)
+{
+    return paragraphsOf(catalogue,
+                        {TextId::HelpHeading, TextId::HelpStep1, TextId::HelpStep2, TextId::HelpStep3,
+                         TextId::HelpStep4, TextId::HelpStep5, TextId::HelpStep6});
+}
+
+std::string guideText(const Catalogue& catalogue)
+{
+    return paragraphsOf(catalogue, {TextId::GuideIntro, TextId::GuidePlots, TextId::GuideBands,
+                                    TextId::GuideMaterial, TextId::GuideMeasured, TextId::GuideFile,
+                                    TextId::GuideAssumptions, TextId::GuideSources});
 }
 
 std::string substitute(std::string_view format, std::string_view argument)
