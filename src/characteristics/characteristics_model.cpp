@@ -710,10 +710,12 @@ bool CharacteristicsModel::startsFitDrag(diagram::PlotCanvas& canvas, PictureSiz
 bool CharacteristicsModel::dragFitRange(diagram::PlotCanvas& canvas, PictureSize size, double x, double y,
                                         double toX, double toY)
 {
-    if (!startsFitDrag(canvas, size, x, y) || !(std::fabs(toX - x) >= kLeastFitDrag)) return false;
+    // Each reading lays the plots out again: the cheap tests come first.
+    if (!measured_.shown() || !(std::fabs(toX - x) >= kLeastFitDrag)) return false;
     const std::optional<PictureVoltage> from = mottSchottkyVoltageAt(canvas, size, x, y);
+    if (!from || !from->inFrame) return false;
     const std::optional<PictureVoltage> to = mottSchottkyVoltageAt(canvas, size, toX, toY);
-    if (!from || !to) return false;
+    if (!to) return false;
     const std::string& separator = inputs_.decimalSeparator;
     setFitRangeText(RangeEnd::Lower, numbers::numberText(std::min(from->voltage, to->voltage), separator));
     setFitRangeText(RangeEnd::Upper, numbers::numberText(std::max(from->voltage, to->voltage), separator));
