@@ -73,11 +73,11 @@ Seen seenOf(MainWindow& w)
 
 class SetUpFilesTest : public MainWindowTest {
 protected:
-    // A Schottky diode on n-type, φm<φs, reverse bias, a typed voltage,
-    // "電圧印加", and the characteristics window with boxes of the user's own.
+    // A Schottky diode on p-type, φm<φs (rectifying), reverse bias, a typed
+    // voltage, "電圧印加", and the characteristics window with boxes of the user's own.
     void prepareExample()
     {
-        mainWindow->N5->trigger();
+        mainWindow->N4->trigger();
         mainWindow->RadioButton6->click();
         mainWindow->RadioButton4->click();
         mainWindow->Edit6->setText(QStringLiteral("1.5"));
@@ -101,6 +101,7 @@ TEST_F(SetUpFilesTest, ASavedSetUpOpensInAFreshWindowAsItWasAndAnOpenedOneSavesT
     prepareExample();
     const Seen original = seenOf(*mainWindow);
     ASSERT_TRUE(original.characteristicsShown);
+    ASSERT_TRUE(mainWindow->characteristicsWindow()->model().hasSweep()) << "plots to compare";
     ASSERT_EQ(original.characteristicsBoxes[0], QStringLiteral("-0.7"));
 
     const QString path = folder.filePath(QStringLiteral("example.depletion"));
@@ -108,7 +109,7 @@ TEST_F(SetUpFilesTest, ASavedSetUpOpensInAFreshWindowAsItWasAndAnOpenedOneSavesT
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
-    EXPECT_TRUE(text.startsWith("depletion-setup=1\ndevice=schottky-n\nrelation=metal-below\nbias=reverse\n"))
+    EXPECT_TRUE(text.startsWith("depletion-setup=1\ndevice=schottky-p\nrelation=metal-below\nbias=reverse\n"))
         << text.toStdString();
 
     const auto copy = freshWindow();
@@ -170,7 +171,7 @@ TEST_F(SetUpFilesTest, TheCopiedLinkStartsWithThePageAddressAndTheCommandLineOpe
 
     copySetUpLink(*mainWindow);
     const QString bare = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(bare.startsWith(QStringLiteral("#depletion-setup=1&device=schottky-n&")))
+    EXPECT_TRUE(bare.startsWith(QStringLiteral("#depletion-setup=1&device=schottky-p&")))
         << bare.toStdString();
 
     userSettings().setValue(QString::fromLatin1(kPageAddressKey),

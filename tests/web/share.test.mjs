@@ -38,7 +38,7 @@ async function seen(page) {
 
 async function prepareExample(page) {
     for (const action of [
-        { menu: "schottky-n" },
+        { menu: "schottky-p" },
         { radio: "metal-below" },
         { radio: "reverse-bias" },
         { box: 5, text: "1.5" },
@@ -75,7 +75,7 @@ test("a copied link opens both windows as they were, and a bad link is one messa
 
     const link = await copyLinkFromMenu(page);
     assert.equal(link, await page.evaluate(() => globalThis.Depletion.share.link()));
-    assert.ok(link.startsWith(`${url}#depletion-setup=1&device=schottky-n&relation=metal-below&bias=reverse&`), link);
+    assert.ok(link.startsWith(`${url}#depletion-setup=1&device=schottky-p&relation=metal-below&bias=reverse&`), link);
 
     const copy = await openPage(shared, link);
     const opened = await seen(copy.page);
