@@ -18,6 +18,8 @@ set(DEPLETION_APP_ID io.github.depletion.Depletion)
 set(DEPLETION_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/resources/desktop)
 set(DEPLETION_DESKTOP_ENTRY ${DEPLETION_DESKTOP_DIR}/${DEPLETION_APP_ID}.desktop)
 set(DEPLETION_METAINFO ${DEPLETION_DESKTOP_DIR}/${DEPLETION_APP_ID}.metainfo.xml)
+# The type of set-up files (*.depletion), which the desktop entry opens.
+set(DEPLETION_MIME_TYPES ${DEPLETION_DESKTOP_DIR}/${DEPLETION_APP_ID}.mime.xml)
 
 if(WIN32)
   target_sources(depletion PRIVATE ${DEPLETION_DESKTOP_DIR}/depletion.rc)
@@ -59,6 +61,8 @@ License: MIT
 if(UNIX AND NOT APPLE)
   install(FILES ${DEPLETION_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${DEPLETION_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${DEPLETION_MIME_TYPES} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+    RENAME ${DEPLETION_APP_ID}.xml)
   install(DIRECTORY ${DEPLETION_DESKTOP_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
   install(FILES ${DEPLETION_DEBIAN_COPYRIGHT} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/depletion)
 endif()
@@ -124,6 +128,16 @@ if(BUILD_TESTING AND UNIX AND NOT APPLE)
   add_test(NAME packaging.installed_tree
     COMMAND sh -c [[rm -rf "$1" && "$0" --install "$2" --prefix "$1/usr" >/dev/null && "$3" validate-tree --no-net "$1"]]
       ${CMAKE_COMMAND} ${_tree} ${CMAKE_BINARY_DIR} ${DEPLETION_APPSTREAMCLI})
+  # The installed type of set-up files: the shared MIME database made from it
+  # knows *.depletion.
+  find_program(DEPLETION_UPDATE_MIME_DATABASE update-mime-database)
+  if(NOT DEPLETION_UPDATE_MIME_DATABASE)
+    set(DEPLETION_UPDATE_MIME_DATABASE update-mime-database)
+  endif()
+  add_test(NAME packaging.mime_type
+    COMMAND sh -c [[rm -rf "$1" && "$0" --install "$2" --prefix "$1/usr" >/dev/null && "$3" "$1/usr/share/mime" && grep -q "application/x-depletion-setup:\*\.depletion" "$1/usr/share/mime/globs2"]]
+      ${CMAKE_COMMAND} ${CMAKE_CURRENT_BINARY_DIR}/packaging-mime-tree ${CMAKE_BINARY_DIR} ${DEPLETION_UPDATE_MIME_DATABASE})
+  set_tests_properties(packaging.mime_type PROPERTIES LABELS packaging)
   # The desktop icons are drawn from the program's icon and committed: they must
   # still match it.
   find_package(Python3 COMPONENTS Interpreter)

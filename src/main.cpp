@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "desktop/main_window.h"
+#include "desktop/setup_files.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/language.h"
 #include "desktop/toolkit/message_box.h"
@@ -53,6 +56,13 @@ int main(int argc, char* argv[])
         mainWindow->show();
         // A projector's classroom keeps the windows fitted from one start to the next.
         if (rememberedFitToScreen()) mainWindow->fitToScreen(true);
+        // A set-up named on the command line (a .depletion file or a link) opens
+        // once the window has started; one that cannot be read leaves it as it starts.
+        const QStringList arguments = QApplication::arguments();
+        if (arguments.size() > 1)
+            QTimer::singleShot(0, mainWindow.get(), [window = mainWindow.get(), argument = arguments.at(1)] {
+                openSetUpArgument(*window, argument);
+            });
         QApplication::exec();
     } catch (const std::exception& failure) {
         reportStartFailure(QString::fromUtf8(failure.what()));

@@ -1038,5 +1038,75 @@
         <comment>CloseWindow</comment>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>共有</source>
+        <comment>MenuShare</comment>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>リンクをコピー</source>
+        <comment>CopyLink</comment>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>設定を保存…</source>
+        <comment>SaveSetUp</comment>
+        <translation>Save set-up…</translation>
+    </message>
+    <message>
+        <source>設定を開く…</source>
+        <comment>OpenSetUp</comment>
+        <translation>Open set-up…</translation>
+    </message>
+    <message>
+        <source>設定 (*.depletion)</source>
+        <comment>SetUpFilter</comment>
+        <translation>Set-ups (*.depletion)</translation>
+    </message>
+    <message>
+        <source>設定「%1」の値「%2」は使えません</source>
+        <comment>SetUpBadValue</comment>
+        <translation>The set-up's %1 cannot be “%2”</translation>
+    </message>
+    <message>
+        <source>設定の行「%1」に「=」がありません</source>
+        <comment>SetUpBadLine</comment>
+        <translation>The set-up's line “%1” has no “=”</translation>
+    </message>
+    <message>
+        <source>設定が大きすぎます（64 KiB まで）</source>
+        <comment>SetUpTooLarge</comment>
+        <translation>The set-up is too large (at most 64 KiB)</translation>
+    </message>
+    <message>
+        <source>設定「%1」の値が長すぎます（1 KiB まで）</source>
+        <comment>SetUpValueTooLong</comment>
+        <translation>The set-up's %1 is too long (at most 1 KiB)</translation>
+    </message>
+    <message>
+        <source>設定が UTF-8 のテキストではありません</source>
+        <comment>SetUpNotUtf8</comment>
+        <translation>The set-up is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>SetUpFileMessage</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: 開けません</source>
+        <comment>SetUpCannotOpen</comment>
+        <translation>%1: cannot be opened</translation>
+    </message>
+    <message>
+        <source>%1: 保存できません</source>
+        <comment>SetUpCannotSave</comment>
+        <translation>%1: cannot be saved</translation>
+    </message>
+    <message>
+        <source>このリンクを選んでコピーしてください</source>
+        <comment>CopyLinkByHand</comment>
+        <translation>Select this link and copy it</translation>
+    </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@
 #include "desktop/characteristics_window.h"
 #include "desktop/guide_window.h"
 #include "desktop/help_window.h"
+#include "desktop/setup_files.h"
 #include "desktop/toolkit/dispatch.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/group_box.h"
@@ -33,6 +34,7 @@
 #include "desktop/toolkit/screen_scale.h"
 #include "desktop/toolkit/texts.h"
 #include "desktop/version_window.h"
+#include "setup/capture_apply.h"
 
 namespace {
 
@@ -475,6 +477,12 @@ void MainWindow::createMenu()
     Characteristics1 = MainMenu1->addAction(t(TextId::MenuCharacteristics));
     texts_.push_back({nullptr, Characteristics1, TextId::MenuCharacteristics, {}});
 
+    QMenu* share = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuShare)); }, TextId::MenuShare);
+    Share1 = share->menuAction();
+    CopyLink1 = item(share, TextId::CopyLink, false);
+    SaveSetUp1 = item(share, TextId::SaveSetUp, false);
+    OpenSetUp1 = item(share, TextId::OpenSetUp, false);
+
     QMenu* view = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuView)); }, TextId::MenuView);
     View1 = view->menuAction();
     FitToScreen1 = item(view, TextId::FitToScreen, true);
@@ -516,6 +524,9 @@ void MainWindow::connectEvents()
     routeMenuItem(this, About1, &M::showVersion);
     routeMenuItem(this, Characteristics1, &M::showCharacteristics);
     connect(Guide1, &QAction::triggered, this, [this] { showGuideWindow(); });
+    connect(CopyLink1, &QAction::triggered, this, [this] { copySetUpLink(*this); });
+    connect(SaveSetUp1, &QAction::triggered, this, [this] { chooseSetUpFileToSave(*this); });
+    connect(OpenSetUp1, &QAction::triggered, this, [this] { chooseSetUpFileToOpen(*this); });
     connect(FitToScreen1, &QAction::triggered, this, [this](bool on) { chooseFitToScreen(on); });
     connect(Japanese1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::Japanese); });
     connect(English1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::English); });
@@ -680,6 +691,43 @@ void MainWindow::showCharacteristicsWindow()
     if (!characteristics_) makeCharacteristicsWindow(nullptr);
     characteristics_->openFrom(*model_);
     if (FitToScreen1->isChecked()) fitToScreen(true);
+}
+
+// --- Set-ups ------------------------------------------------------------------------
+
+namespace {
+
+// The characteristics window as applying a set-up reaches it: its model while it is shown.
+class CharacteristicsOfWindow : public setup::CharacteristicsAccess {
+public:
+    explicit CharacteristicsOfWindow(MainWindow& form) : form_(form) {}
+    characteristics::CharacteristicsModel* openCharacteristics() override
+    {
+        CharacteristicsWindow* window = form_.characteristicsWindow();
+        return window != nullptr && window->isVisible() ? &window->model() : nullptr;
+    }
+    void closeCharacteristics() override
+    {
+        if (CharacteristicsWindow* window = form_.characteristicsWindow()) window->close();
+    }
+
+private:
+    MainWindow& form_;
+};
+
+}  // namespace
+
+setup::SetUp MainWindow::captureSetUp() const
+{
+    const bool open = characteristics_ && characteristics_->isVisible();
+    return setup::capture(*model_, open ? &characteristics_->model() : nullptr);
+}
+
+void MainWindow::applySetUp(const setup::SetUp& setUp)
+{
+    CharacteristicsOfWindow access(*this);
+    forward(this, [&](main_window::MainWindowModel& m) { setup::apply(setUp, m, access); });
+    if (characteristics_ && characteristics_->isVisible()) characteristics_->mirrorModel();
 }
 
 // --- Fit to screen ----------------------------------------------------------------

@@ -34,6 +34,9 @@ class GuideWindow;
 namespace characteristics {
 class CharacteristicsModel;
 }
+namespace setup {
+struct SetUp;
+}
 class HelpWindow;
 class VersionWindow;
 
@@ -90,6 +93,12 @@ public:
     QAction* N1 = nullptr;  // "種類選択", opens its submenu
     // "特性グラフ", opens the characteristics window
     QAction* Characteristics1 = nullptr;
+    // "共有", opens its submenu: "リンクをコピー", "設定を保存…", "設定を開く…"
+    // (desktop/setup_files.h).
+    QAction* Share1 = nullptr;
+    QAction* CopyLink1 = nullptr;
+    QAction* SaveSetUp1 = nullptr;
+    QAction* OpenSetUp1 = nullptr;
     QAction* View1 = nullptr;  // "表示", opens its submenu
     // "画面に合わせる": the main window and the characteristics window beside
     // it scaled to fill the screen (a projector's); remembered for the next start.
@@ -140,6 +149,11 @@ public:
     // Has the characteristics window, if shown, follow the model. Each event
     // ends with it, and so does every edit of a parameter box.
     void followCharacteristics();
+
+    // What the user set in this window and the characteristics window, and
+    // that set-up replayed through the handlers as the user would (setup/).
+    setup::SetUp captureSetUp() const;
+    void applySetUp(const setup::SetUp& setUp);
 
     // The user's decimal separator, which each event hands to the model.
     std::string decimalSeparator() const;

@@ -158,6 +158,7 @@ void MainWindowModel::start()
 
 void MainWindowModel::choosePn()
 {
+    lastCommand_ = Command::None;
     run([&] {
         writeParameterTexts(junction::pnPresets(decimalSeparator_));
         // The relation that was checked stays checked, out of reach until a Schottky diode.
@@ -168,6 +169,7 @@ void MainWindowModel::choosePn()
 
 void MainWindowModel::chooseSchottkyP()
 {
+    lastCommand_ = Command::None;
     run([&] {
         writeParameterTexts(junction::schottkyPPresets(decimalSeparator_));
         chooseSchottky(Device::SchottkyP);
@@ -177,6 +179,7 @@ void MainWindowModel::chooseSchottkyP()
 
 void MainWindowModel::chooseSchottkyN()
 {
+    lastCommand_ = Command::None;
     run([&] {
         writeParameterTexts(junction::schottkyNPresets(decimalSeparator_));
         chooseSchottky(Device::SchottkyN);
@@ -206,16 +209,19 @@ void MainWindowModel::metalBelowChecked()
 
 void MainWindowModel::showEquilibrium()
 {
+    lastCommand_ = Command::Equilibrium;
     run([&] { command(false); });
 }
 
 void MainWindowModel::applyVoltage()
 {
+    lastCommand_ = Command::Voltage;
     run([&] { command(true); });
 }
 
 void MainWindowModel::erase()
 {
+    lastCommand_ = Command::None;
     run([&] {
         diagram::blankPanel(canvas_);
         diagram::drawLegend(canvas_, captions_);

@@ -55,6 +55,10 @@ enum class MenuItem { SchottkyMenu, Pn, SchottkyP, SchottkyN };
 // Forward / reverse bias; the work-function relations φm>φs / φm<φs.
 enum class RadioButton { ForwardBias, ReverseBias, MetalAbove, MetalBelow };
 
+// Which of the two commands ran last: none after "消去", after a new device
+// kind, or before either ran. A set-up records it to replay the panel.
+enum class Command { None, Equilibrium, Voltage };
+
 struct RadioButtonState {
     bool checked = false;
     bool enabled = true;
@@ -99,6 +103,7 @@ public:
     RadioButtonState radioButton(RadioButton button) const;
 
     const junction::JunctionState& junction() const { return junction_; }
+    Command lastCommand() const { return lastCommand_; }
     const diagram::CaptionSlots& captions() const { return captions_; }
 
     const std::string& decimalSeparator() const { return decimalSeparator_; }
@@ -165,6 +170,7 @@ private:
     std::optional<Relation> relation_;
     std::optional<Bias> bias_;
     junction::JunctionState junction_;
+    Command lastCommand_ = Command::None;
     diagram::CaptionSlots captions_;
 };
 

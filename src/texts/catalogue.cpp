@@ -417,6 +417,28 @@ constexpr std::array<Entry, kTextCount> kEntries{{
                        "GuideSources")),
     DEPLETION_TEXT(PageTitle, QT_TRANSLATE_NOOP3("Depletion", "空乏層 — Depletion", "PageTitle")),
     DEPLETION_TEXT(CloseWindow, QT_TRANSLATE_NOOP3("Depletion", "閉じる", "CloseWindow")),
+    // Set-ups: the share menu, set-up files and links.
+    DEPLETION_TEXT(MenuShare, QT_TRANSLATE_NOOP3("Depletion", "共有", "MenuShare")),
+    DEPLETION_TEXT(CopyLink, QT_TRANSLATE_NOOP3("Depletion", "リンクをコピー", "CopyLink")),
+    DEPLETION_TEXT(SaveSetUp, QT_TRANSLATE_NOOP3("Depletion", "設定を保存…", "SaveSetUp")),
+    DEPLETION_TEXT(OpenSetUp, QT_TRANSLATE_NOOP3("Depletion", "設定を開く…", "OpenSetUp")),
+    DEPLETION_TEXT(SetUpFilter, QT_TRANSLATE_NOOP3("Depletion", "設定 (*.depletion)", "SetUpFilter")),
+    DEPLETION_TEXT(SetUpBadValue,
+                   QT_TRANSLATE_NOOP3("Depletion", "設定「%1」の値「%2」は使えません", "SetUpBadValue")),
+    DEPLETION_TEXT(SetUpBadLine,
+                   QT_TRANSLATE_NOOP3("Depletion", "設定の行「%1」に「=」がありません", "SetUpBadLine")),
+    DEPLETION_TEXT(SetUpTooLarge,
+                   QT_TRANSLATE_NOOP3("Depletion", "設定が大きすぎます（64 KiB まで）", "SetUpTooLarge")),
+    DEPLETION_TEXT(
+        SetUpValueTooLong,
+        QT_TRANSLATE_NOOP3("Depletion", "設定「%1」の値が長すぎます（1 KiB まで）", "SetUpValueTooLong")),
+    DEPLETION_TEXT(SetUpNotUtf8,
+                   QT_TRANSLATE_NOOP3("Depletion", "設定が UTF-8 のテキストではありません", "SetUpNotUtf8")),
+    DEPLETION_TEXT(SetUpFileMessage, QT_TRANSLATE_NOOP3("Depletion", "%1: %2", "SetUpFileMessage")),
+    DEPLETION_TEXT(SetUpCannotOpen, QT_TRANSLATE_NOOP3("Depletion", "%1: 開けません", "SetUpCannotOpen")),
+    DEPLETION_TEXT(SetUpCannotSave, QT_TRANSLATE_NOOP3("Depletion", "%1: 保存できません", "SetUpCannotSave")),
+    DEPLETION_TEXT(CopyLinkByHand,
+                   QT_TRANSLATE_NOOP3("Depletion", "このリンクを選んでコピーしてください", "CopyLinkByHand")),
 }};
 
 #undef DEPLETION_TEXT

@@ -242,7 +242,22 @@ enum class TextId {
     // The browser edition's page.
     PageTitle,    // 空乏層 — Depletion
     CloseWindow,  // 閉じる: the close button of an in-page window
-    Count         // not a text: the number of identifiers
+    // Set-ups: the share menu, set-up files and links.
+    MenuShare,          // 共有
+    CopyLink,           // リンクをコピー
+    SaveSetUp,          // 設定を保存…
+    OpenSetUp,          // 設定を開く…
+    SetUpFilter,        // 設定 (*.depletion)
+    SetUpBadValue,      // 設定「%1」の値「%2」は使えません
+    SetUpBadLine,       // 設定の行「%1」に「=」がありません
+    SetUpTooLarge,      // 設定が大きすぎます（64 KiB まで）
+    SetUpValueTooLong,  // 設定「%1」の値が長すぎます（1 KiB まで）
+    SetUpNotUtf8,       // 設定が UTF-8 のテキストではありません
+    SetUpFileMessage,   // %1: %2
+    SetUpCannotOpen,    // %1: 開けません
+    SetUpCannotSave,    // %1: 保存できません
+    CopyLinkByHand,     // このリンクを選んでコピーしてください
+    Count               // not a text: the number of identifiers
 };
 
 inline constexpr int kTextCount = static_cast<int>(TextId::Count);

@@ -103,6 +103,12 @@ public:
         ++revision_;
     }
     const characteristics::CharacteristicsModel& model() const { return model_; }
+    // The model for a set-up's replay of the user's events; what the window shows changes.
+    characteristics::CharacteristicsModel& modelToChange()
+    {
+        ++revision_;
+        return model_;
+    }
 
     // The capacitance units in the order of measurement::CapacitanceUnit: SI
     // symbols, the same in every language (as the model's own lines write them).

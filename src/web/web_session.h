@@ -48,6 +48,8 @@ public:
 
     // The requests made since the last call, oldest first; the queue is empty after.
     std::vector<Request> take();
+    // A message of the page's own (a set-up that cannot be read), titled as a failure report.
+    void showMessage(std::string text);
     // Whether the characteristics window was asked for since the last call.
     bool takeCharacteristicsAsked() { return std::exchange(characteristicsAsked_, false); }
 
@@ -106,6 +108,15 @@ public:
     // [{"kind":"domainError"|"failureReport","title":..,"text":..} or
     //  {"kind":"helpWindow"|"versionWindow"|"characteristicsWindow"}, ...]; empties the queue.
     std::string takeRequestsJson();
+
+    // The set-up of both windows (setup/): as a file's text and as a link's fragment.
+    std::string setUpText() const;
+    std::string setUpFragment() const;
+    // Reads the whole set-up (a file's text, or a link's fragment when
+    // `fragment`), then replays it through the handlers as the user would.
+    // False, with one message queued (after "<file name>: " when a file's name
+    // is given) and nothing changed, when it cannot be read.
+    bool applySetUp(std::string_view text, bool fragment, std::string_view fileName = {});
 
     const main_window::MainWindowModel& model() const { return model_; }
     // The characteristics window: its events, state, plots and CSV.

@@ -421,8 +421,8 @@ TEST_F(WindowsTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
 TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
 {
     EXPECT_EQ(mainWindow->MainMenu1->actions(),
-              (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1, mainWindow->View1,
-                               mainWindow->Help1, mainWindow->About1}));
+              (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1, mainWindow->Share1,
+                               mainWindow->View1, mainWindow->Help1, mainWindow->About1}));
     EXPECT_EQ(mainWindow->Characteristics1->menu(), nullptr) << "an item of the menu bar itself";
     EXPECT_EQ(mainWindow->About1->menu(), nullptr) << "an item of the menu bar itself";
 
@@ -439,6 +439,9 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
               (QList<QAction*>{mainWindow->Japanese1, mainWindow->English1}));
     EXPECT_TRUE(mainWindow->Japanese1->isChecked());
     EXPECT_FALSE(mainWindow->English1->isChecked());
+    ASSERT_NE(mainWindow->Share1->menu(), nullptr);
+    EXPECT_EQ(mainWindow->Share1->menu()->actions(),
+              (QList<QAction*>{mainWindow->CopyLink1, mainWindow->SaveSetUp1, mainWindow->OpenSetUp1}));
     ASSERT_NE(mainWindow->View1->menu(), nullptr);
     EXPECT_EQ(mainWindow->View1->menu()->actions(), (QList<QAction*>{mainWindow->FitToScreen1}));
     EXPECT_TRUE(mainWindow->FitToScreen1->isCheckable());
@@ -459,6 +462,10 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
         {mainWindow->Guide1, "特性グラフと演習の説明"},
         {mainWindow->View1, "表示"},
         {mainWindow->FitToScreen1, "画面に合わせる"},
+        {mainWindow->Share1, "共有"},
+        {mainWindow->CopyLink1, "リンクをコピー"},
+        {mainWindow->SaveSetUp1, "設定を保存…"},
+        {mainWindow->OpenSetUp1, "設定を開く…"},
     };
     for (const auto& [item, caption] : captions) EXPECT_EQ(item->text(), QString::fromUtf8(caption));
     EXPECT_EQ(mainWindow->Characteristics1->text(), QStringLiteral("特性グラフ"));

@@ -10,4 +10,4 @@ reference="$3"
 bash "$here/install-driver.sh" "$4"
 cd "$here"
 DEPLETION_BROWSER="$browser" DEPLETION_SITE="$site" DEPLETION_REFERENCE="$reference" \
-  node --test --test-concurrency=1 page.test.mjs language.test.mjs chart.test.mjs installable.test.mjs screens.test.mjs accessibility.test.mjs
+  node --test --test-concurrency=1 page.test.mjs language.test.mjs chart.test.mjs installable.test.mjs screens.test.mjs accessibility.test.mjs share.test.mjs

@@ -294,5 +294,52 @@ TEST(WebSession, JsonStringsEscapeQuotesBackslashesAndControlCharacters)
     EXPECT_EQ(jsonString("φm>φs"), "\"φm>φs\"");
 }
 
+// --- Set-ups --------------------------------------------------------------------------
+
+// What the page mirrors of both windows, without the count of the plots' changes.
+std::string shownState(Session& session)
+{
+    std::string chart = session.characteristics().stateJson();
+    const std::size_t at = chart.find("\"revision\":");
+    if (at != std::string::npos) chart.erase(at, chart.find(',', at) + 1 - at);
+    return session.stateJson() + chart;
+}
+
+TEST(SessionSetUp, ALinkOpensBothWindowsAsTheyWereAndABadOneIsOneMessageThatChangesNothing)
+{
+    SessionFixture original;
+    for (const char* event : {"start", "chooseSchottkyP", "checkMetalBelow", "checkReverseBias"})
+        ASSERT_TRUE(original.session.handle(event));
+    ASSERT_TRUE(original.session.setBoxText(5, "2"));
+    ASSERT_TRUE(original.session.handle("applyVoltage"));
+    ASSERT_TRUE(original.session.handle("showCharacteristics"));
+    ASSERT_TRUE(original.session.characteristics().handle("LogCheck", "true"));
+    ASSERT_TRUE(original.session.characteristics().handle("VoltageBox", "-1"));
+    original.session.takeRequestsJson();
+
+    for (const bool fragment : {true, false}) {
+        SessionFixture copy;
+        copy.session.handle("start");
+        const std::string setUp = fragment ? original.session.setUpFragment() : original.session.setUpText();
+        EXPECT_TRUE(copy.session.applySetUp(setUp, fragment));
+        EXPECT_EQ(shownState(copy.session), shownState(original.session));
+        EXPECT_EQ(copy.session.takeRequestsJson(), R"([{"kind":"characteristicsWindow"}])");
+        EXPECT_EQ(copy.session.setUpText(), original.session.setUpText());
+        EXPECT_EQ(copy.surface.fills, original.surface.fills);
+    }
+
+    SessionFixture untouched;
+    untouched.session.handle("start");
+    untouched.session.takeRequestsJson();
+    const std::string before = shownState(untouched.session);
+    EXPECT_FALSE(untouched.session.applySetUp("#device=pn&bias=sideways", true));
+    EXPECT_FALSE(untouched.session.applySetUp("device=npn\n", false, "lesson.depletion"));
+    EXPECT_EQ(
+        untouched.session.takeRequestsJson(),
+        R"([{"kind":"failureReport","title":"Depletion","text":"設定「bias」の値「sideways」は使えません"},)"
+        R"({"kind":"failureReport","title":"Depletion","text":"lesson.depletion: 設定「device」の値「npn」は使えません"}])");
+    EXPECT_EQ(shownState(untouched.session), before);
+}
+
 }  // namespace
 }  // namespace web

@@ -68,6 +68,17 @@
         },
         // The main window's state: boxes, menu check marks, radio buttons.
         state: () => JSON.parse(callText("depletion_state")),
+        // The set-up of both windows as a link's fragment and as a file's text.
+        setUpFragment: () => callText("depletion_setup_fragment"),
+        setUpText: () => callText("depletion_setup_text"),
+        // Reads and replays a set-up; false (its message among the requests) if it cannot be read.
+        applySetUp(text, fragment, fileName = "") {
+            return (
+                withCString(text, (t) =>
+                    withCString(fileName, (f) => module._depletion_setup_apply(t, fragment ? 1 : 0, f)),
+                ) === 1
+            );
+        },
         // What the last events asked the page to show, in order.
         takeRequests: () => JSON.parse(callText("depletion_take_requests")),
     });

@@ -71,8 +71,28 @@
 
     // Runs an event in the core, then brings the page up to date with it.
     function run(event) {
+        Depletion.core.handle(event);
+        update();
+    }
+
+    // A set-up (a file's text, or a link's fragment) replayed through the
+    // core's handlers; one message if it cannot be read.
+    function applySetUp(text, fragment, fileName = "") {
+        if (!Depletion.core.module || Depletion.dialogs.isOpen()) return false;
+        learnDecimalSeparator();
+        const applied = Depletion.core.applySetUp(text, fragment, fileName);
+        update();
+        // A set-up that has the characteristics window closed closes it.
+        const win = $("characteristics-window");
+        if (applied && !win.hidden && !JSON.parse(Depletion.core.callText("depletion_chart_state")).shown) {
+            win.hidden = true;
+        }
+        return applied;
+    }
+
+    // The page mirrors the core after its handlers ran and shows what they asked for.
+    function update() {
         const { core, dialogs, windows } = Depletion;
-        core.handle(event);
         mirror();
         characteristics?.refresh();
         for (const request of core.takeRequests()) {
@@ -110,5 +130,5 @@
         run("start"); // reads and writes no number: the separator can wait
     }
 
-    Depletion.mainWindow = Object.freeze({ start, dispatch, learnDecimalSeparator });
+    Depletion.mainWindow = Object.freeze({ start, dispatch, learnDecimalSeparator, applySetUp });
 })();

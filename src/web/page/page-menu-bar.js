@@ -78,6 +78,9 @@
         // The page's own, not the core's:
         else if (action === "fit-to-screen") Depletion.screen.toggleFit();
         else if (action === "show-guide") Depletion.windows.show(Depletion.windows.guide);
+        else if (action === "copy-link") Depletion.share.copyLink();
+        else if (action === "save-setup") Depletion.share.save();
+        else if (action === "open-setup") Depletion.share.chooseFile();
     }
 
     for (const item of menubar.querySelectorAll('[role^="menuitem"]')) {

@@ -49,6 +49,8 @@
         characteristics = Depletion.characteristics.attach();
         Depletion.screen.start(fitToRatio);
         Depletion.mainWindow.start(characteristics);
+        // A link's set-up, in the language the page opened in.
+        Depletion.share.openFromAddress();
         document.documentElement.dataset.ready = "true";
         // For the benchmark: when the page began to work, and its next frame.
         performance.mark("depletion-ready");

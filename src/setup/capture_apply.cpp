@@ -1,0 +1,138 @@
+#include "setup/capture_apply.h"
+
+namespace setup {
+namespace {
+
+using characteristics::CharacteristicsModel;
+using characteristics::RangeEnd;
+using junction::Bias;
+using junction::Device;
+using junction::Relation;
+using main_window::Box;
+using main_window::Command;
+using main_window::MainWindowModel;
+using main_window::RadioButton;
+
+RadioButton buttonOf(Relation relation)
+{
+    return relation == Relation::MetalAbove ? RadioButton::MetalAbove : RadioButton::MetalBelow;
+}
+
+RadioButton buttonOf(Bias bias)
+{
+    return bias == Bias::Forward ? RadioButton::ForwardBias : RadioButton::ReverseBias;
+}
+
+void chooseDevice(MainWindowModel& model, Device device)
+{
+    switch (device) {
+        case Device::Pn:
+            model.choosePn();
+            break;
+        case Device::SchottkyP:
+            model.chooseSchottkyP();
+            break;
+        case Device::SchottkyN:
+            model.chooseSchottkyN();
+            break;
+    }
+}
+
+// A relation is checked only while a Schottky diode is chosen; a pn junction
+// keeps the one checked before it, so a user reaches it through a Schottky
+// diode first.
+void applyDeviceAndRelation(const SetUp& setUp, MainWindowModel& model)
+{
+    if (setUp.device == Device::Pn && setUp.relation && model.relation() != setUp.relation) {
+        model.chooseSchottkyN();
+        model.checkRadioButton(buttonOf(*setUp.relation));
+    }
+    if (setUp.device) chooseDevice(model, *setUp.device);
+    if (setUp.relation) model.checkRadioButton(buttonOf(*setUp.relation));
+}
+
+void applyCommand(Command command, MainWindowModel& model)
+{
+    switch (command) {
+        case Command::Equilibrium:
+            model.showEquilibrium();
+            break;
+        case Command::Voltage:
+            model.applyVoltage();
+            break;
+        case Command::None:
+            break;
+    }
+}
+
+// A box is set only when it differs: setting the range or the metal as they
+// already are would still make them the user's own, which changes what a new
+// device kind or material does to them.
+void applyCharacteristics(const SetUp& s, CharacteristicsModel& model)
+{
+    const auto& material = model.material();
+    if (s.material && *s.material != material.semiconductorId()) model.setSemiconductor(*s.material);
+    if (s.temperature && *s.temperature != material.temperatureText())
+        model.setTemperatureText(*s.temperature);
+    if (s.intrinsic && *s.intrinsic != material.intrinsicText()) model.setIntrinsicText(*s.intrinsic);
+    if (s.metal && *s.metal != material.metal()) model.setMetal(*s.metal);
+    if (s.workFunction && *s.workFunction != material.workFunctionText())
+        model.setWorkFunctionText(*s.workFunction);
+    if (s.sweepFrom && *s.sweepFrom != model.rangeText(RangeEnd::Lower))
+        model.setRangeText(RangeEnd::Lower, *s.sweepFrom);
+    if (s.sweepTo && *s.sweepTo != model.rangeText(RangeEnd::Upper))
+        model.setRangeText(RangeEnd::Upper, *s.sweepTo);
+    if (s.operatingVoltage && *s.operatingVoltage != model.voltageText())
+        model.setVoltageText(*s.operatingVoltage);
+    if (s.logCapacitance && *s.logCapacitance != model.logCapacitance())
+        model.setLogCapacitance(*s.logCapacitance);
+}
+
+}  // namespace
+
+SetUp capture(const MainWindowModel& mainWindow, const CharacteristicsModel* characteristics)
+{
+    SetUp s;
+    s.device = mainWindow.device();
+    s.relation = mainWindow.relation();
+    s.bias = mainWindow.bias();
+    for (int i = 0; i < main_window::kParameterBoxCount; ++i)
+        s.parameters[i] = mainWindow.boxText(static_cast<Box>(i));
+    s.command = mainWindow.lastCommand();
+    s.characteristicsOpen = characteristics != nullptr;
+    if (characteristics) {
+        const auto& material = characteristics->material();
+        s.operatingVoltage = characteristics->voltageText();
+        s.sweepFrom = characteristics->rangeText(RangeEnd::Lower);
+        s.sweepTo = characteristics->rangeText(RangeEnd::Upper);
+        s.logCapacitance = characteristics->logCapacitance();
+        s.material = material.semiconductorId();
+        s.temperature = material.temperatureText();
+        s.intrinsic = material.intrinsicText();
+        s.metal = material.metal();
+        s.workFunction = material.workFunctionText();
+    }
+    return s;
+}
+
+void apply(const SetUp& setUp, MainWindowModel& mainWindow, CharacteristicsAccess& access)
+{
+    applyDeviceAndRelation(setUp, mainWindow);
+    if (setUp.bias) mainWindow.checkRadioButton(buttonOf(*setUp.bias));
+    for (int i = 0; i < main_window::kParameterBoxCount; ++i)
+        if (setUp.parameters[i]) mainWindow.setBoxText(static_cast<Box>(i), *setUp.parameters[i]);
+    if (setUp.command) applyCommand(*setUp.command, mainWindow);
+
+    if (setUp.characteristicsOpen == false) {
+        access.closeCharacteristics();
+        return;
+    }
+    if (setUp.characteristicsOpen == true) mainWindow.showCharacteristics();
+    if (CharacteristicsModel* model = access.openCharacteristics()) {
+        // An open window follows the main window as it does after every handler.
+        model->follow(characteristics::inputsOf(mainWindow));
+        applyCharacteristics(setUp, *model);
+    }
+}
+
+}  // namespace setup

@@ -1,0 +1,32 @@
+// The exports of the share menu: the set-up of both windows as a file's text
+// or a link's fragment, and a set-up read and replayed (web::Session).
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "web/web_exports.h"
+
+using web::give;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* depletion_setup_text()
+{
+    return give(web::pageSession() ? web::pageSession()->setUpText() : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* depletion_setup_fragment()
+{
+    return give(web::pageSession() ? web::pageSession()->setUpFragment() : std::string());
+}
+
+// 1 when the set-up was applied; 0 when it could not be read, with its message
+// among the requests (named after the file when a file's name is given).
+EMSCRIPTEN_KEEPALIVE int depletion_setup_apply(const char* text, int fragment, const char* fileName)
+{
+    web::Session* session = web::pageSession();
+    return session && session->applySetUp(text, fragment != 0, fileName) ? 1 : 0;
+}
+
+}  // extern "C"

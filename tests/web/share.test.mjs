@@ -1,0 +1,146 @@
+// The share menu of the page in a real browser: a set-up made by hand, copied
+// as a link and opened in a new page, gives the same boxes, buttons, panel
+// pixels and characteristics window; a .depletion file chosen in the file
+// dialog does too; a link or file that cannot be read is one message and the
+// page stays as it started.
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { assertCleanLog, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
+import { act, canvasPixels, chartView, pageState, settle, takeMessageBoxes } from "./harness.mjs";
+
+const { url } = pageUnderTest();
+// The page alone: no reference follows these actions.
+const noReference = { send() {} };
+
+let shared;
+before(async () => {
+    shared = await launchBrowser();
+});
+after(async () => {
+    await shared?.close();
+});
+
+// Everything a user sees of both windows.
+async function seen(page) {
+    await settle(page);
+    const chartShown = await page.$eval("#characteristics-window", (w) => !w.hidden);
+    return {
+        main: await pageState(page),
+        panel: (await canvasPixels(page, "panel")).rgba,
+        chartShown,
+        chart: chartShown ? await chartView(page) : null,
+        plots: chartShown ? (await canvasPixels(page, "characteristics-picture")).rgba : null,
+    };
+}
+
+async function prepareExample(page) {
+    for (const action of [
+        { menu: "schottky-p" },
+        { radio: "metal-below" },
+        { radio: "reverse-bias" },
+        { box: 5, text: "1.5" },
+        { button: "apply-voltage" },
+        { menu: "characteristics-menu" },
+        { chartCombo: "SemiconductorCombo", index: 2 },
+        { chartBox: "VoltageBox", text: "-0.7" },
+    ])
+        await act(page, noReference, action);
+    await settle(page);
+}
+
+// "リンクをコピー" chosen from the menu: the link as the clipboard or, when the
+// browser refuses the clipboard, the box to copy it by hand holds it.
+async function copyLinkFromMenu(page) {
+    await page.click("#share-menu");
+    await page.click("#copy-link");
+    await settle(page);
+    const inBox = await page.$eval("#link-box", (box) => (box.open ? document.getElementById("link-box-text").value : null));
+    if (inBox !== null) {
+        await page.click("#link-box-ok");
+        return inBox;
+    }
+    return page.evaluate(() => navigator.clipboard.readText());
+}
+
+test("a copied link opens both windows as they were, and a bad link is one message on the page as it started", async () => {
+    const { page, log } = await openPage(shared, url);
+    const started = await seen(page);
+    await prepareExample(page);
+    const original = await seen(page);
+    assert.equal(original.chartShown, true);
+    assert.notDeepEqual(original.main, started.main);
+
+    const link = await copyLinkFromMenu(page);
+    assert.equal(link, await page.evaluate(() => globalThis.Depletion.share.link()));
+    assert.ok(link.startsWith(`${url}#depletion-setup=1&device=schottky-p&relation=metal-below&bias=reverse&`), link);
+
+    const copy = await openPage(shared, link);
+    const opened = await seen(copy.page);
+    assert.deepEqual(opened.main, original.main);
+    assert.deepEqual(opened.chart, original.chart);
+    assert.ok(opened.panel === original.panel, "the same panel pixels");
+    assert.ok(opened.plots === original.plots, "the same plots");
+    assert.deepEqual(await takeMessageBoxes(copy.page), []);
+    assertCleanLog(copy.log);
+    await copy.page.close();
+
+    const bad = await openPage(shared, `${url}#device=pn&bias=sideways`);
+    assert.deepEqual(await takeMessageBoxes(bad.page), [
+        { title: "Depletion", text: "設定「bias」の値「sideways」は使えません", focused: "message-box-ok" },
+    ]);
+    const afterBad = await seen(bad.page);
+    assert.deepEqual(afterBad.main, started.main);
+    assert.ok(afterBad.panel === started.panel, "the panel as it started");
+    assert.equal(afterBad.chartShown, false);
+    assertCleanLog(bad.log);
+    await bad.page.close();
+    assertCleanLog(log);
+    await page.close();
+});
+
+test("a set-up file opened from the share menu gives the same windows; one that cannot be read changes nothing", async () => {
+    const folder = mkdtempSync(join(tmpdir(), "depletion-share-"));
+    try {
+        const { page, log } = await openPage(shared, url);
+        await prepareExample(page);
+        const original = await seen(page);
+        const text = await page.evaluate(() => globalThis.Depletion.core.setUpText());
+        const good = join(folder, "lesson.depletion");
+        writeFileSync(good, text);
+        const broken = join(folder, "broken.depletion");
+        writeFileSync(broken, "depletion-setup=1\ndevice=pn\nmetal=Cu\n");
+
+        const fresh = await openPage(shared, url);
+        const started = await seen(fresh.page);
+        const choose = async (path) => {
+            await fresh.page.click("#share-menu");
+            const [chooser] = await Promise.all([fresh.page.waitForFileChooser(), fresh.page.click("#open-setup")]);
+            await chooser.accept([path]);
+            await fresh.page.waitForFunction(() => document.getElementById("setup-file").files.length > 0);
+            await settle(fresh.page);
+        };
+        await choose(broken);
+        await fresh.page.waitForFunction(() => document.getElementById("message-box").open);
+        assert.deepEqual(await takeMessageBoxes(fresh.page), [
+            { title: "Depletion", text: "broken.depletion: 設定「metal」の値「Cu」は使えません", focused: "message-box-ok" },
+        ]);
+        assert.deepEqual((await seen(fresh.page)).main, started.main);
+
+        await choose(good);
+        await fresh.page.waitForFunction(() => !document.getElementById("characteristics-window").hidden);
+        const opened = await seen(fresh.page);
+        assert.deepEqual(opened.main, original.main);
+        assert.deepEqual(opened.chart, original.chart);
+        assert.ok(opened.panel === original.panel, "the same panel pixels");
+        assert.ok(opened.plots === original.plots, "the same plots");
+        assertCleanLog(fresh.log);
+        assertCleanLog(log);
+        await fresh.page.close();
+        await page.close();
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+});
