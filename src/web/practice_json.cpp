@@ -1,0 +1,48 @@
+#include "web/practice_json.h"
+
+#include "numbers/significant_text.h"
+#include "practice/answer_check.h"
+#include "practice/problem_texts.h"
+#include "web/web_session.h"
+
+namespace web {
+
+std::string practiceProblemJson(std::uint32_t number, const texts::Catalogue& catalogue,
+                                std::string_view decimalSeparator)
+{
+    const practice::Problem p = practice::generate(number);
+    std::string json = "{\"number\":" + std::to_string(number) + ",\"text\":" +
+                       jsonString(practice::problemText(p, catalogue, decimalSeparator)) + ",\"asked\":[";
+    std::string answers;
+    for (std::size_t i = 0; i < p.asked.size(); ++i) {
+        const practice::Asked& a = p.asked[i];
+        json += (i == 0 ? "" : ",");
+        json += "{\"label\":" + jsonString(catalogue.text(practice::askedLabel(a.quantity))) +
+                ",\"unit\":" + jsonString(numbers::unitText(a.unit)) + ",\"answer\":" +
+                jsonString(numbers::significantText(a.answer, numbers::kDefaultSignificantDigits, decimalSeparator)) +
+                "}";
+        answers += (i == 0 ? "" : ",") + jsonString(practice::answerText(a, catalogue, decimalSeparator));
+    }
+    json += "],\"answers\":[" + answers + "],\"steps\":[";
+    const std::vector<std::string> steps = practice::solutionSteps(p, catalogue, decimalSeparator);
+    for (std::size_t i = 0; i < steps.size(); ++i) json += (i == 0 ? "" : ",") + jsonString(steps[i]);
+    return json + "]}";
+}
+
+std::string practiceCheckJson(std::uint32_t number, std::string_view answers, std::string_view decimalSeparator)
+{
+    const practice::Problem p = practice::generate(number);
+    std::string json = "[";
+    for (std::size_t i = 0; i < p.asked.size(); ++i) {
+        const std::size_t end = answers.find('\n');
+        const std::string_view text = answers.substr(0, end);
+        answers = end == std::string_view::npos ? std::string_view() : answers.substr(end + 1);
+        const practice::Mark mark = practice::check(p.asked[i], text, decimalSeparator);
+        json += (i == 0 ? "\"" : ",\"");
+        json += mark == practice::Mark::Right ? "right" : mark == practice::Mark::Wrong ? "wrong" : "unreadable";
+        json += '"';
+    }
+    return json + "]";
+}
+
+}  // namespace web
