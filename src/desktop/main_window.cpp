@@ -23,6 +23,7 @@
 #include "desktop/characteristics_window.h"
 #include "desktop/guide_window.h"
 #include "desktop/help_window.h"
+#include "desktop/practice_window.h"
 #include "desktop/toolkit/dispatch.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/group_box.h"
@@ -32,7 +33,6 @@
 #include "desktop/toolkit/panel_picture.h"
 #include "desktop/toolkit/screen_scale.h"
 #include "desktop/toolkit/texts.h"
-#include "desktop/practice_window.h"
 #include "desktop/version_window.h"
 #include "practice/explore.h"
 
@@ -695,7 +695,8 @@ void MainWindow::explore(const practice::Setup& setup)
         m.showCharacteristics();
     });
     if (!characteristics_) return;
-    dispatch(characteristics_.get(), [&] { practice::setUpCharacteristics(setup, characteristics_->model()); });
+    dispatch(characteristics_.get(),
+             [&] { practice::setUpCharacteristics(setup, characteristics_->model()); });
     characteristics_->mirrorModel();
 }
 

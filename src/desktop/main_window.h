@@ -200,7 +200,7 @@ private:
     std::array<QWidget*, main_window::kControlCount> controls_{};
     // Destroyed in the reverse order: version, help, then characteristics.
     std::unique_ptr<CharacteristicsWindow> characteristics_;
-    std::unique_ptr<GuideWindow> guide_;  // made when first shown
+    std::unique_ptr<GuideWindow> guide_;        // made when first shown
     std::unique_ptr<PracticeWindow> practice_;  // made when first shown
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<VersionWindow> version_;

@@ -122,7 +122,8 @@ void PracticeWindow::connectEvents()
     connect(ExploreButton, &QPushButton::clicked, this, [this] {
         if (explore_) dispatch(this, [this] { explore_(model_.problem().setup); });
     });
-    connect(PrintButton, &QPushButton::clicked, this, [this] { dispatch(this, [this] { printWorksheet(); }); });
+    connect(PrintButton, &QPushButton::clicked, this,
+            [this] { dispatch(this, [this] { printWorksheet(); }); });
     auto* guide = new QShortcut(QKeySequence::HelpContents, this);
     connect(guide, &QShortcut::activated, this, [this] {
         if (openGuide_) openGuide_();
@@ -155,18 +156,20 @@ void PracticeWindow::mirrorModel()
     const practice::Problem& p = model_.problem();
     const std::string separator = QLocale().decimalPoint().toStdString();
     mirroring_ = true;
-    if (NumberBox->text().toStdString() != model_.numberText()) NumberBox->setText(qText(model_.numberText()));
+    if (NumberBox->text().toStdString() != model_.numberText())
+        NumberBox->setText(qText(model_.numberText()));
     NumberBox->setToolTip(model_.numberReadable() ? QString() : textOf(c, TextId::PracticeNumberUnreadable));
-    ProblemLabel->setText(qText(texts::substitute(c.text(TextId::PracticeProblemHeading),
-                                                  std::to_string(p.number)) +
-                                "\n" + practice::problemText(p, c, separator)));
+    ProblemLabel->setText(
+        qText(texts::substitute(c.text(TextId::PracticeProblemHeading), std::to_string(p.number)) + "\n" +
+              practice::problemText(p, c, separator)));
     for (std::size_t i = 0; i < kMostAsked; ++i) {
         const bool asked = i < model_.answerCount();
         for (QWidget* w : {static_cast<QWidget*>(AnswerCaptions[i]), static_cast<QWidget*>(AnswerBoxes[i]),
                            static_cast<QWidget*>(UnitLabels[i]), static_cast<QWidget*>(MarkLabels[i])})
             w->setVisible(asked);
         if (!asked) continue;
-        AnswerCaptions[i]->setText(textOf(c, practice::askedLabel(p.asked[i].quantity)) + QStringLiteral(" ＝"));
+        AnswerCaptions[i]->setText(textOf(c, practice::askedLabel(p.asked[i].quantity)) +
+                                   QStringLiteral(" ＝"));
         UnitLabels[i]->setText(qText(std::string(numbers::unitText(p.asked[i].unit))));
         if (AnswerBoxes[i]->text().toStdString() != model_.answerText(i))
             AnswerBoxes[i]->setText(qText(model_.answerText(i)));
@@ -193,8 +196,10 @@ void PracticeWindow::mirrorModel()
     }
     QString solution;
     if (model_.solutionShown()) {
-        for (const std::string& step : practice::solutionSteps(p, c, separator)) solution += qText(step) + "\n\n";
-        for (const practice::Asked& a : p.asked) solution += qText(practice::answerText(a, c, separator)) + "\n";
+        for (const std::string& step : practice::solutionSteps(p, c, separator))
+            solution += qText(step) + "\n\n";
+        for (const practice::Asked& a : p.asked)
+            solution += qText(practice::answerText(a, c, separator)) + "\n";
     }
     SolutionLabel->setText(solution.trimmed());
     SolutionLabel->setVisible(model_.solutionShown());

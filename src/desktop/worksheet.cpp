@@ -5,9 +5,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -66,8 +66,8 @@ public:
     {
         painter_.setFont(font(9));
         const QString number = textOf(catalogue_, TextId::PracticePageNumber)
-                                    .replace(QStringLiteral("%1"), QString::number(page))
-                                    .replace(QStringLiteral("%2"), QString::number(pages));
+                                   .replace(QStringLiteral("%1"), QString::number(page))
+                                   .replace(QStringLiteral("%2"), QString::number(pages));
         painter_.drawText(QRect(page_.left(), page_.bottom() - line_, page_.width(), line_ * 2),
                           Qt::AlignHCenter | Qt::AlignBottom, number);
     }
@@ -88,11 +88,11 @@ int worksheetPageCount(int count)
     return pagesFor(count, kProblemsPerPage) + pagesFor(count, kSolutionsPerPage);
 }
 
-bool paintWorksheet(QPagedPaintDevice& device, const texts::Catalogue& catalogue, std::uint32_t first, int count,
-                    std::string_view separator)
+bool paintWorksheet(QPagedPaintDevice& device, const texts::Catalogue& catalogue, std::uint32_t first,
+                    int count, std::string_view separator)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 14),
-                                     QPageLayout::Millimeter));
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(18, 18, 18, 14), QPageLayout::Millimeter));
     QPainter painter;
     if (count < 1 || !painter.begin(&device)) return false;
     const QRect page = painter.viewport();
@@ -118,15 +118,15 @@ bool paintWorksheet(QPagedPaintDevice& device, const texts::Catalogue& catalogue
         int y = (i % kProblemsPerPage) * problemSlot;
         if (i == 0) y = p.paragraph(y, textOf(catalogue, TextId::PracticeWorksheetTitle), 14, true);
         const practice::Problem problem = practice::generate(number);
-        y = p.paragraph(y, qText(texts::substitute(catalogue.text(TextId::PracticeProblemHeading),
-                                                   std::to_string(number))),
-                        11, true);
+        y = p.paragraph(
+            y,
+            qText(texts::substitute(catalogue.text(TextId::PracticeProblemHeading), std::to_string(number))),
+            11, true);
         y = p.paragraph(y, qText(practice::problemText(problem, catalogue, separator)));
         for (const practice::Asked& asked : problem.asked)
-            y = p.paragraph(y + p.line() / 2,
-                            textOf(catalogue, practice::askedLabel(asked.quantity)) +
-                                QStringLiteral(" ＝ ____________________ ") +
-                                qText(std::string(numbers::unitText(asked.unit))));
+            y = p.paragraph(y + p.line() / 2, textOf(catalogue, practice::askedLabel(asked.quantity)) +
+                                                  QStringLiteral(" ＝ ____________________ ") +
+                                                  qText(std::string(numbers::unitText(asked.unit))));
     }
 
     // The answers and worked solutions, from a new page.
@@ -137,9 +137,10 @@ bool paintWorksheet(QPagedPaintDevice& device, const texts::Catalogue& catalogue
         int y = (i % kSolutionsPerPage) * solutionSlot;
         if (i == 0) y = p.paragraph(y, textOf(catalogue, TextId::PracticeAnswersTitle), 14, true);
         const practice::Problem problem = practice::generate(number);
-        y = p.paragraph(y, qText(texts::substitute(catalogue.text(TextId::PracticeSolutionHeading),
-                                                   std::to_string(number))),
-                        11, true);
+        y = p.paragraph(
+            y,
+            qText(texts::substitute(catalogue.text(TextId::PracticeSolutionHeading), std::to_string(number))),
+            11, true);
         QString answers;
         for (const practice::Asked& asked : problem.asked)
             answers += qText(practice::answerText(asked, catalogue, separator)) + QStringLiteral("　　");
@@ -179,7 +180,8 @@ std::optional<WorksheetRange> askWorksheetRange(QWidget* parent, const texts::Ca
     return WorksheetRange{*first, count->value()};
 }
 
-void printWorksheetThroughDialog(QWidget* parent, const texts::Catalogue& catalogue, const WorksheetRange& range)
+void printWorksheetThroughDialog(QWidget* parent, const texts::Catalogue& catalogue,
+                                 const WorksheetRange& range)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));

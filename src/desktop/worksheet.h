@@ -24,8 +24,8 @@ int worksheetPageCount(int count);
 // Paints problems first, first + 1, … (count of them, the numbers wrapping after
 // the largest) onto the device, set to A4 portrait here. False if the device
 // could not be painted on.
-bool paintWorksheet(QPagedPaintDevice& device, const texts::Catalogue& catalogue, std::uint32_t first, int count,
-                    std::string_view decimalSeparator = ".");
+bool paintWorksheet(QPagedPaintDevice& device, const texts::Catalogue& catalogue, std::uint32_t first,
+                    int count, std::string_view decimalSeparator = ".");
 
 struct WorksheetRange {
     std::uint32_t first;
@@ -36,4 +36,5 @@ struct WorksheetRange {
 std::optional<WorksheetRange> askWorksheetRange(QWidget* parent, const texts::Catalogue& catalogue,
                                                 std::uint32_t current);
 // Qt's print dialog, then the worksheet onto the printer chosen (or a PDF file).
-void printWorksheetThroughDialog(QWidget* parent, const texts::Catalogue& catalogue, const WorksheetRange& range);
+void printWorksheetThroughDialog(QWidget* parent, const texts::Catalogue& catalogue,
+                                 const WorksheetRange& range);

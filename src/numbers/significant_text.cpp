@@ -49,7 +49,8 @@ Rounded roundDigits(double magnitude, int count)
 
 std::string superscriptPower(int exponent)
 {
-    static constexpr std::array<std::string_view, 10> kDigits{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    static constexpr std::array<std::string_view, 10> kDigits{"⁰", "¹", "²", "³", "⁴",
+                                                              "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string out = "10";
     if (exponent < 0) out += "⁻";
     const std::string magnitude = integerText(std::abs(static_cast<long long>(exponent)));
@@ -65,7 +66,8 @@ std::string significantText(double x, int digits, std::string_view decimalSepara
     if (std::signbit(x) && x != 0) out += '-';
     if (x == 0) {
         out += '0';
-        if (digits > 1) out += std::string(decimalSeparator) + std::string(static_cast<std::size_t>(digits - 1), '0');
+        if (digits > 1)
+            out += std::string(decimalSeparator) + std::string(static_cast<std::size_t>(digits - 1), '0');
         return out;
     }
     const Rounded r = roundDigits(std::fabs(x), digits);

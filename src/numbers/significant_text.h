@@ -19,7 +19,8 @@ inline constexpr int kDefaultSignificantDigits = 4;
 // exact binary value rounded to eighteen digits, then half up at the last shown
 // digit (as numberText does), never from the C library. "NAN", "INF", "-INF" as
 // numberText writes them; zero is "0" with the digits' zeros ("0.000").
-std::string significantText(double x, int digits = kDefaultSignificantDigits, std::string_view decimalSeparator = ".");
+std::string significantText(double x, int digits = kDefaultSignificantDigits,
+                            std::string_view decimalSeparator = ".");
 
 // x rounded to `digits` significant digits and read back: the value a reader of
 // significantText sees.
@@ -31,19 +32,19 @@ std::string superscriptPower(int exponent);
 // The units a reader meets; their symbols are international, the same in every language.
 enum class Unit {
     None,
-    Volt,               // V
-    ElectronVolt,       // eV
-    Kelvin,             // K
-    PerCubicCentimetre, // cm⁻³
-    SquareMillimetre,   // mm²
-    Nanometre,          // nm
-    Micrometre,         // µm
-    Picofarad,          // pF
-    MegavoltPerMetre,   // MV/m
-    PerSquareFarad,     // F⁻²
+    Volt,                   // V
+    ElectronVolt,           // eV
+    Kelvin,                 // K
+    PerCubicCentimetre,     // cm⁻³
+    SquareMillimetre,       // mm²
+    Nanometre,              // nm
+    Micrometre,             // µm
+    Picofarad,              // pF
+    MegavoltPerMetre,       // MV/m
+    PerSquareFarad,         // F⁻²
     PerSquareFaradPerVolt,  // F⁻²/V
-    FaradPerMetre,      // F/m
-    Coulomb,            // C
+    FaradPerMetre,          // F/m
+    Coulomb,                // C
 };
 std::string_view unitText(Unit unit);
 

@@ -16,7 +16,8 @@ Mark check(const Asked& asked, std::string_view text, std::string_view decimalSe
         return Mark::Unreadable;  // not a number, or beyond the double range
     }
     if (!std::isfinite(value)) return Mark::Unreadable;
-    return std::fabs(value - asked.answer) <= kRelativeTolerance * std::fabs(asked.answer) ? Mark::Right : Mark::Wrong;
+    return std::fabs(value - asked.answer) <= kRelativeTolerance * std::fabs(asked.answer) ? Mark::Right
+                                                                                           : Mark::Wrong;
 }
 
 }  // namespace practice

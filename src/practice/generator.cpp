@@ -129,8 +129,10 @@ Setup biasedDevice(Draw& draw)
     s.permittivity = junction::semiconductor(s.material).relativePermittivity;
     s.areaMm2 = area(draw);
     s.diffusionPotential = diffusionPotential(draw, s.material);
-    if (s.device != Device::SchottkyP) s.donorsCm3 = aboveIntrinsic(doping(draw, 14, 18), s.material, s.kelvin);
-    if (s.device != Device::SchottkyN) s.acceptorsCm3 = aboveIntrinsic(doping(draw, 14, 18), s.material, s.kelvin);
+    if (s.device != Device::SchottkyP)
+        s.donorsCm3 = aboveIntrinsic(doping(draw, 14, 18), s.material, s.kelvin);
+    if (s.device != Device::SchottkyN)
+        s.acceptorsCm3 = aboveIntrinsic(doping(draw, 14, 18), s.material, s.kelvin);
 
     const int vdHundredths = static_cast<int>(std::lround(s.diffusionPotential * 100));
     const int forwardTenths = (vdHundredths - 15) / 10;
@@ -139,10 +141,10 @@ Setup biasedDevice(Draw& draw)
         s.voltage = draw.between(1, forwardTenths) / 10.0;
         return s;
     }
-    const double vb = junction::avalancheBreakdown(lightDoping(s),
-                                                   junction::bandGap(junction::semiconductor(s.material), 300),
-                                                   s.permittivity)
-                          .voltage;
+    const double vb =
+        junction::avalancheBreakdown(
+            lightDoping(s), junction::bandGap(junction::semiconductor(s.material), 300), s.permittivity)
+            .voltage;
     const int highestTenths = std::clamp(static_cast<int>(0.8 * vb * 10), 1, 100);
     s.voltage = draw.between(1, highestTenths) / 10.0;
     return s;
@@ -248,7 +250,8 @@ void schottkyBarrier(Draw& draw, Problem& p)
     }
     s.diffusionPotential = vbi;
     s.voltage = 0;
-    p.asked = {ask(Quantity::Barrier, Unit::Volt, schottkyBarrierOf(p)), ask(Quantity::BuiltInVoltage, Unit::Volt, vbi)};
+    p.asked = {ask(Quantity::Barrier, Unit::Volt, schottkyBarrierOf(p)),
+               ask(Quantity::BuiltInVoltage, Unit::Volt, vbi)};
 }
 
 void breakdown(Draw& draw, Problem& p)
@@ -265,9 +268,9 @@ void breakdown(Draw& draw, Problem& p)
     // below six band gaps (tunnelling).
     double light = aboveIntrinsic(doping(draw, 14, 17), s.material, s.kelvin);
     const double gap = junction::bandGap(junction::semiconductor(s.material), 300);
-    while (light > 1e14 &&
-           !junction::avalancheBreakdown(light * junction::kPerCubicMetrePerCubicCentimetre, gap, s.permittivity)
-                .withinFit)
+    while (light > 1e14 && !junction::avalancheBreakdown(light * junction::kPerCubicMetrePerCubicCentimetre,
+                                                         gap, s.permittivity)
+                                .withinFit)
         light /= 10;
     const bool nLight = s.device == Device::SchottkyN || (s.device == Device::Pn && draw.coin());
     if (s.device == Device::Pn) {

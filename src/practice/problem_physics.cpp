@@ -46,16 +46,16 @@ double pnBuiltIn(const Problem& p)
 
 double schottkyBarrierOf(const Problem& p)
 {
-    return junction::schottkyBarrier(p.setup.device, junction::semiconductor(p.setup.material), p.setup.kelvin,
+    return junction::schottkyBarrier(p.setup.device, junction::semiconductor(p.setup.material),
+                                     p.setup.kelvin,
                                      junction::kMetals[static_cast<std::size_t>(p.metal)].workFunction);
 }
 
 double schottkyBuiltIn(const Problem& p)
 {
-    return junction::schottkyBuiltInVoltage(p.setup.device, junction::semiconductor(p.setup.material),
-                                            p.setup.kelvin,
-                                            junction::kMetals[static_cast<std::size_t>(p.metal)].workFunction,
-                                            lightDoping(p.setup));
+    return junction::schottkyBuiltInVoltage(
+        p.setup.device, junction::semiconductor(p.setup.material), p.setup.kelvin,
+        junction::kMetals[static_cast<std::size_t>(p.metal)].workFunction, lightDoping(p.setup));
 }
 
 double mottSchottkySlope(double areaMm2, double permittivity, double dopingCm3)
@@ -74,8 +74,8 @@ double dopingFromSlope(double areaMm2, double permittivity, double slope)
 
 junction::Breakdown breakdownOf(const Setup& s)
 {
-    return junction::avalancheBreakdown(lightDoping(s), junction::bandGap(junction::semiconductor(s.material), 300),
-                                        s.permittivity);
+    return junction::avalancheBreakdown(
+        lightDoping(s), junction::bandGap(junction::semiconductor(s.material), 300), s.permittivity);
 }
 
 }  // namespace practice

@@ -22,7 +22,10 @@ public:
     {
     }
 
-    std::string n(double x) const { return numbers::significantText(x, numbers::kDefaultSignificantDigits, separator_); }
+    std::string n(double x) const
+    {
+        return numbers::significantText(x, numbers::kDefaultSignificantDigits, separator_);
+    }
     std::string t(TextId id) const { return std::string(c_.text(id)); }
     std::string put(TextId id, std::initializer_list<std::string_view> arguments) const
     {
@@ -37,7 +40,8 @@ private:
     std::string device() const;
     std::string courseConstants() const
     {
-        return put(TextId::ProblemConstants, {n(junction::kVacuumPermittivity), n(junction::kElementaryCharge)});
+        return put(TextId::ProblemConstants,
+                   {n(junction::kVacuumPermittivity), n(junction::kElementaryCharge)});
     }
     double ndSi() const { return s_.donorsCm3 * kPerCubicMetrePerCubicCentimetre; }
     double naSi() const { return s_.acceptorsCm3 * kPerCubicMetrePerCubicCentimetre; }
@@ -82,27 +86,30 @@ std::string Writer::problem() const
             return put(TextId::ProblemBuiltIn, {symbol(), n(s_.kelvin), n(s_.acceptorsCm3), n(s_.donorsCm3),
                                                 n(p_.intrinsicCm3), k, q});
         case Kind::WidthsAndCapacitance:
-            return device() + put(s_.reverse ? TextId::AskWidthsReverse : TextId::AskWidthsForward, {n(s_.voltage)}) +
+            return device() +
+                   put(s_.reverse ? TextId::AskWidthsReverse : TextId::AskWidthsForward, {n(s_.voltage)}) +
                    courseConstants();
         case Kind::PeakField:
             return device() +
-                   put(s_.reverse ? TextId::AskPeakFieldReverse : TextId::AskPeakFieldForward, {n(s_.voltage)}) +
+                   put(s_.reverse ? TextId::AskPeakFieldReverse : TextId::AskPeakFieldForward,
+                       {n(s_.voltage)}) +
                    courseConstants();
         case Kind::MottSchottky:
             return put(TextId::ProblemMottSchottky,
-                       {s_.device == Device::SchottkyN ? "n" : "p", symbol(), n(s_.areaMm2), n(s_.permittivity),
-                        n(p_.slope), n(p_.intercept), n(junction::kVacuumPermittivity),
+                       {s_.device == Device::SchottkyN ? "n" : "p", symbol(), n(s_.areaMm2),
+                        n(s_.permittivity), n(p_.slope), n(p_.intercept), n(junction::kVacuumPermittivity),
                         n(junction::kElementaryCharge)});
         case Kind::SchottkyBarrier: {
             const junction::Metal& metal = junction::kMetals[static_cast<std::size_t>(p_.metal)];
             if (s_.device == Device::SchottkyN)
-                return put(TextId::ProblemBarrierN,
-                           {metal.symbol, n(metal.workFunction), symbol(), n(m.electronAffinity), n(s_.donorsCm3),
-                            n(s_.kelvin), n(junction::conductionStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre),
-                            k, q});
+                return put(
+                    TextId::ProblemBarrierN,
+                    {metal.symbol, n(metal.workFunction), symbol(), n(m.electronAffinity), n(s_.donorsCm3),
+                     n(s_.kelvin),
+                     n(junction::conductionStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre), k, q});
             return put(TextId::ProblemBarrierP,
-                       {metal.symbol, n(metal.workFunction), symbol(), n(m.electronAffinity), n(s_.acceptorsCm3),
-                        n(s_.kelvin), n(junction::bandGap(m, s_.kelvin)),
+                       {metal.symbol, n(metal.workFunction), symbol(), n(m.electronAffinity),
+                        n(s_.acceptorsCm3), n(s_.kelvin), n(junction::bandGap(m, s_.kelvin)),
                         n(junction::valenceStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre)});
         }
         case Kind::Breakdown:
@@ -144,18 +151,19 @@ std::vector<std::string> Writer::solution() const
             const junction::Solution solution = solveSetup(s_);
             widths(steps, solution);
             steps.push_back(put(TextId::StepCapacitance,
-                                {n(junction::kVacuumPermittivity), n(s_.permittivity),
-                                 n(parametersOf(s_).S), n(solution.d), n(solution.C), n(solution.C * 1e12)}));
+                                {n(junction::kVacuumPermittivity), n(s_.permittivity), n(parametersOf(s_).S),
+                                 n(solution.d), n(solution.C), n(solution.C * 1e12)}));
             break;
         }
         case Kind::PeakField: {
             const junction::Solution solution = solveSetup(s_);
             widths(steps, solution);
             if (s_.device == Device::Pn) {
+                steps.push_back(put(TextId::StepPnTotalWidth,
+                                    {n(solution.dn * 1e9), n(solution.da * 1e9), n(solution.d * 1e9)}));
                 steps.push_back(
-                    put(TextId::StepPnTotalWidth, {n(solution.dn * 1e9), n(solution.da * 1e9), n(solution.d * 1e9)}));
-                steps.push_back(put(TextId::StepPnPeakField, {n(u()), n(solution.d), n(p_.asked[1].answer * 1e6),
-                                                              n(p_.asked[1].answer)}));
+                    put(TextId::StepPnPeakField,
+                        {n(u()), n(solution.d), n(p_.asked[1].answer * 1e6), n(p_.asked[1].answer)}));
             } else {
                 steps.push_back(put(TextId::StepSchottkyPeakField,
                                     {n(junction::kElementaryChargeSi), n(lightDoping(s_)), n(solution.d),
@@ -165,39 +173,46 @@ std::vector<std::string> Writer::solution() const
             break;
         }
         case Kind::MottSchottky:
-            steps.push_back(put(TextId::StepMottDoping,
-                                {n(junction::kElementaryCharge), n(junction::kVacuumPermittivity), n(s_.permittivity),
-                                 n(parametersOf(s_).S), n(p_.slope), n(p_.asked[0].answer * kPerCubicMetrePerCubicCentimetre),
-                                 n(p_.asked[0].answer)}));
-            steps.push_back(put(TextId::StepMottBuiltIn, {n(p_.intercept), n(p_.slope), n(p_.asked[1].answer)}));
+            steps.push_back(
+                put(TextId::StepMottDoping,
+                    {n(junction::kElementaryCharge), n(junction::kVacuumPermittivity), n(s_.permittivity),
+                     n(parametersOf(s_).S), n(p_.slope),
+                     n(p_.asked[0].answer * kPerCubicMetrePerCubicCentimetre), n(p_.asked[0].answer)}));
+            steps.push_back(
+                put(TextId::StepMottBuiltIn, {n(p_.intercept), n(p_.slope), n(p_.asked[1].answer)}));
             break;
         case Kind::SchottkyBarrier: {
             const double phiM = junction::kMetals[static_cast<std::size_t>(p_.metal)].workFunction;
             steps.push_back(thermalStep());
             if (s_.device == Device::SchottkyN) {
-                steps.push_back(put(TextId::StepBarrierN, {n(phiM), n(m.electronAffinity), n(p_.asked[0].answer)}));
-                steps.push_back(put(TextId::StepSchottkyBuiltInN,
-                                    {n(p_.asked[0].answer), n(kT()),
-                                     n(junction::conductionStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre),
-                                     n(s_.donorsCm3), n(p_.asked[1].answer)}));
+                steps.push_back(
+                    put(TextId::StepBarrierN, {n(phiM), n(m.electronAffinity), n(p_.asked[0].answer)}));
+                steps.push_back(
+                    put(TextId::StepSchottkyBuiltInN,
+                        {n(p_.asked[0].answer), n(kT()),
+                         n(junction::conductionStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre),
+                         n(s_.donorsCm3), n(p_.asked[1].answer)}));
             } else {
-                steps.push_back(put(TextId::StepBarrierP, {n(junction::bandGap(m, s_.kelvin)), n(m.electronAffinity),
-                                                           n(phiM), n(p_.asked[0].answer)}));
-                steps.push_back(put(TextId::StepSchottkyBuiltInP,
-                                    {n(p_.asked[0].answer), n(kT()),
-                                     n(junction::valenceStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre),
-                                     n(s_.acceptorsCm3), n(p_.asked[1].answer)}));
+                steps.push_back(
+                    put(TextId::StepBarrierP, {n(junction::bandGap(m, s_.kelvin)), n(m.electronAffinity),
+                                               n(phiM), n(p_.asked[0].answer)}));
+                steps.push_back(
+                    put(TextId::StepSchottkyBuiltInP,
+                        {n(p_.asked[0].answer), n(kT()),
+                         n(junction::valenceStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre),
+                         n(s_.acceptorsCm3), n(p_.asked[1].answer)}));
             }
             break;
         }
         case Kind::Breakdown:
-            steps.push_back(put(TextId::StepBreakdownVoltage, {n(junction::bandGap(m, 300)),
-                                                               n(lightDoping(s_) / kPerCubicMetrePerCubicCentimetre),
-                                                               n(p_.asked[0].answer)}));
+            steps.push_back(
+                put(TextId::StepBreakdownVoltage,
+                    {n(junction::bandGap(m, 300)), n(lightDoping(s_) / kPerCubicMetrePerCubicCentimetre),
+                     n(p_.asked[0].answer)}));
             steps.push_back(put(TextId::StepCriticalField,
                                 {n(junction::kElementaryChargeSi), n(lightDoping(s_)), n(p_.asked[0].answer),
-                                 n(junction::kVacuumPermittivitySi), n(s_.permittivity), n(p_.asked[1].answer * 1e6),
-                                 n(p_.asked[1].answer)}));
+                                 n(junction::kVacuumPermittivitySi), n(s_.permittivity),
+                                 n(p_.asked[1].answer * 1e6), n(p_.asked[1].answer)}));
             break;
     }
     return steps;
@@ -205,7 +220,8 @@ std::vector<std::string> Writer::solution() const
 
 }  // namespace
 
-std::string problemText(const Problem& problem, const texts::Catalogue& catalogue, std::string_view decimalSeparator)
+std::string problemText(const Problem& problem, const texts::Catalogue& catalogue,
+                        std::string_view decimalSeparator)
 {
     return Writer(problem, catalogue, decimalSeparator).problem();
 }
@@ -237,13 +253,14 @@ texts::TextId askedLabel(Quantity quantity)
     return TextId::AskedCriticalField;
 }
 
-std::string answerText(const Asked& asked, const texts::Catalogue& catalogue, std::string_view decimalSeparator)
+std::string answerText(const Asked& asked, const texts::Catalogue& catalogue,
+                       std::string_view decimalSeparator)
 {
-    return texts::substitute(catalogue.text(TextId::PracticeAnswerLine),
-                             {catalogue.text(askedLabel(asked.quantity)),
-                              numbers::significantText(asked.answer, numbers::kDefaultSignificantDigits,
-                                                       decimalSeparator),
-                              numbers::unitText(asked.unit)});
+    return texts::substitute(
+        catalogue.text(TextId::PracticeAnswerLine),
+        {catalogue.text(askedLabel(asked.quantity)),
+         numbers::significantText(asked.answer, numbers::kDefaultSignificantDigits, decimalSeparator),
+         numbers::unitText(asked.unit)});
 }
 
 std::vector<std::string> solutionSteps(const Problem& problem, const texts::Catalogue& catalogue,

@@ -18,7 +18,8 @@ std::string problemText(const Problem& problem, const texts::Catalogue& catalogu
 texts::TextId askedLabel(Quantity quantity);
 
 // "Vbi ＝ 0.7130 V": the label, the answer and its unit.
-std::string answerText(const Asked& asked, const texts::Catalogue& catalogue, std::string_view decimalSeparator = ".");
+std::string answerText(const Asked& asked, const texts::Catalogue& catalogue,
+                       std::string_view decimalSeparator = ".");
 
 // The worked solution: one text per step, each three lines — the formula, the
 // numbers put in, the result. The result of a step that gives an asked

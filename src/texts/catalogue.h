@@ -242,7 +242,8 @@ enum class TextId {
     // The browser edition's page.
     PageTitle,    // 空乏層 — Depletion
     CloseWindow,  // 閉じる: the close button of an in-page window
-    // Practice problems: the window, the worksheet, the problems, the asked quantities and the steps of their solutions.
+    // Practice problems: the window, the worksheet, the problems, the asked quantities and the steps of their
+    // solutions.
     MenuPractice,
     PracticeCaption,
     PracticeNumberLabel,
@@ -304,7 +305,7 @@ enum class TextId {
     StepSchottkyBuiltInP,
     StepBreakdownVoltage,
     StepCriticalField,
-    Count         // not a text: the number of identifiers
+    Count  // not a text: the number of identifiers
 };
 
 inline constexpr int kTextCount = static_cast<int>(TextId::Count);

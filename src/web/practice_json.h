@@ -18,6 +18,7 @@ std::string practiceProblemJson(std::uint32_t number, const texts::Catalogue& ca
 
 // The marks of answers typed for problem N, "right", "wrong" or "unreadable",
 // as a JSON array; answers are separated by newlines.
-std::string practiceCheckJson(std::uint32_t number, std::string_view answers, std::string_view decimalSeparator);
+std::string practiceCheckJson(std::uint32_t number, std::string_view answers,
+                              std::string_view decimalSeparator);
 
 }  // namespace web

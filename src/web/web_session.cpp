@@ -1,12 +1,11 @@
 #include "web/web_session.h"
 
-#include "web/practice_json.h"
-
 #include <array>
 #include <optional>
 #include <utility>
 
 #include "texts/catalogue.h"
+#include "web/practice_json.h"
 
 namespace web {
 

@@ -100,8 +100,8 @@ TEST_F(PracticeWindowTest, SolutionShowsTheStepsAndTheAnswers)
     for (const std::string& step : practice::solutionSteps(p, texts::japaneseCatalogue()))
         EXPECT_TRUE(w.SolutionLabel->text().contains(QString::fromStdString(step)));
     for (const practice::Asked& a : p.asked)
-        EXPECT_TRUE(w.SolutionLabel->text().contains(
-            QString::fromStdString(numbers::significantText(a.answer)))); 
+        EXPECT_TRUE(
+            w.SolutionLabel->text().contains(QString::fromStdString(numbers::significantText(a.answer))));
 }
 
 TEST_F(PracticeWindowTest, NextAndATypedNumberGoToTheirProblems)
@@ -139,7 +139,8 @@ TEST_F(PracticeWindowTest, ExploreSetsTheMainWindowAndOpensTheCharacteristics)
         CharacteristicsWindow* chart = mainWindow->characteristicsWindow();
         ASSERT_NE(chart, nullptr);
         EXPECT_TRUE(chart->isVisible());
-        EXPECT_EQ(chart->TemperatureBox->text().toStdString(), numbers::integerText(static_cast<long long>(s.kelvin)));
+        EXPECT_EQ(chart->TemperatureBox->text().toStdString(),
+                  numbers::integerText(static_cast<long long>(s.kelvin)));
         EXPECT_EQ(chart->SemiconductorCombo->currentText().toStdString(),
                   junction::semiconductor(s.material).symbol);
     }

@@ -1,5 +1,7 @@
 // "特性グラフで見る": the main window set up for a problem computes the
 // problem's own answers when its buttons are pressed.
+#include "practice/explore.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "main_window/main_window_model.h"
 #include "number_reading.h"
 #include "numbers/text_to_number.h"
-#include "practice/explore.h"
 #include "practice/problem.h"
 #include "support/recording_canvas.h"
 
@@ -44,7 +45,8 @@ TEST(Explore, TheMainWindowSetUpForAProblemGivesItsWidthsAndCapacitance)
         const double shown = numbers::textToNumber(model.boxText(capacitance));
         const double answer = p.asked.back().answer;
         EXPECT_NEAR(shown, answer, 1e-9 * answer) << "problem " << number;
-        const double width = numbers::textToNumber(model.boxText(p.setup.device == junction::Device::Pn ? Box::NSideWidth : Box::Width));
+        const double width = numbers::textToNumber(
+            model.boxText(p.setup.device == junction::Device::Pn ? Box::NSideWidth : Box::Width));
         EXPECT_NEAR(width, p.asked[0].answer, 1e-9 * p.asked[0].answer) << "problem " << number;
         ++compared;
     }

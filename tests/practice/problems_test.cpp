@@ -56,8 +56,9 @@ std::vector<double> expectedAnswers(const Problem& p)
         }
         case Kind::PeakField: {
             const junction::Solution r = junction::solve(s.device, s.relation, si(s), biasOf(s));
-            const double field = s.device == Device::Pn ? junction::pnPeakField(s.diffusionPotential, biasOf(s), r.d)
-                                                        : junction::schottkyPeakField(n, r.d, s.permittivity);
+            const double field = s.device == Device::Pn
+                                     ? junction::pnPeakField(s.diffusionPotential, biasOf(s), r.d)
+                                     : junction::schottkyPeakField(n, r.d, s.permittivity);
             return {r.d * 1e9, field / 1e6};
         }
         case Kind::MottSchottky: {
@@ -72,7 +73,8 @@ std::vector<double> expectedAnswers(const Problem& p)
                     junction::schottkyBuiltInVoltage(s.device, m, s.kelvin, phi, n)};
         }
         case Kind::Breakdown: {
-            const junction::Breakdown b = junction::avalancheBreakdown(n, junction::bandGap(m, 300), s.permittivity);
+            const junction::Breakdown b =
+                junction::avalancheBreakdown(n, junction::bandGap(m, 300), s.permittivity);
             return {b.voltage, b.criticalField / 1e6};
         }
     }
@@ -87,7 +89,8 @@ TEST(Problems, AnswersAreThePhysicsModelsValues)
         const std::vector<double> expected = expectedAnswers(p);
         ASSERT_EQ(p.asked.size(), expected.size()) << number;
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_NEAR(p.asked[i].answer, expected[i], 1e-12 * std::fabs(expected[i])) << "problem " << number;
+            EXPECT_NEAR(p.asked[i].answer, expected[i], 1e-12 * std::fabs(expected[i]))
+                << "problem " << number;
             EXPECT_TRUE(std::isfinite(p.asked[i].answer) && p.asked[i].answer > 0) << "problem " << number;
         }
     }
@@ -116,8 +119,9 @@ TEST(Problems, ValuesArePhysicallySensible)
             EXPECT_EQ(r.kind, junction::SolutionKind::Depleted) << at;
             EXPECT_LT(r.d, 20e-6) << at << ": wider than a device";
             if (s.reverse) {
-                const double vb = junction::avalancheBreakdown(light * 1e6, junction::bandGap(m, 300), s.permittivity)
-                                      .voltage;
+                const double vb =
+                    junction::avalancheBreakdown(light * 1e6, junction::bandGap(m, 300), s.permittivity)
+                        .voltage;
                 EXPECT_LT(s.voltage, vb) << at << ": past breakdown";
             } else {
                 kindsWithForwardBias.insert(static_cast<int>(p.kind));
@@ -128,11 +132,12 @@ TEST(Problems, ValuesArePhysicallySensible)
         if (p.kind == Kind::SchottkyBarrier) {
             EXPECT_GE(p.asked[1].answer, 0.2) << at << ": no clear barrier";
             const double states = s.device == Device::SchottkyN ? junction::conductionStates(m, s.kelvin)
-                                                                 : junction::valenceStates(m, s.kelvin);
+                                                                : junction::valenceStates(m, s.kelvin);
             EXPECT_LE(light * 1e6, states / 10) << at << ": degenerate";
         }
         if (p.kind == Kind::Breakdown) {
-            EXPECT_TRUE(junction::avalancheBreakdown(light * 1e6, junction::bandGap(m, 300), s.permittivity).withinFit)
+            EXPECT_TRUE(junction::avalancheBreakdown(light * 1e6, junction::bandGap(m, 300), s.permittivity)
+                            .withinFit)
                 << at;
         }
         if (p.kind == Kind::MottSchottky) {
@@ -213,7 +218,8 @@ TEST(Problems, ANumberAlwaysGivesTheSameProblemAndNumbersVaryIt)
     // some repeat by chance.)
     for (int kind = 0; kind < kKindCount; ++kind) {
         texts.clear();
-        for (std::uint32_t number = static_cast<std::uint32_t>(kind); number < 120 * kKindCount; number += kKindCount)
+        for (std::uint32_t number = static_cast<std::uint32_t>(kind); number < 120 * kKindCount;
+             number += kKindCount)
             texts.insert(problemText(generate(number), texts::japaneseCatalogue()));
         EXPECT_GE(texts.size(), 20u) << "kind " << kind;
     }

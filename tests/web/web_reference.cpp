@@ -38,12 +38,11 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <optional>
 
 #include "characteristics/plots.h"
 #include "practice/practice_model.h"
@@ -210,8 +209,7 @@ int main()
                 std::cerr << "bad problem command: " << line << '\n';
                 return 2;
             }
-            std::cout << "{\"problem\":" << w->session.practiceProblem(*number) << "}\n"
-                      << std::flush;
+            std::cout << "{\"problem\":" << w->session.practiceProblem(*number) << "}\n" << std::flush;
         } else if (command == "help") {
             std::cout << "{\"help\":" << web::jsonString(w->session.helpText()) << "}\n" << std::flush;
         } else if (command == "guide") {
