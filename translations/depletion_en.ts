@@ -1108,5 +1108,378 @@
         <comment>CopyLinkByHand</comment>
         <translation>Select this link and copy it</translation>
     </message>
+    <message>
+        <source>演習</source>
+        <comment>MenuPractice</comment>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>演習</source>
+        <comment>PracticeCaption</comment>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>問題番号</source>
+        <comment>PracticeNumberLabel</comment>
+        <translation>Problem no.</translation>
+    </message>
+    <message>
+        <source>答え合わせ</source>
+        <comment>PracticeCheck</comment>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <comment>PracticeShowSolution</comment>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>次の問題</source>
+        <comment>PracticeNext</comment>
+        <translation>Next problem</translation>
+    </message>
+    <message>
+        <source>特性グラフで見る</source>
+        <comment>PracticeExplore</comment>
+        <translation>Explore</translation>
+    </message>
+    <message>
+        <source>問題用紙を印刷…</source>
+        <comment>PracticePrint</comment>
+        <translation>Print worksheet…</translation>
+    </message>
+    <message>
+        <source>✓</source>
+        <comment>PracticeRight</comment>
+        <translation>✓</translation>
+    </message>
+    <message>
+        <source>✗</source>
+        <comment>PracticeWrong</comment>
+        <translation>✗</translation>
+    </message>
+    <message>
+        <source>数値ではありません</source>
+        <comment>PracticeUnreadable</comment>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>問題番号は 0 から 4294967295 までの整数です</source>
+        <comment>PracticeNumberUnreadable</comment>
+        <translation>A problem number is a whole number from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>答えは相対誤差1 %以内なら正解です。</source>
+        <comment>PracticeTolerance</comment>
+        <translation>An answer within 1 % of the exact value is right.</translation>
+    </message>
+    <message>
+        <source>問題 %1</source>
+        <comment>PracticeProblemHeading</comment>
+        <translation>Problem %1</translation>
+    </message>
+    <message>
+        <source>問題 %1 の解答</source>
+        <comment>PracticeSolutionHeading</comment>
+        <translation>Solution of problem %1</translation>
+    </message>
+    <message>
+        <source>%1 ＝ %2 %3</source>
+        <comment>PracticeAnswerLine</comment>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>演習問題</source>
+        <comment>PracticeWorksheetTitle</comment>
+        <translation>Practice problems</translation>
+    </message>
+    <message>
+        <source>解答と解説</source>
+        <comment>PracticeAnswersTitle</comment>
+        <translation>Answers and worked solutions</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>PracticePageNumber</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>問題数</source>
+        <comment>PracticeWorksheetCount</comment>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>最初の問題番号</source>
+        <comment>PracticeWorksheetStart</comment>
+        <translation>First problem no.</translation>
+    </message>
+    <message>
+        <source>%1 のｐｎ接合がある。温度Ｔ＝%2 K、アクセプタ密度Ｎａ＝%3 cm⁻³、ドナー密度Ｎｄ＝%4 cm⁻³、この温度の真性キャリア密度 ni＝%5 cm⁻³ のとき、拡散電位 Vbi を求めよ。k＝%6 J/K、q＝%7 C とする。</source>
+        <comment>ProblemBuiltIn</comment>
+        <translation>A %1 pn junction at T = %2 K has the acceptor density Na = %3 cm⁻³ and the donor density Nd = %4 cm⁻³; the intrinsic density at this temperature is ni = %5 cm⁻³. Find the built-in voltage Vbi. Take k = %6 J/K and q = %7 C.</translation>
+    </message>
+    <message>
+        <source>%1 のｐｎ接合ダイオード：接合面積Ｓ＝%2 mm²、比誘電率εr＝%3、拡散電位Ｖｄ＝%4 V、ドナー密度Ｎｄ＝%5 cm⁻³、アクセプタ密度Ｎａ＝%6 cm⁻³。</source>
+        <comment>ProblemPn</comment>
+        <translation>A %1 pn-junction diode: area S = %2 mm², relative permittivity εr = %3, diffusion potential Vd = %4 V, donor density Nd = %5 cm⁻³, acceptor density Na = %6 cm⁻³.</translation>
+    </message>
+    <message>
+        <source>金属とｎ型 %1 のショットキー障壁ダイオード：接合面積Ｓ＝%2 mm²、比誘電率εr＝%3、拡散電位Ｖｄ＝%4 V、ドナー密度Ｎｄ＝%5 cm⁻³。</source>
+        <comment>ProblemSchottkyN</comment>
+        <translation>A Schottky diode of a metal on n-type %1: area S = %2 mm², relative permittivity εr = %3, diffusion potential Vd = %4 V, donor density Nd = %5 cm⁻³.</translation>
+    </message>
+    <message>
+        <source>金属とｐ型 %1 のショットキー障壁ダイオード：接合面積Ｓ＝%2 mm²、比誘電率εr＝%3、拡散電位Ｖｄ＝%4 V、アクセプタ密度Ｎａ＝%5 cm⁻³。</source>
+        <comment>ProblemSchottkyP</comment>
+        <translation>A Schottky diode of a metal on p-type %1: area S = %2 mm², relative permittivity εr = %3, diffusion potential Vd = %4 V, acceptor density Na = %5 cm⁻³.</translation>
+    </message>
+    <message>
+        <source>逆バイアス %1 V を加えたときの空乏層幅と静電容量を求めよ。</source>
+        <comment>AskWidthsReverse</comment>
+        <translation>Find the depletion widths and the capacitance under a reverse bias of %1 V.</translation>
+    </message>
+    <message>
+        <source>順バイアス %1 V を加えたときの空乏層幅と静電容量を求めよ。</source>
+        <comment>AskWidthsForward</comment>
+        <translation>Find the depletion widths and the capacitance under a forward bias of %1 V.</translation>
+    </message>
+    <message>
+        <source>逆バイアス %1 V を加えたときの全空乏層幅と最大電界を求めよ。</source>
+        <comment>AskPeakFieldReverse</comment>
+        <translation>Find the total depletion width and the peak field under a reverse bias of %1 V.</translation>
+    </message>
+    <message>
+        <source>順バイアス %1 V を加えたときの全空乏層幅と最大電界を求めよ。</source>
+        <comment>AskPeakFieldForward</comment>
+        <translation>Find the total depletion width and the peak field under a forward bias of %1 V.</translation>
+    </message>
+    <message>
+        <source>ε0＝%1 F/m、q＝%2 C とする。</source>
+        <comment>ProblemConstants</comment>
+        <translation>Take ε0 = %1 F/m and q = %2 C.</translation>
+    </message>
+    <message>
+        <source>金属と%1型 %2 のショットキー障壁ダイオード（接合面積Ｓ＝%3 mm²、比誘電率εr＝%4）の容量を測り、1/C² を印加電圧Ｖ（順方向を正）に対してプロットすると、傾き %5 F⁻²/V、Ｖ＝0 での値 %6 F⁻² の直線になった。ドーピング密度Ｎと拡散電位 Vbi を求めよ。ε0＝%7 F/m、q＝%8 C とする。</source>
+        <comment>ProblemMottSchottky</comment>
+        <translation>The capacitance of a Schottky diode of a metal on %1-type %2 (area S = %3 mm², relative permittivity εr = %4) is measured; 1/C² against the applied voltage V (forward positive) is a straight line of slope %5 F⁻²/V with the value %6 F⁻² at V = 0. Find the doping N and the built-in voltage Vbi. Take ε0 = %7 F/m and q = %8 C.</translation>
+    </message>
+    <message>
+        <source>金属 %1（仕事関数φm＝%2 V）とｎ型 %3（電子親和力χ＝%4 V、ドナー密度Ｎｄ＝%5 cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K で伝導帯の有効状態密度Ｎｃ＝%7 cm⁻³ のとき、障壁の高さφBn と拡散電位 Vbi を求めよ。k＝%8 J/K、q＝%9 C とする。</source>
+        <comment>ProblemBarrierN</comment>
+        <translation>An ideal Schottky contact of %1 (work function φm = %2 V) on n-type %3 (electron affinity χ = %4 V, donor density Nd = %5 cm⁻³). At T = %6 K the effective density of states in the conduction band is Nc = %7 cm⁻³. Find the barrier height φBn and the built-in voltage Vbi. Take k = %8 J/K and q = %9 C.</translation>
+    </message>
+    <message>
+        <source>金属 %1（仕事関数φm＝%2 V）とｐ型 %3（電子親和力χ＝%4 V、アクセプタ密度Ｎａ＝%5 cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K でバンドギャップ Eg＝%7 eV、価電子帯の有効状態密度Ｎｖ＝%8 cm⁻³ のとき、障壁の高さφBp と拡散電位 Vbi を求めよ。k、q は既知とする。</source>
+        <comment>ProblemBarrierP</comment>
+        <translation>An ideal Schottky contact of %1 (work function φm = %2 V) on p-type %3 (electron affinity χ = %4 V, acceptor density Na = %5 cm⁻³). At T = %6 K the band gap is Eg = %7 eV and the effective density of states in the valence band is Nv = %8 cm⁻³. Find the barrier height φBp and the built-in voltage Vbi (k and q as usual).</translation>
+    </message>
+    <message>
+        <source>%1 の片側階段接合で、低濃度側のドーピングが ＮB＝%2 cm⁻³、比誘電率εr＝%3、300 K のバンドギャップ Eg＝%4 eV である。Sze と Gibbons の近似式 VB ≈ 60 V·(Eg/1.1 eV)^3/2·(ＮB/10¹⁶ cm⁻³)^−3/4 でなだれ降伏電圧 VB を、VB＝ε0εr Ec²/(2qＮB) から臨界電界 Ec を求めよ。ε0＝%5 F/m、q＝%6 C とする。</source>
+        <comment>ProblemBreakdown</comment>
+        <translation>A one-sided abrupt %1 junction has the doping NB = %2 cm⁻³ on its light side, relative permittivity εr = %3 and the band gap Eg = %4 eV at 300 K. Find the avalanche breakdown voltage VB by Sze and Gibbons' fit VB ≈ 60 V·(Eg/1.1 eV)^3/2·(NB/10¹⁶ cm⁻³)^−3/4, and the critical field Ec from VB = ε0εr Ec²/(2qNB). Take ε0 = %5 F/m and q = %6 C.</translation>
+    </message>
+    <message>
+        <source>拡散電位 Vbi</source>
+        <comment>AskedBuiltIn</comment>
+        <translation>Built-in voltage Vbi</translation>
+    </message>
+    <message>
+        <source>空乏層幅 dn</source>
+        <comment>AskedNWidth</comment>
+        <translation>Depletion width dn</translation>
+    </message>
+    <message>
+        <source>空乏層幅 da</source>
+        <comment>AskedPWidth</comment>
+        <translation>Depletion width da</translation>
+    </message>
+    <message>
+        <source>空乏層幅 d</source>
+        <comment>AskedWidth</comment>
+        <translation>Depletion width d</translation>
+    </message>
+    <message>
+        <source>静電容量 C</source>
+        <comment>AskedCapacitance</comment>
+        <translation>Capacitance C</translation>
+    </message>
+    <message>
+        <source>最大電界 |Emax|</source>
+        <comment>AskedPeakField</comment>
+        <translation>Peak field |Emax|</translation>
+    </message>
+    <message>
+        <source>ドーピング密度 N</source>
+        <comment>AskedDoping</comment>
+        <translation>Doping N</translation>
+    </message>
+    <message>
+        <source>障壁の高さ φB</source>
+        <comment>AskedBarrier</comment>
+        <translation>Barrier height φB</translation>
+    </message>
+    <message>
+        <source>降伏電圧 VB</source>
+        <comment>AskedBreakdown</comment>
+        <translation>Breakdown voltage VB</translation>
+    </message>
+    <message>
+        <source>臨界電界 Ec</source>
+        <comment>AskedCriticalField</comment>
+        <translation>Critical field Ec</translation>
+    </message>
+    <message>
+        <source>熱電圧 kT/q
+= %1 J/K × %2 K ÷ %3 C
+= %4 V</source>
+        <comment>StepThermal</comment>
+        <translation>Thermal voltage kT/q
+= %1 J/K × %2 K ÷ %3 C
+= %4 V</translation>
+    </message>
+    <message>
+        <source>Vbi = (kT/q)·ln(Na·Nd / ni²)
+= %1 V × ln(%2 × %3 ÷ (%4)²)
+= %5 V</source>
+        <comment>StepPnBuiltIn</comment>
+        <translation>Vbi = (kT/q)·ln(Na·Nd / ni²)
+= %1 V × ln(%2 × %3 ÷ (%4)²)
+= %5 V</translation>
+    </message>
+    <message>
+        <source>dn = √(2 ε0 εr Na (Vd − V) / (q Nd (Nd + Na)))（SI単位）
+= √(2 × %1 × %2 × %3 × %4 ÷ (%5 × %6 × (%6 + %3)))
+= %7 m = %8 nm</source>
+        <comment>StepPnNWidth</comment>
+        <translation>dn = √(2 ε0 εr Na (Vd − V) / (q Nd (Nd + Na))) (SI units)
+= √(2 × %1 × %2 × %3 × %4 ÷ (%5 × %6 × (%6 + %3)))
+= %7 m = %8 nm</translation>
+    </message>
+    <message>
+        <source>da = √(2 ε0 εr Nd (Vd − V) / (q Na (Nd + Na)))
+= √(2 × %1 × %2 × %3 × %4 ÷ (%5 × %6 × (%3 + %6)))
+= %7 m = %8 nm</source>
+        <comment>StepPnPWidth</comment>
+        <translation>da = √(2 ε0 εr Nd (Vd − V) / (q Na (Nd + Na)))
+= √(2 × %1 × %2 × %3 × %4 ÷ (%5 × %6 × (%3 + %6)))
+= %7 m = %8 nm</translation>
+    </message>
+    <message>
+        <source>d = dn + da
+= %1 nm + %2 nm
+= %3 nm</source>
+        <comment>StepPnTotalWidth</comment>
+        <translation>d = dn + da
+= %1 nm + %2 nm
+= %3 nm</translation>
+    </message>
+    <message>
+        <source>d = √(2 ε0 εr (Vd − V) / (q N))（SI単位）
+= √(2 × %1 × %2 × %3 ÷ (%4 × %5))
+= %6 m = %7 nm</source>
+        <comment>StepSchottkyWidth</comment>
+        <translation>d = √(2 ε0 εr (Vd − V) / (q N)) (SI units)
+= √(2 × %1 × %2 × %3 ÷ (%4 × %5))
+= %6 m = %7 nm</translation>
+    </message>
+    <message>
+        <source>C = ε0 εr S / d
+= %1 × %2 × %3 m² ÷ %4 m
+= %5 F = %6 pF</source>
+        <comment>StepCapacitance</comment>
+        <translation>C = ε0 εr S / d
+= %1 × %2 × %3 m² ÷ %4 m
+= %5 F = %6 pF</translation>
+    </message>
+    <message>
+        <source>|Emax| = 2 (Vd − V) / d
+= 2 × %1 V ÷ %2 m
+= %3 V/m = %4 MV/m</source>
+        <comment>StepPnPeakField</comment>
+        <translation>|Emax| = 2 (Vd − V) / d
+= 2 × %1 V ÷ %2 m
+= %3 V/m = %4 MV/m</translation>
+    </message>
+    <message>
+        <source>|Emax| = q N d / (ε0 εr)
+= %1 × %2 × %3 ÷ (%4 × %5)
+= %6 V/m = %7 MV/m</source>
+        <comment>StepSchottkyPeakField</comment>
+        <translation>|Emax| = q N d / (ε0 εr)
+= %1 × %2 × %3 ÷ (%4 × %5)
+= %6 V/m = %7 MV/m</translation>
+    </message>
+    <message>
+        <source>N = −2 / (q ε0 εr S² × 傾き)
+= −2 ÷ (%1 × %2 × %3 × (%4 m²)² × (%5))
+= %6 m⁻³ = %7 cm⁻³</source>
+        <comment>StepMottDoping</comment>
+        <translation>N = −2 / (q ε0 εr S² × slope)
+= −2 ÷ (%1 × %2 × %3 × (%4 m²)² × (%5))
+= %6 m⁻³ = %7 cm⁻³</translation>
+    </message>
+    <message>
+        <source>Vbi = −(Ｖ＝0 での値) / 傾き
+= −(%1) ÷ (%2)
+= %3 V</source>
+        <comment>StepMottBuiltIn</comment>
+        <translation>Vbi = −(value at V = 0) / slope
+= −(%1) ÷ (%2)
+= %3 V</translation>
+    </message>
+    <message>
+        <source>φBn = φm − χ
+= %1 V − %2 V
+= %3 V</source>
+        <comment>StepBarrierN</comment>
+        <translation>φBn = φm − χ
+= %1 V − %2 V
+= %3 V</translation>
+    </message>
+    <message>
+        <source>φBp = Eg/q + χ − φm
+= %1 V + %2 V − %3 V
+= %4 V</source>
+        <comment>StepBarrierP</comment>
+        <translation>φBp = Eg/q + χ − φm
+= %1 V + %2 V − %3 V
+= %4 V</translation>
+    </message>
+    <message>
+        <source>Vbi = φBn − (kT/q)·ln(Nc / Nd)
+= %1 V − %2 V × ln(%3 ÷ %4)
+= %5 V</source>
+        <comment>StepSchottkyBuiltInN</comment>
+        <translation>Vbi = φBn − (kT/q)·ln(Nc / Nd)
+= %1 V − %2 V × ln(%3 ÷ %4)
+= %5 V</translation>
+    </message>
+    <message>
+        <source>Vbi = φBp − (kT/q)·ln(Nv / Na)
+= %1 V − %2 V × ln(%3 ÷ %4)
+= %5 V</source>
+        <comment>StepSchottkyBuiltInP</comment>
+        <translation>Vbi = φBp − (kT/q)·ln(Nv / Na)
+= %1 V − %2 V × ln(%3 ÷ %4)
+= %5 V</translation>
+    </message>
+    <message>
+        <source>VB = 60 V × (Eg / 1.1 eV)^(3/2) × (NB / 10¹⁶ cm⁻³)^(−3/4)
+= 60 V × (%1 ÷ 1.1)^1.5 × (%2 ÷ 10¹⁶)^(−0.75)
+= %3 V</source>
+        <comment>StepBreakdownVoltage</comment>
+        <translation>VB = 60 V × (Eg / 1.1 eV)^(3/2) × (NB / 10¹⁶ cm⁻³)^(−3/4)
+= 60 V × (%1 ÷ 1.1)^1.5 × (%2 ÷ 10¹⁶)^(−0.75)
+= %3 V</translation>
+    </message>
+    <message>
+        <source>Ec = √(2 q NB VB / (ε0 εr))（SI単位）
+= √(2 × %1 × %2 × %3 ÷ (%4 × %5))
+= %6 V/m = %7 MV/m</source>
+        <comment>StepCriticalField</comment>
+        <translation>Ec = √(2 q NB VB / (ε0 εr)) (SI units)
+= √(2 × %1 × %2 × %3 ÷ (%4 × %5))
+= %6 V/m = %7 MV/m</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@
 #include "desktop/guide_window.h"
 #include "desktop/help_window.h"
 #include "desktop/setup_files.h"
+#include "desktop/practice_window.h"
 #include "desktop/toolkit/dispatch.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/group_box.h"
@@ -35,6 +36,7 @@
 #include "desktop/toolkit/texts.h"
 #include "desktop/version_window.h"
 #include "setup/capture_apply.h"
+#include "practice/explore.h"
 
 namespace {
 
@@ -476,12 +478,15 @@ void MainWindow::createMenu()
 
     Characteristics1 = MainMenu1->addAction(t(TextId::MenuCharacteristics));
     texts_.push_back({nullptr, Characteristics1, TextId::MenuCharacteristics, {}});
-
     QMenu* share = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuShare)); }, TextId::MenuShare);
     Share1 = share->menuAction();
     CopyLink1 = item(share, TextId::CopyLink, false);
     SaveSetUp1 = item(share, TextId::SaveSetUp, false);
     OpenSetUp1 = item(share, TextId::OpenSetUp, false);
+
+    // "演習": the practice window.
+    Practice1 = MainMenu1->addAction(t(TextId::MenuPractice));
+    texts_.push_back({nullptr, Practice1, TextId::MenuPractice, {}});
 
     QMenu* view = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuView)); }, TextId::MenuView);
     View1 = view->menuAction();
@@ -527,6 +532,7 @@ void MainWindow::connectEvents()
     connect(CopyLink1, &QAction::triggered, this, [this] { copySetUpLink(*this); });
     connect(SaveSetUp1, &QAction::triggered, this, [this] { chooseSetUpFileToSave(*this); });
     connect(OpenSetUp1, &QAction::triggered, this, [this] { chooseSetUpFileToOpen(*this); });
+    connect(Practice1, &QAction::triggered, this, [this] { showPracticeWindow(); });
     connect(FitToScreen1, &QAction::triggered, this, [this](bool on) { chooseFitToScreen(on); });
     connect(Japanese1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::Japanese); });
     connect(English1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::English); });
@@ -569,6 +575,7 @@ void MainWindow::setLanguage(texts::Language language)
     if (help_) help_->setCatalogue(texts);
     if (version_) version_->setCatalogue(texts);
     if (guide_) guide_->setCatalogue(texts);
+    if (practice_) practice_->setCatalogue(texts);
     // The characteristics window makes its texts when it is made: it is made
     // anew in the new language around the same model, so that the material,
     // the measured file, the range and the voltage stay as the user left them,
@@ -678,6 +685,30 @@ void MainWindow::makeCharacteristicsWindow(std::unique_ptr<characteristics::Char
         writeFromCharacteristics(*this, write);
     });
     characteristics_->setGuideOpener([this] { showGuideWindow(); });
+}
+
+void MainWindow::showPracticeWindow()
+{
+    if (!practice_) {
+        practice_ = std::make_unique<PracticeWindow>(catalogue());
+        practice_->setGuideOpener([this] { showGuideWindow(); });
+        practice_->setExplorer([this](const practice::Setup& setup) { explore(setup); });
+    }
+    showModeless(practice_.get());
+}
+
+void MainWindow::explore(const practice::Setup& setup)
+{
+    // The device, radio buttons and boxes as a user sets them, then the
+    // characteristics window opened on them, at the problem's material and temperature.
+    forward(this, [&](main_window::MainWindowModel& m) {
+        practice::setUpMainWindow(setup, m);
+        m.showCharacteristics();
+    });
+    if (!characteristics_) return;
+    dispatch(characteristics_.get(),
+             [&] { practice::setUpCharacteristics(setup, characteristics_->model()); });
+    characteristics_->mirrorModel();
 }
 
 void MainWindow::showGuideWindow()

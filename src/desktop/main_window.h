@@ -31,6 +31,10 @@ class PanelCanvas;
 class PanelPicture;
 class CharacteristicsWindow;
 class GuideWindow;
+class PracticeWindow;
+namespace practice {
+struct Setup;
+}
 namespace characteristics {
 class CharacteristicsModel;
 }
@@ -99,7 +103,8 @@ public:
     QAction* CopyLink1 = nullptr;
     QAction* SaveSetUp1 = nullptr;
     QAction* OpenSetUp1 = nullptr;
-    QAction* View1 = nullptr;  // "表示", opens its submenu
+    QAction* Practice1 = nullptr;  // "演習", opens the practice window
+    QAction* View1 = nullptr;      // "表示", opens its submenu
     // "画面に合わせる": the main window and the characteristics window beside
     // it scaled to fill the screen (a projector's); remembered for the next start.
     QAction* FitToScreen1 = nullptr;
@@ -146,6 +151,11 @@ public:
     // The characteristics window, made when first opened (null until then).
     CharacteristicsWindow* characteristicsWindow() const { return characteristics_.get(); }
     GuideWindow* guideWindow() const { return guide_.get(); }
+    // The practice window, made when first opened (null until then).
+    PracticeWindow* practiceWindow() const { return practice_.get(); }
+    void showPracticeWindow();
+    // A practice problem's device set up in this window and the characteristics window.
+    void explore(const practice::Setup& setup);
     // Has the characteristics window, if shown, follow the model. Each event
     // ends with it, and so does every edit of a parameter box.
     void followCharacteristics();
@@ -204,7 +214,8 @@ private:
     std::array<QWidget*, main_window::kControlCount> controls_{};
     // Destroyed in the reverse order: version, help, then characteristics.
     std::unique_ptr<CharacteristicsWindow> characteristics_;
-    std::unique_ptr<GuideWindow> guide_;  // made when first shown
+    std::unique_ptr<GuideWindow> guide_;        // made when first shown
+    std::unique_ptr<PracticeWindow> practice_;  // made when first shown
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<VersionWindow> version_;
     bool mirroring_ = false;  // the mirror writes the boxes: their edits are not the user's

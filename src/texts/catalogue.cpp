@@ -439,6 +439,191 @@ constexpr std::array<Entry, kTextCount> kEntries{{
     DEPLETION_TEXT(SetUpCannotSave, QT_TRANSLATE_NOOP3("Depletion", "%1: 保存できません", "SetUpCannotSave")),
     DEPLETION_TEXT(CopyLinkByHand,
                    QT_TRANSLATE_NOOP3("Depletion", "このリンクを選んでコピーしてください", "CopyLinkByHand")),
+    // Practice problems.
+    DEPLETION_TEXT(MenuPractice, QT_TRANSLATE_NOOP3("Depletion", "演習", "MenuPractice")),
+    DEPLETION_TEXT(PracticeCaption, QT_TRANSLATE_NOOP3("Depletion", "演習", "PracticeCaption")),
+    DEPLETION_TEXT(PracticeNumberLabel, QT_TRANSLATE_NOOP3("Depletion", "問題番号", "PracticeNumberLabel")),
+    DEPLETION_TEXT(PracticeCheck, QT_TRANSLATE_NOOP3("Depletion", "答え合わせ", "PracticeCheck")),
+    DEPLETION_TEXT(PracticeShowSolution, QT_TRANSLATE_NOOP3("Depletion", "解答", "PracticeShowSolution")),
+    DEPLETION_TEXT(PracticeNext, QT_TRANSLATE_NOOP3("Depletion", "次の問題", "PracticeNext")),
+    DEPLETION_TEXT(PracticeExplore, QT_TRANSLATE_NOOP3("Depletion", "特性グラフで見る", "PracticeExplore")),
+    DEPLETION_TEXT(PracticePrint, QT_TRANSLATE_NOOP3("Depletion", "問題用紙を印刷…", "PracticePrint")),
+    DEPLETION_TEXT(PracticeRight, QT_TRANSLATE_NOOP3("Depletion", "✓", "PracticeRight")),
+    DEPLETION_TEXT(PracticeWrong, QT_TRANSLATE_NOOP3("Depletion", "✗", "PracticeWrong")),
+    DEPLETION_TEXT(PracticeUnreadable,
+                   QT_TRANSLATE_NOOP3("Depletion", "数値ではありません", "PracticeUnreadable")),
+    DEPLETION_TEXT(PracticeNumberUnreadable,
+                   QT_TRANSLATE_NOOP3("Depletion", "問題番号は 0 から 4294967295 までの整数です",
+                                      "PracticeNumberUnreadable")),
+    DEPLETION_TEXT(PracticeTolerance, QT_TRANSLATE_NOOP3("Depletion", "答えは相対誤差1 %以内なら正解です。",
+                                                         "PracticeTolerance")),
+    DEPLETION_TEXT(PracticeProblemHeading,
+                   QT_TRANSLATE_NOOP3("Depletion", "問題 %1", "PracticeProblemHeading")),
+    DEPLETION_TEXT(PracticeSolutionHeading,
+                   QT_TRANSLATE_NOOP3("Depletion", "問題 %1 の解答", "PracticeSolutionHeading")),
+    DEPLETION_TEXT(PracticeAnswerLine, QT_TRANSLATE_NOOP3("Depletion", "%1 ＝ %2 %3", "PracticeAnswerLine")),
+    DEPLETION_TEXT(PracticeWorksheetTitle,
+                   QT_TRANSLATE_NOOP3("Depletion", "演習問題", "PracticeWorksheetTitle")),
+    DEPLETION_TEXT(PracticeAnswersTitle,
+                   QT_TRANSLATE_NOOP3("Depletion", "解答と解説", "PracticeAnswersTitle")),
+    DEPLETION_TEXT(PracticePageNumber, QT_TRANSLATE_NOOP3("Depletion", "%1 / %2", "PracticePageNumber")),
+    DEPLETION_TEXT(PracticeWorksheetCount,
+                   QT_TRANSLATE_NOOP3("Depletion", "問題数", "PracticeWorksheetCount")),
+    DEPLETION_TEXT(PracticeWorksheetStart,
+                   QT_TRANSLATE_NOOP3("Depletion", "最初の問題番号", "PracticeWorksheetStart")),
+    DEPLETION_TEXT(ProblemBuiltIn,
+                   QT_TRANSLATE_NOOP3("Depletion",
+                                      "%1 のｐｎ接合がある。温度Ｔ＝%2 K、アクセプタ密度Ｎａ＝%3 "
+                                      "cm⁻³、ドナー密度Ｎｄ＝%4 cm⁻³、この温度の真性キャリア密度 ni＝%5 cm⁻³ "
+                                      "のとき、拡散電位 Vbi を求めよ。k＝%6 J/K、q＝%7 C とする。",
+                                      "ProblemBuiltIn")),
+    DEPLETION_TEXT(
+        ProblemPn,
+        QT_TRANSLATE_NOOP3("Depletion",
+                           "%1 のｐｎ接合ダイオード：接合面積Ｓ＝%2 mm²、比誘電率εr＝%3、拡散電位Ｖｄ＝%4 "
+                           "V、ドナー密度Ｎｄ＝%5 cm⁻³、アクセプタ密度Ｎａ＝%6 cm⁻³。",
+                           "ProblemPn")),
+    DEPLETION_TEXT(ProblemSchottkyN,
+                   QT_TRANSLATE_NOOP3("Depletion",
+                                      "金属とｎ型 %1 のショットキー障壁ダイオード：接合面積Ｓ＝%2 "
+                                      "mm²、比誘電率εr＝%3、拡散電位Ｖｄ＝%4 V、ドナー密度Ｎｄ＝%5 cm⁻³。",
+                                      "ProblemSchottkyN")),
+    DEPLETION_TEXT(
+        ProblemSchottkyP,
+        QT_TRANSLATE_NOOP3("Depletion",
+                           "金属とｐ型 %1 のショットキー障壁ダイオード：接合面積Ｓ＝%2 "
+                           "mm²、比誘電率εr＝%3、拡散電位Ｖｄ＝%4 V、アクセプタ密度Ｎａ＝%5 cm⁻³。",
+                           "ProblemSchottkyP")),
+    DEPLETION_TEXT(
+        AskWidthsReverse,
+        QT_TRANSLATE_NOOP3("Depletion", "逆バイアス %1 V を加えたときの空乏層幅と静電容量を求めよ。",
+                           "AskWidthsReverse")),
+    DEPLETION_TEXT(
+        AskWidthsForward,
+        QT_TRANSLATE_NOOP3("Depletion", "順バイアス %1 V を加えたときの空乏層幅と静電容量を求めよ。",
+                           "AskWidthsForward")),
+    DEPLETION_TEXT(
+        AskPeakFieldReverse,
+        QT_TRANSLATE_NOOP3("Depletion", "逆バイアス %1 V を加えたときの全空乏層幅と最大電界を求めよ。",
+                           "AskPeakFieldReverse")),
+    DEPLETION_TEXT(
+        AskPeakFieldForward,
+        QT_TRANSLATE_NOOP3("Depletion", "順バイアス %1 V を加えたときの全空乏層幅と最大電界を求めよ。",
+                           "AskPeakFieldForward")),
+    DEPLETION_TEXT(ProblemConstants,
+                   QT_TRANSLATE_NOOP3("Depletion", "ε0＝%1 F/m、q＝%2 C とする。", "ProblemConstants")),
+    DEPLETION_TEXT(
+        ProblemMottSchottky,
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "金属と%1型 %2 のショットキー障壁ダイオード（接合面積Ｓ＝%3 "
+            "mm²、比誘電率εr＝%4）の容量を測り、1/C² を印加電圧Ｖ（順方向を正）に対してプロットすると、傾き "
+            "%5 F⁻²/V、Ｖ＝0 での値 %6 F⁻² の直線になった。ドーピング密度Ｎと拡散電位 Vbi を求めよ。ε0＝%7 "
+            "F/m、q＝%8 C とする。",
+            "ProblemMottSchottky")),
+    DEPLETION_TEXT(ProblemBarrierN,
+                   QT_TRANSLATE_NOOP3(
+                       "Depletion",
+                       "金属 %1（仕事関数φm＝%2 V）とｎ型 %3（電子親和力χ＝%4 V、ドナー密度Ｎｄ＝%5 "
+                       "cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K で伝導帯の有効状態密度Ｎｃ＝%7 "
+                       "cm⁻³ のとき、障壁の高さφBn と拡散電位 Vbi を求めよ。k＝%8 J/K、q＝%9 C とする。",
+                       "ProblemBarrierN")),
+    DEPLETION_TEXT(
+        ProblemBarrierP,
+        QT_TRANSLATE_NOOP3("Depletion",
+                           "金属 %1（仕事関数φm＝%2 V）とｐ型 %3（電子親和力χ＝%4 V、アクセプタ密度Ｎａ＝%5 "
+                           "cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K でバンドギャップ Eg＝%7 "
+                           "eV、価電子帯の有効状態密度Ｎｖ＝%8 cm⁻³ のとき、障壁の高さφBp と拡散電位 Vbi "
+                           "を求めよ。k、q は既知とする。",
+                           "ProblemBarrierP")),
+    DEPLETION_TEXT(
+        ProblemBreakdown,
+        QT_TRANSLATE_NOOP3("Depletion",
+                           "%1 の片側階段接合で、低濃度側のドーピングが ＮB＝%2 cm⁻³、比誘電率εr＝%3、300 K "
+                           "のバンドギャップ Eg＝%4 eV である。Sze と Gibbons の近似式 VB ≈ 60 V·(Eg/1.1 "
+                           "eV)^3/2·(ＮB/10¹⁶ cm⁻³)^−3/4 でなだれ降伏電圧 VB を、VB＝ε0εr Ec²/(2qＮB) "
+                           "から臨界電界 Ec を求めよ。ε0＝%5 F/m、q＝%6 C とする。",
+                           "ProblemBreakdown")),
+    DEPLETION_TEXT(AskedBuiltIn, QT_TRANSLATE_NOOP3("Depletion", "拡散電位 Vbi", "AskedBuiltIn")),
+    DEPLETION_TEXT(AskedNWidth, QT_TRANSLATE_NOOP3("Depletion", "空乏層幅 dn", "AskedNWidth")),
+    DEPLETION_TEXT(AskedPWidth, QT_TRANSLATE_NOOP3("Depletion", "空乏層幅 da", "AskedPWidth")),
+    DEPLETION_TEXT(AskedWidth, QT_TRANSLATE_NOOP3("Depletion", "空乏層幅 d", "AskedWidth")),
+    DEPLETION_TEXT(AskedCapacitance, QT_TRANSLATE_NOOP3("Depletion", "静電容量 C", "AskedCapacitance")),
+    DEPLETION_TEXT(AskedPeakField, QT_TRANSLATE_NOOP3("Depletion", "最大電界 |Emax|", "AskedPeakField")),
+    DEPLETION_TEXT(AskedDoping, QT_TRANSLATE_NOOP3("Depletion", "ドーピング密度 N", "AskedDoping")),
+    DEPLETION_TEXT(AskedBarrier, QT_TRANSLATE_NOOP3("Depletion", "障壁の高さ φB", "AskedBarrier")),
+    DEPLETION_TEXT(AskedBreakdown, QT_TRANSLATE_NOOP3("Depletion", "降伏電圧 VB", "AskedBreakdown")),
+    DEPLETION_TEXT(AskedCriticalField, QT_TRANSLATE_NOOP3("Depletion", "臨界電界 Ec", "AskedCriticalField")),
+    DEPLETION_TEXT(StepThermal, QT_TRANSLATE_NOOP3("Depletion", "熱電圧 kT/q\n= %1 J/K × %2 K ÷ %3 C\n= %4 V",
+                                                   "StepThermal")),
+    DEPLETION_TEXT(
+        StepPnBuiltIn,
+        QT_TRANSLATE_NOOP3("Depletion", "Vbi = (kT/q)·ln(Na·Nd / ni²)\n= %1 V × ln(%2 × %3 ÷ (%4)²)\n= %5 V",
+                           "StepPnBuiltIn")),
+    DEPLETION_TEXT(StepPnNWidth,
+                   QT_TRANSLATE_NOOP3("Depletion",
+                                      "dn = √(2 ε0 εr Na (Vd − V) / (q Nd (Nd + Na)))（SI単位）\n= √(2 × %1 "
+                                      "× %2 × %3 × %4 ÷ (%5 × %6 × (%6 + %3)))\n= %7 m = %8 nm",
+                                      "StepPnNWidth")),
+    DEPLETION_TEXT(StepPnPWidth,
+                   QT_TRANSLATE_NOOP3("Depletion",
+                                      "da = √(2 ε0 εr Nd (Vd − V) / (q Na (Nd + Na)))\n= √(2 × %1 × %2 × %3 "
+                                      "× %4 ÷ (%5 × %6 × (%3 + %6)))\n= %7 m = %8 nm",
+                                      "StepPnPWidth")),
+    DEPLETION_TEXT(StepPnTotalWidth, QT_TRANSLATE_NOOP3("Depletion", "d = dn + da\n= %1 nm + %2 nm\n= %3 nm",
+                                                        "StepPnTotalWidth")),
+    DEPLETION_TEXT(
+        StepSchottkyWidth,
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "d = √(2 ε0 εr (Vd − V) / (q N))（SI単位）\n= √(2 × %1 × %2 × %3 ÷ (%4 × %5))\n= %6 m = %7 nm",
+            "StepSchottkyWidth")),
+    DEPLETION_TEXT(
+        StepCapacitance,
+        QT_TRANSLATE_NOOP3("Depletion", "C = ε0 εr S / d\n= %1 × %2 × %3 m² ÷ %4 m\n= %5 F = %6 pF",
+                           "StepCapacitance")),
+    DEPLETION_TEXT(
+        StepPnPeakField,
+        QT_TRANSLATE_NOOP3("Depletion", "|Emax| = 2 (Vd − V) / d\n= 2 × %1 V ÷ %2 m\n= %3 V/m = %4 MV/m",
+                           "StepPnPeakField")),
+    DEPLETION_TEXT(
+        StepSchottkyPeakField,
+        QT_TRANSLATE_NOOP3("Depletion",
+                           "|Emax| = q N d / (ε0 εr)\n= %1 × %2 × %3 ÷ (%4 × %5)\n= %6 V/m = %7 MV/m",
+                           "StepSchottkyPeakField")),
+    DEPLETION_TEXT(
+        StepMottDoping,
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "N = −2 / (q ε0 εr S² × 傾き)\n= −2 ÷ (%1 × %2 × %3 × (%4 m²)² × (%5))\n= %6 m⁻³ = %7 cm⁻³",
+            "StepMottDoping")),
+    DEPLETION_TEXT(StepMottBuiltIn,
+                   QT_TRANSLATE_NOOP3("Depletion", "Vbi = −(Ｖ＝0 での値) / 傾き\n= −(%1) ÷ (%2)\n= %3 V",
+                                      "StepMottBuiltIn")),
+    DEPLETION_TEXT(StepBarrierN,
+                   QT_TRANSLATE_NOOP3("Depletion", "φBn = φm − χ\n= %1 V − %2 V\n= %3 V", "StepBarrierN")),
+    DEPLETION_TEXT(
+        StepBarrierP,
+        QT_TRANSLATE_NOOP3("Depletion", "φBp = Eg/q + χ − φm\n= %1 V + %2 V − %3 V\n= %4 V", "StepBarrierP")),
+    DEPLETION_TEXT(
+        StepSchottkyBuiltInN,
+        QT_TRANSLATE_NOOP3("Depletion", "Vbi = φBn − (kT/q)·ln(Nc / Nd)\n= %1 V − %2 V × ln(%3 ÷ %4)\n= %5 V",
+                           "StepSchottkyBuiltInN")),
+    DEPLETION_TEXT(
+        StepSchottkyBuiltInP,
+        QT_TRANSLATE_NOOP3("Depletion", "Vbi = φBp − (kT/q)·ln(Nv / Na)\n= %1 V − %2 V × ln(%3 ÷ %4)\n= %5 V",
+                           "StepSchottkyBuiltInP")),
+    DEPLETION_TEXT(StepBreakdownVoltage,
+                   QT_TRANSLATE_NOOP3("Depletion",
+                                      "VB = 60 V × (Eg / 1.1 eV)^(3/2) × (NB / 10¹⁶ cm⁻³)^(−3/4)\n= 60 V × "
+                                      "(%1 ÷ 1.1)^1.5 × (%2 ÷ 10¹⁶)^(−0.75)\n= %3 V",
+                                      "StepBreakdownVoltage")),
+    DEPLETION_TEXT(
+        StepCriticalField,
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "Ec = √(2 q NB VB / (ε0 εr))（SI単位）\n= √(2 × %1 × %2 × %3 ÷ (%4 × %5))\n= %6 V/m = %7 MV/m",
+            "StepCriticalField")),
 }};
 
 #undef DEPLETION_TEXT

@@ -128,6 +128,18 @@ EMSCRIPTEN_KEEPALIVE const char* depletion_guide_text()
     return give(edition ? edition->session.guideText() : std::string());
 }
 
+// Practice problem N as JSON (web::practiceProblemJson), in the language in use;
+// and the marks ("right", "wrong", "unreadable") of its answers, one a line.
+EMSCRIPTEN_KEEPALIVE const char* depletion_practice_problem(unsigned number)
+{
+    return give(edition ? edition->session.practiceProblem(number) : std::string("{}"));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* depletion_practice_check(unsigned number, const char* answers)
+{
+    return give(edition ? edition->session.practiceCheck(number, answers) : std::string("[]"));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* depletion_text(const char* name)
 {
     return give(edition ? edition->session.text(name) : std::string());

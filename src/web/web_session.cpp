@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "texts/catalogue.h"
+#include "web/practice_json.h"
 
 namespace web {
 
@@ -190,6 +191,16 @@ std::string Session::helpText() const
 std::string Session::guideText() const
 {
     return texts::guideText(model_.catalogue());
+}
+
+std::string Session::practiceProblem(std::uint32_t number) const
+{
+    return practiceProblemJson(number, model_.catalogue(), model_.decimalSeparator());
+}
+
+std::string Session::practiceCheck(std::uint32_t number, std::string_view answers) const
+{
+    return practiceCheckJson(number, answers, model_.decimalSeparator());
 }
 
 std::string Session::stateJson() const

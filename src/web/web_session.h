@@ -10,6 +10,7 @@
 // the failure report that ended it, or the help or version window) and the page
 // shows them once the handler has returned.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -100,6 +101,10 @@ public:
     std::string helpText() const;
     // The guide to the characteristics window (texts::guideText).
     std::string guideText() const;
+    // Practice problem N in the language in use (web::practiceProblemJson), and
+    // the marks of answers typed for it, one a line (web::practiceCheckJson).
+    std::string practiceProblem(std::uint32_t number) const;
+    std::string practiceCheck(std::uint32_t number, std::string_view answers) const;
 
     // {"boxes":[10 texts],"checked":{"schottkyMenu":..,"pn":..,"schottkyP":..,"schottkyN":..},
     //  "radioButtons":{"forwardBias":{"checked":..,"enabled":..},"reverseBias":..,

@@ -420,9 +420,10 @@ TEST_F(WindowsTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
 
 TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
 {
-    EXPECT_EQ(mainWindow->MainMenu1->actions(),
-              (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1, mainWindow->Share1,
-                               mainWindow->View1, mainWindow->Help1, mainWindow->About1}));
+    EXPECT_EQ(
+        mainWindow->MainMenu1->actions(),
+        (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1, mainWindow->Share1,
+                         mainWindow->Practice1, mainWindow->View1, mainWindow->Help1, mainWindow->About1}));
     EXPECT_EQ(mainWindow->Characteristics1->menu(), nullptr) << "an item of the menu bar itself";
     EXPECT_EQ(mainWindow->About1->menu(), nullptr) << "an item of the menu bar itself";
 
@@ -466,6 +467,7 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
         {mainWindow->CopyLink1, "リンクをコピー"},
         {mainWindow->SaveSetUp1, "設定を保存…"},
         {mainWindow->OpenSetUp1, "設定を開く…"},
+        {mainWindow->Practice1, "演習"},
     };
     for (const auto& [item, caption] : captions) EXPECT_EQ(item->text(), QString::fromUtf8(caption));
     EXPECT_EQ(mainWindow->Characteristics1->text(), QStringLiteral("特性グラフ"));

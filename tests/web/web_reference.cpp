@@ -12,6 +12,8 @@
 //                         (text boxes hold only their brush: glyphs are the browser's)
 //   language CODE HEX  the language of the texts: "ja", or a code and its table
 //                      of texts (JSON, in hexadecimal)
+//   problem N          -> {"problem":{"number":N,"text":..,"asked":[..],"answers":[..],"steps":[..]}}
+//                         the practice problem N in the language of the texts
 //   help               -> {"help":..}       the help window's text
 //   guide              -> {"guide":..}      the guide to the characteristics window
 //   text NAME          -> {"text":..}       a catalogue text by its identifier's name
@@ -36,12 +38,15 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "characteristics/plots.h"
+#include "practice/practice_model.h"
+#include "web/practice_json.h"
 #include "web/web_canvas.h"
 #include "web/web_session.h"
 
@@ -198,6 +203,13 @@ int main()
                 std::cerr << "bad language command: " << line << '\n';
                 return 2;
             }
+        } else if (command == "problem") {
+            const std::optional<std::uint32_t> number = practice::problemNumberOf(rest);
+            if (!number) {
+                std::cerr << "bad problem command: " << line << '\n';
+                return 2;
+            }
+            std::cout << "{\"problem\":" << w->session.practiceProblem(*number) << "}\n" << std::flush;
         } else if (command == "help") {
             std::cout << "{\"help\":" << web::jsonString(w->session.helpText()) << "}\n" << std::flush;
         } else if (command == "guide") {

@@ -81,6 +81,7 @@
         else if (action === "copy-link") Depletion.share.copyLink();
         else if (action === "save-setup") Depletion.share.save();
         else if (action === "open-setup") Depletion.share.chooseFile();
+        else if (action === "show-practice") Depletion.practice.open();
     }
 
     for (const item of menubar.querySelectorAll('[role^="menuitem"]')) {

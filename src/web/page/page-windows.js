@@ -13,6 +13,7 @@
     const versionWindow = $("version-window");
     const guideWindow = $("guide-window");
     const characteristicsWindow = $("characteristics-window");
+    const practiceWindow = $("practice-window");
     let topWindow = 20;
 
     function buildHelpWindow(client) {
@@ -74,7 +75,7 @@
         }
     }
 
-    for (const win of [helpWindow, versionWindow, guideWindow, characteristicsWindow]) {
+    for (const win of [helpWindow, versionWindow, guideWindow, characteristicsWindow, practiceWindow]) {
         const closeButton = win.querySelector(".window-close");
         closeButton.addEventListener("click", () => {
             win.hidden = true;
@@ -123,18 +124,21 @@
         });
     }
 
-    // F1 in the characteristics window opens the guide, as on the desktop.
-    characteristicsWindow.addEventListener("keydown", (e) => {
-        if (e.key !== "F1") return;
-        e.preventDefault();
-        show(guideWindow);
-    });
+    // F1 in the characteristics or practice window opens the guide, as on the desktop.
+    for (const win of [characteristicsWindow, practiceWindow]) {
+        win.addEventListener("keydown", (e) => {
+            if (e.key !== "F1") return;
+            e.preventDefault();
+            show(guideWindow);
+        });
+    }
 
     Depletion.windows = Object.freeze({
         help: helpWindow,
         version: versionWindow,
         guide: guideWindow,
         characteristics: characteristicsWindow,
+        practice: practiceWindow,
         show,
         languageChanged,
     });

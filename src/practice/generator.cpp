@@ -1,0 +1,335 @@
+// The numbered problems. Every value a problem gives comes from integer choices
+// of a generator seeded with the number (a mantissa from a short list times an
+// exact power of ten, a voltage in whole tenths or hundredths), so that the
+// values are the same doubles on every platform; the answers are the physics
+// model's values of those inputs. std:: distributions are avoided on purpose:
+// their results differ between standard libraries.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "physics/breakdown.h"
+#include "physics/constants.h"
+#include "physics/equilibrium.h"
+#include "physics/metals.h"
+#include "physics/physics_model.h"
+#include "practice/problem.h"
+#include "practice/problem_physics.h"
+
+namespace practice {
+
+namespace {
+
+using junction::Device;
+using junction::Relation;
+using junction::SemiconductorId;
+using numbers::Unit;
+
+// splitmix64 (Steele, Lea and Flood, "Fast splittable pseudorandom number
+// generators", OOPSLA 2014): integer arithmetic only, so every platform draws
+// the same sequence from the same seed.
+class Draw {
+public:
+    explicit Draw(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // An integer in [low, high].
+    int between(int low, int high)
+    {
+        return low + static_cast<int>(next() % static_cast<std::uint64_t>(high - low + 1));
+    }
+    bool coin() { return next() % 2 == 1; }
+
+private:
+    std::uint64_t state_;
+};
+
+// 10^k, exact for the exponents used here.
+double powerOfTen(int k)
+{
+    double p = 1;
+    for (int i = 0; i < k; ++i) p *= 10;
+    return p;
+}
+
+// A doping 1, 2 or 5 × 10^k cm⁻³ with 10^lowest ≤ value ≤ 10^highest.
+double doping(Draw& draw, int lowest, int highest)
+{
+    static constexpr std::array<int, 3> kMantissas{1, 2, 5};
+    const int k = draw.between(lowest, highest);
+    const int mantissa = k == highest ? 1 : kMantissas[static_cast<std::size_t>(draw.between(0, 2))];
+    return mantissa * powerOfTen(k);
+}
+
+// The depletion approximation needs the doping far above ni (a germanium
+// junction, or a hot one, is nearly intrinsic at 10¹⁴ cm⁻³): a doping is raised
+// by decades until it is a hundred times ni, or 10¹⁸ cm⁻³.
+double aboveIntrinsic(double dopingCm3, SemiconductorId id, double kelvin)
+{
+    const double ni = junction::intrinsicDensity(junction::semiconductor(id), kelvin) /
+                      junction::kPerCubicMetrePerCubicCentimetre;
+    while (dopingCm3 < 100 * ni && dopingCm3 < 1e18) dopingCm3 *= 10;
+    return dopingCm3;
+}
+
+SemiconductorId material(Draw& draw)
+{
+    static constexpr std::array<SemiconductorId, 3> kIds{SemiconductorId::Si, SemiconductorId::Ge,
+                                                         SemiconductorId::GaAs};
+    return kIds[static_cast<std::size_t>(draw.between(0, 2))];
+}
+
+// Diffusion potentials typical of each material, in whole hundredths of a volt.
+double diffusionPotential(Draw& draw, SemiconductorId id)
+{
+    switch (id) {
+        case SemiconductorId::Ge:
+            return draw.between(25, 45) / 100.0;
+        case SemiconductorId::GaAs:
+            return draw.between(90, 130) / 100.0;
+        case SemiconductorId::Si:
+            break;
+    }
+    return draw.between(50, 90) / 100.0;
+}
+
+double area(Draw& draw)
+{
+    static constexpr std::array<int, 5> kHundredths{5, 10, 20, 50, 100};
+    return kHundredths[static_cast<std::size_t>(draw.between(0, 4))] / 100.0;
+}
+
+Device device(Draw& draw)
+{
+    static constexpr std::array<Device, 3> kDevices{Device::Pn, Device::SchottkyN, Device::SchottkyP};
+    return kDevices[static_cast<std::size_t>(draw.between(0, 2))];
+}
+
+// The rectifying relation: φm>φs on n-type, φm<φs on p-type.
+Relation rectifying(Device d)
+{
+    return d == Device::SchottkyP ? Relation::MetalBelow : Relation::MetalAbove;
+}
+
+// A device under a bias: dopings 10¹⁴..10¹⁸ cm⁻³, forward bias at least
+// 0.15 V (about six kT/q at room temperature) below Vd, reverse bias up to
+// 10 V but below 80 % of the breakdown voltage.
+Setup biasedDevice(Draw& draw)
+{
+    Setup s;
+    s.device = device(draw);
+    s.relation = rectifying(s.device);
+    s.material = material(draw);
+    s.permittivity = junction::semiconductor(s.material).relativePermittivity;
+    s.areaMm2 = area(draw);
+    s.diffusionPotential = diffusionPotential(draw, s.material);
+    if (s.device != Device::SchottkyP)
+        s.donorsCm3 = aboveIntrinsic(doping(draw, 14, 18), s.material, s.kelvin);
+    if (s.device != Device::SchottkyN)
+        s.acceptorsCm3 = aboveIntrinsic(doping(draw, 14, 18), s.material, s.kelvin);
+
+    const int vdHundredths = static_cast<int>(std::lround(s.diffusionPotential * 100));
+    const int forwardTenths = (vdHundredths - 15) / 10;
+    s.reverse = forwardTenths < 1 || draw.between(0, 3) != 0;
+    if (!s.reverse) {
+        s.voltage = draw.between(1, forwardTenths) / 10.0;
+        return s;
+    }
+    const double vb =
+        junction::avalancheBreakdown(
+            lightDoping(s), junction::bandGap(junction::semiconductor(s.material), 300), s.permittivity)
+            .voltage;
+    const int highestTenths = std::clamp(static_cast<int>(0.8 * vb * 10), 1, 100);
+    s.voltage = draw.between(1, highestTenths) / 10.0;
+    return s;
+}
+
+int temperature(Draw& draw)
+{
+    return draw.between(25, 40) * 10;  // 250..400 K
+}
+
+Asked ask(Quantity q, Unit unit, double answer)
+{
+    return Asked{q, unit, answer};
+}
+
+void builtInVoltage(Draw& draw, Problem& p)
+{
+    Setup& s = p.setup;
+    s.device = Device::Pn;
+    s.material = material(draw);
+    s.permittivity = junction::semiconductor(s.material).relativePermittivity;
+    s.kelvin = temperature(draw);
+    s.acceptorsCm3 = doping(draw, 14, 18);
+    s.donorsCm3 = doping(draw, 14, 18);
+    const junction::Semiconductor& m = junction::semiconductor(s.material);
+    p.intrinsicCm3 = junction::intrinsicDensity(m, s.kelvin) / junction::kPerCubicMetrePerCubicCentimetre;
+    s.acceptorsCm3 = aboveIntrinsic(s.acceptorsCm3, s.material, s.kelvin);
+    s.donorsCm3 = aboveIntrinsic(s.donorsCm3, s.material, s.kelvin);
+    const double vbi = pnBuiltIn(p);
+    s.diffusionPotential = vbi;
+    s.voltage = 0;
+    p.asked = {ask(Quantity::BuiltInVoltage, Unit::Volt, vbi)};
+}
+
+void widthsAndCapacitance(Draw& draw, Problem& p)
+{
+    p.setup = biasedDevice(draw);
+    const junction::Solution solution = solveSetup(p.setup);
+    if (p.setup.device == Device::Pn)
+        p.asked = {ask(Quantity::NWidth, Unit::Nanometre, solution.dn * 1e9),
+                   ask(Quantity::PWidth, Unit::Nanometre, solution.da * 1e9)};
+    else
+        p.asked = {ask(Quantity::Width, Unit::Nanometre, solution.d * 1e9)};
+    p.asked.push_back(ask(Quantity::Capacitance, Unit::Picofarad, solution.C * 1e12));
+}
+
+void peakField(Draw& draw, Problem& p)
+{
+    p.setup = biasedDevice(draw);
+    const junction::Solution solution = solveSetup(p.setup);
+    p.asked = {ask(Quantity::Width, Unit::Nanometre, solution.d * 1e9),
+               ask(Quantity::PeakField, Unit::MegavoltPerMetre, peakFieldOf(p.setup, solution) / 1e6)};
+}
+
+void mottSchottky(Draw& draw, Problem& p)
+{
+    Setup& s = p.setup;
+    s.device = draw.coin() ? Device::SchottkyN : Device::SchottkyP;
+    s.relation = rectifying(s.device);
+    s.material = material(draw);
+    s.permittivity = junction::semiconductor(s.material).relativePermittivity;
+    s.areaMm2 = area(draw);
+    const double n = aboveIntrinsic(doping(draw, 14, 18), s.material, s.kelvin);
+    (s.device == Device::SchottkyN ? s.donorsCm3 : s.acceptorsCm3) = n;
+    const double vbi = diffusionPotential(draw, s.material);
+    // The measured line as a table would give it, to four digits; the answers
+    // are read back from those digits, as a student reads them.
+    p.slope = numbers::roundedToSignificant(mottSchottkySlope(s.areaMm2, s.permittivity, n));
+    p.intercept = numbers::roundedToSignificant(-p.slope * vbi);
+    const double readDoping = dopingFromSlope(s.areaMm2, s.permittivity, p.slope);
+    const double readBuiltIn = -p.intercept / p.slope;
+    s.diffusionPotential = vbi;
+    s.reverse = true;
+    s.voltage = 0;
+    p.asked = {ask(Quantity::Doping, Unit::PerCubicCentimetre, readDoping),
+               ask(Quantity::BuiltInVoltage, Unit::Volt, readBuiltIn)};
+}
+
+void schottkyBarrier(Draw& draw, Problem& p)
+{
+    Setup& s = p.setup;
+    s.device = draw.coin() ? Device::SchottkyN : Device::SchottkyP;
+    s.relation = rectifying(s.device);
+    s.material = material(draw);
+    const junction::Semiconductor& m = junction::semiconductor(s.material);
+    s.permittivity = m.relativePermittivity;
+    s.kelvin = temperature(draw);
+    // Non-degenerate: the doping at most a tenth of the band's density of states.
+    const double states = (s.device == Device::SchottkyN ? junction::conductionStates(m, s.kelvin)
+                                                         : junction::valenceStates(m, s.kelvin)) /
+                          junction::kPerCubicMetrePerCubicCentimetre;
+    double n = aboveIntrinsic(doping(draw, 14, 18), s.material, s.kelvin);
+    while (n > states / 10) n /= 10;
+    (s.device == Device::SchottkyN ? s.donorsCm3 : s.acceptorsCm3) = n;
+    // The first metal from a drawn one on whose contact a clear barrier forms
+    // (Vbi of at least 0.2 V); every material has one for either type.
+    const int first = draw.between(0, static_cast<int>(junction::kMetals.size()) - 1);
+    double vbi = 0;
+    for (std::size_t i = 0; i < junction::kMetals.size(); ++i) {
+        p.metal = static_cast<int>((static_cast<std::size_t>(first) + i) % junction::kMetals.size());
+        vbi = schottkyBuiltIn(p);
+        if (vbi >= 0.2) break;
+    }
+    s.diffusionPotential = vbi;
+    s.voltage = 0;
+    p.asked = {ask(Quantity::Barrier, Unit::Volt, schottkyBarrierOf(p)),
+               ask(Quantity::BuiltInVoltage, Unit::Volt, vbi)};
+}
+
+void breakdown(Draw& draw, Problem& p)
+{
+    Setup& s = p.setup;
+    // A one-sided p⁺n or n⁺p junction, or a Schottky diode: the light side sets VB.
+    s.device = device(draw);
+    s.relation = rectifying(s.device);
+    s.material = material(draw);
+    s.permittivity = junction::semiconductor(s.material).relativePermittivity;
+    s.areaMm2 = area(draw);
+    s.diffusionPotential = diffusionPotential(draw, s.material);
+    // Light dopings where the fit holds: 10¹⁴..10¹⁷ cm⁻³, lowered while VB is
+    // below six band gaps (tunnelling).
+    double light = aboveIntrinsic(doping(draw, 14, 17), s.material, s.kelvin);
+    const double gap = junction::bandGap(junction::semiconductor(s.material), 300);
+    while (light > 1e14 && !junction::avalancheBreakdown(light * junction::kPerCubicMetrePerCubicCentimetre,
+                                                         gap, s.permittivity)
+                                .withinFit)
+        light /= 10;
+    const bool nLight = s.device == Device::SchottkyN || (s.device == Device::Pn && draw.coin());
+    if (s.device == Device::Pn) {
+        s.donorsCm3 = nLight ? light : 1e18;
+        s.acceptorsCm3 = nLight ? 1e18 : light;
+    } else {
+        (nLight ? s.donorsCm3 : s.acceptorsCm3) = light;
+    }
+    s.reverse = true;
+    s.voltage = 0;
+    const junction::Breakdown b = breakdownOf(s);
+    p.asked = {ask(Quantity::BreakdownVoltage, Unit::Volt, b.voltage),
+               ask(Quantity::CriticalField, Unit::MegavoltPerMetre, b.criticalField / 1e6)};
+}
+
+}  // namespace
+
+double lightDoping(const Setup& s)
+{
+    double n = 0;
+    if (s.device == Device::SchottkyN)
+        n = s.donorsCm3;
+    else if (s.device == Device::SchottkyP)
+        n = s.acceptorsCm3;
+    else
+        n = std::min(s.donorsCm3, s.acceptorsCm3);
+    return n * junction::kPerCubicMetrePerCubicCentimetre;
+}
+
+Problem generate(std::uint32_t number)
+{
+    Problem p;
+    p.number = number;
+    p.kind = static_cast<Kind>(number % kKindCount);
+    // The number itself seeds the draw; the kind is skipped by one draw so that
+    // neighbouring numbers of different kinds do not share their first values.
+    Draw draw(number);
+    draw.next();
+    switch (p.kind) {
+        case Kind::BuiltInVoltage:
+            builtInVoltage(draw, p);
+            break;
+        case Kind::WidthsAndCapacitance:
+            widthsAndCapacitance(draw, p);
+            break;
+        case Kind::PeakField:
+            peakField(draw, p);
+            break;
+        case Kind::MottSchottky:
+            mottSchottky(draw, p);
+            break;
+        case Kind::SchottkyBarrier:
+            schottkyBarrier(draw, p);
+            break;
+        case Kind::Breakdown:
+            breakdown(draw, p);
+            break;
+    }
+    return p;
+}
+
+}  // namespace practice

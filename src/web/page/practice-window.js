@@ -1,0 +1,251 @@
+// The practice window: a numbered problem from the core, one answer box per
+// asked quantity, the marks of "答え合わせ", the worked solution, the next
+// problem, a problem's device explored in the main and characteristics windows
+// as a user would set it, and worksheets printed through the browser. What the
+// student types stays in the page; the core only reads it to mark it.
+"use strict";
+
+(() => {
+    const Depletion = (globalThis.Depletion ??= {});
+    const $ = (id) => document.getElementById(id);
+
+    const win = $("practice-window");
+    const numberBox = $("practice-number");
+    const numberProblem = $("practice-number-problem");
+    const problemText = $("practice-problem");
+    const answers = $("practice-answers");
+    const solutionText = $("practice-solution-text");
+    const worksheet = $("practice-worksheet");
+    const largestNumber = 4294967295;
+
+    let number = 1;
+    let problem = null;
+    let marks = [];
+    let solutionShown = false;
+
+    const core = () => Depletion.core;
+    const text = (name) => core().callText("depletion_text", name);
+    const substitute = (format, ...args) => format.replace(/%(\d)/g, (m, i) => args[i - 1] ?? m);
+    const problemOf = (n) => JSON.parse(core().callText("depletion_practice_problem", n));
+
+    // Whole decimal digits from 0 to the largest number, spaces around allowed.
+    function numberOf(typed) {
+        const digits = typed.trim();
+        if (!/^\d{1,10}$/.test(digits)) return null;
+        const value = Number(digits);
+        return value <= largestNumber ? value : null;
+    }
+
+    function buildAnswers() {
+        answers.replaceChildren();
+        problem.asked.forEach((asked, i) => {
+            const row = document.createElement("div");
+            row.className = "practice-row";
+            const label = document.createElement("label");
+            label.htmlFor = `practice-answer-${i + 1}`;
+            label.id = `practice-answer-${i + 1}-label`;
+            label.textContent = `${asked.label} ＝`;
+            const box = document.createElement("input");
+            box.id = `practice-answer-${i + 1}`;
+            box.className = "edit";
+            box.type = "text";
+            box.autocomplete = "off";
+            box.spellcheck = false;
+            box.addEventListener("input", () => {
+                marks[i] = "";
+                mirror();
+            });
+            const unit = document.createElement("span");
+            unit.textContent = asked.unit;
+            const mark = document.createElement("span");
+            mark.id = `practice-mark-${i + 1}`;
+            mark.className = "practice-mark";
+            mark.setAttribute("role", "status");
+            row.append(label, box, unit, mark);
+            answers.append(row);
+        });
+    }
+
+    const markTexts = { right: "PracticeRight", wrong: "PracticeWrong", unreadable: "PracticeUnreadable" };
+
+    function mirror() {
+        problemText.textContent = `${substitute(text("PracticeProblemHeading"), String(number))}\n${problem.text}`;
+        problem.asked.forEach((asked, i) => {
+            $(`practice-answer-${i + 1}-label`).textContent = `${asked.label} ＝`;
+            const mark = $(`practice-mark-${i + 1}`);
+            mark.textContent = marks[i] ? text(markTexts[marks[i]]) : "";
+            mark.dataset.mark = marks[i] || "";
+        });
+        solutionText.hidden = !solutionShown;
+        solutionText.textContent = solutionShown
+            ? `${problem.steps.join("\n\n")}\n\n${problem.answers.join("\n")}`
+            : "";
+    }
+
+    function goTo(n) {
+        number = n;
+        problem = problemOf(n);
+        marks = problem.asked.map(() => "");
+        solutionShown = false;
+        buildAnswers();
+        mirror();
+    }
+
+    numberBox.addEventListener("input", () => {
+        const n = numberOf(numberBox.value);
+        numberProblem.textContent = n === null ? text("PracticeNumberUnreadable") : "";
+        if (n !== null && n !== number) goTo(n);
+    });
+
+    $("practice-next").addEventListener("click", () => {
+        goTo(number === largestNumber ? 0 : number + 1);
+        numberBox.value = String(number);
+        numberProblem.textContent = "";
+    });
+
+    $("practice-check").addEventListener("click", () => {
+        const typed = problem.asked.map((a, i) => $(`practice-answer-${i + 1}`).value.replace(/\n/g, " "));
+        marks = JSON.parse(core().callText("depletion_practice_check", number, typed.join("\n")));
+        mirror();
+    });
+
+    $("practice-solution").addEventListener("click", () => {
+        solutionShown = true;
+        mirror();
+    });
+
+    // The main window set up as a user would: the device's menu item, the radio
+    // buttons clicked, the boxes typed; then the characteristics window opened
+    // and its semiconductor and temperature chosen.
+    function explore() {
+        if (Depletion.dialogs.isOpen()) return;
+        const setup = problem.setup;
+        Depletion.mainWindow.dispatch(setup.device);
+        for (const id of [setup.relation, setup.bias]) {
+            const radio = id && $(id);
+            if (radio && !radio.checked && !radio.disabled) radio.click();
+        }
+        ["area", "permittivity", "diffusion-potential", "donor-density", "acceptor-density", "voltage"].forEach(
+            (id, i) => {
+                const box = $(id);
+                box.value = setup.boxes[i];
+                box.dispatchEvent(new Event("input", { bubbles: true }));
+            },
+        );
+        Depletion.mainWindow.dispatch("showCharacteristics");
+        const semiconductor = $("characteristics-semiconductor");
+        semiconductor.selectedIndex = setup.semiconductor;
+        semiconductor.dispatchEvent(new Event("change", { bubbles: true }));
+        const temperature = $("characteristics-temperature");
+        temperature.value = setup.temperature;
+        temperature.dispatchEvent(new Event("input", { bubbles: true }));
+        temperature.dispatchEvent(new Event("change", { bubbles: true }));
+    }
+    $("practice-explore").addEventListener("click", explore);
+
+    // The worksheet: the problems three to an A4 page, then their answers and
+    // worked solutions two to a page, each page numbered (the print style
+    // sheet breaks the pages and hides everything else).
+    const problemsPerPage = 3;
+    const solutionsPerPage = 2;
+
+    function worksheetPages(count, first) {
+        const problems = Array.from({ length: count }, (_, i) => problemOf((first + i) % (largestNumber + 1)));
+        const pages = [];
+        const total = Math.ceil(count / problemsPerPage) + Math.ceil(count / solutionsPerPage);
+        const page = (title) => {
+            const sheet = document.createElement("section");
+            sheet.className = "worksheet-page";
+            if (title) {
+                const heading = document.createElement("h2");
+                heading.textContent = text(title);
+                sheet.append(heading);
+            }
+            const foot = document.createElement("footer");
+            foot.textContent = substitute(text("PracticePageNumber"), String(pages.length + 1), String(total));
+            sheet.append(foot);
+            pages.push(sheet);
+            return sheet;
+        };
+        const block = (sheet, heading, lines, className) => {
+            const part = document.createElement("div");
+            part.className = className;
+            const h = document.createElement("h3");
+            h.textContent = heading;
+            part.append(h);
+            for (const line of lines) {
+                const p = document.createElement("p");
+                p.textContent = line;
+                part.append(p);
+            }
+            sheet.insertBefore(part, sheet.querySelector("footer"));
+        };
+        let sheet = null;
+        problems.forEach((p, i) => {
+            if (i % problemsPerPage === 0) sheet = page(i === 0 ? "PracticeWorksheetTitle" : null);
+            const blanks = p.asked.map((a) => `${a.label} ＝ ____________________ ${a.unit}`);
+            block(
+                sheet,
+                substitute(text("PracticeProblemHeading"), String(p.number)),
+                [p.text, ...blanks],
+                "worksheet-problem",
+            );
+        });
+        problems.forEach((p, i) => {
+            if (i % solutionsPerPage === 0) sheet = page(i === 0 ? "PracticeAnswersTitle" : null);
+            block(
+                sheet,
+                substitute(text("PracticeSolutionHeading"), String(p.number)),
+                [p.answers.join("　　"), ...p.steps],
+                "worksheet-solution",
+            );
+        });
+        return pages;
+    }
+
+    // Builds the worksheet into the print-only container; "print" also opens
+    // the browser's print dialog. Returns the number of pages.
+    function buildWorksheet(count, first) {
+        worksheet.replaceChildren(...worksheetPages(count, first));
+        worksheet.hidden = false;
+        return worksheet.childElementCount;
+    }
+
+    function printWorksheet() {
+        if (Depletion.dialogs.isOpen()) return;
+        const answer = window.prompt(`${text("PracticeWorksheetCount")} (1–200)`, "10");
+        if (answer === null) return;
+        const count = Math.min(Math.max(Number.parseInt(answer, 10) || 10, 1), 200);
+        const start = window.prompt(text("PracticeWorksheetStart"), String(number));
+        if (start === null) return;
+        const first = numberOf(start) ?? number;
+        buildWorksheet(count, first);
+        window.print();
+    }
+    $("practice-print").addEventListener("click", printWorksheet);
+    window.addEventListener("afterprint", () => {
+        worksheet.hidden = true;
+        worksheet.replaceChildren();
+    });
+
+    // A change of language: the problem and its solution in the new language,
+    // the boxes keeping what they hold.
+    document.addEventListener("depletion-language", () => {
+        if (!problem) return;
+        problem = problemOf(number);
+        mirror();
+    });
+
+    let placed = false;
+    function open() {
+        if (!problem) goTo(number);
+        Depletion.windows.show(win);
+        if (!placed) {
+            placed = true;
+            win.style.left = "40px";
+            win.style.top = "40px";
+        }
+    }
+
+    Depletion.practice = Object.freeze({ open, buildWorksheet });
+})();
