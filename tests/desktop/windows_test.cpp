@@ -421,8 +421,8 @@ TEST_F(WindowsTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
 TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
 {
     EXPECT_EQ(mainWindow->MainMenu1->actions(),
-              (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1, mainWindow->Practice1, mainWindow->View1,
-                               mainWindow->Help1, mainWindow->About1}));
+              (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1, mainWindow->Practice1,
+                               mainWindow->View1, mainWindow->Help1, mainWindow->About1}));
     EXPECT_EQ(mainWindow->Characteristics1->menu(), nullptr) << "an item of the menu bar itself";
     EXPECT_EQ(mainWindow->About1->menu(), nullptr) << "an item of the menu bar itself";
 
