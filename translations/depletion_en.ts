@@ -1274,9 +1274,9 @@
         <translation>An ideal Schottky contact of %1 (work function φm = %2 V) on p-type %3 (electron affinity χ = %4 V, acceptor density Na = %5 cm⁻³). At T = %6 K the band gap is Eg = %7 eV and the effective density of states in the valence band is Nv = %8 cm⁻³. Find the barrier height φBp and the built-in voltage Vbi (k and q as usual).</translation>
     </message>
     <message>
-        <source>%1 の片側階段接合で、低濃度側のドーピングが ＮB＝%2 cm⁻³、比誘電率εr＝%3、300 K のバンドギャップ Eg＝%4 eV である。Sze と Gibbons の近似式 VB ≈ 60 V·(Eg/1.1 eV)^3/2·(ＮB/10¹⁶ cm⁻³)^−3/4 でなだれ降伏電圧 VB を、VB＝ε0εr Ec²/(2qＮB) から臨界電界 Ec を求めよ。ε0＝%5 F/m、q＝%6 C とする。</source>
+        <source>%1 の片側階段接合で、低濃度側のドーピングが ＮB＝%2 cm⁻³、比誘電率εr＝%3、300 K のバンドギャップ Eg＝%4 eV である。Sze と Gibbons の近似式 VB ≈ 60 V·(Eg/1.1 eV)³ᐟ²·(ＮB/10¹⁶ cm⁻³)⁻³ᐟ⁴ でなだれ降伏電圧 VB を、VB＝ε0εr Ec²/(2qＮB) から臨界電界 Ec を求めよ。ε0＝%5 F/m、q＝%6 C とする。</source>
         <comment>ProblemBreakdown</comment>
-        <translation>A one-sided abrupt %1 junction has the doping NB = %2 cm⁻³ on its light side, relative permittivity εr = %3 and the band gap Eg = %4 eV at 300 K. Find the avalanche breakdown voltage VB by Sze and Gibbons' fit VB ≈ 60 V·(Eg/1.1 eV)^3/2·(NB/10¹⁶ cm⁻³)^−3/4, and the critical field Ec from VB = ε0εr Ec²/(2qNB). Take ε0 = %5 F/m and q = %6 C.</translation>
+        <translation>A one-sided abrupt %1 junction has the doping NB = %2 cm⁻³ on its light side, relative permittivity εr = %3 and the band gap Eg = %4 eV at 300 K. Find the avalanche breakdown voltage VB by Sze and Gibbons' fit VB ≈ 60 V·(Eg/1.1 eV)³ᐟ²·(NB/10¹⁶ cm⁻³)⁻³ᐟ⁴, and the critical field Ec from VB = ε0εr Ec²/(2qNB). Take ε0 = %5 F/m and q = %6 C.</translation>
     </message>
     <message>
         <source>拡散電位 Vbi</source>
@@ -1464,12 +1464,12 @@
 = %5 V</translation>
     </message>
     <message>
-        <source>VB = 60 V × (Eg / 1.1 eV)^(3/2) × (NB / 10¹⁶ cm⁻³)^(−3/4)
-= 60 V × (%1 ÷ 1.1)^1.5 × (%2 ÷ 10¹⁶)^(−0.75)
+        <source>VB = 60 V × (Eg / 1.1 eV)³ᐟ² × (NB / 10¹⁶ cm⁻³)⁻³ᐟ⁴
+= 60 V × (%1 ÷ 1.1)³ᐟ² × (%2 ÷ 10¹⁶)⁻³ᐟ⁴
 = %3 V</source>
         <comment>StepBreakdownVoltage</comment>
-        <translation>VB = 60 V × (Eg / 1.1 eV)^(3/2) × (NB / 10¹⁶ cm⁻³)^(−3/4)
-= 60 V × (%1 ÷ 1.1)^1.5 × (%2 ÷ 10¹⁶)^(−0.75)
+        <translation>VB = 60 V × (Eg / 1.1 eV)³ᐟ² × (NB / 10¹⁶ cm⁻³)⁻³ᐟ⁴
+= 60 V × (%1 ÷ 1.1)³ᐟ² × (%2 ÷ 10¹⁶)⁻³ᐟ⁴
 = %3 V</translation>
     </message>
     <message>

@@ -23,8 +23,8 @@
 #include "desktop/characteristics_window.h"
 #include "desktop/guide_window.h"
 #include "desktop/help_window.h"
-#include "desktop/setup_files.h"
 #include "desktop/practice_window.h"
+#include "desktop/setup_files.h"
 #include "desktop/toolkit/dispatch.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/group_box.h"
@@ -35,8 +35,8 @@
 #include "desktop/toolkit/screen_scale.h"
 #include "desktop/toolkit/texts.h"
 #include "desktop/version_window.h"
-#include "setup/capture_apply.h"
 #include "practice/explore.h"
+#include "setup/capture_apply.h"
 
 namespace {
 

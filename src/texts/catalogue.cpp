@@ -541,7 +541,7 @@ constexpr std::array<Entry, kTextCount> kEntries{{
         QT_TRANSLATE_NOOP3("Depletion",
                            "%1 の片側階段接合で、低濃度側のドーピングが ＮB＝%2 cm⁻³、比誘電率εr＝%3、300 K "
                            "のバンドギャップ Eg＝%4 eV である。Sze と Gibbons の近似式 VB ≈ 60 V·(Eg/1.1 "
-                           "eV)^3/2·(ＮB/10¹⁶ cm⁻³)^−3/4 でなだれ降伏電圧 VB を、VB＝ε0εr Ec²/(2qＮB) "
+                           "eV)³ᐟ²·(ＮB/10¹⁶ cm⁻³)⁻³ᐟ⁴ でなだれ降伏電圧 VB を、VB＝ε0εr Ec²/(2qＮB) "
                            "から臨界電界 Ec を求めよ。ε0＝%5 F/m、q＝%6 C とする。",
                            "ProblemBreakdown")),
     DEPLETION_TEXT(AskedBuiltIn, QT_TRANSLATE_NOOP3("Depletion", "拡散電位 Vbi", "AskedBuiltIn")),
@@ -615,8 +615,8 @@ constexpr std::array<Entry, kTextCount> kEntries{{
                            "StepSchottkyBuiltInP")),
     DEPLETION_TEXT(StepBreakdownVoltage,
                    QT_TRANSLATE_NOOP3("Depletion",
-                                      "VB = 60 V × (Eg / 1.1 eV)^(3/2) × (NB / 10¹⁶ cm⁻³)^(−3/4)\n= 60 V × "
-                                      "(%1 ÷ 1.1)^1.5 × (%2 ÷ 10¹⁶)^(−0.75)\n= %3 V",
+                                      "VB = 60 V × (Eg / 1.1 eV)³ᐟ² × (NB / 10¹⁶ cm⁻³)⁻³ᐟ⁴\n= 60 V × "
+                                      "(%1 ÷ 1.1)³ᐟ² × (%2 ÷ 10¹⁶)⁻³ᐟ⁴\n= %3 V",
                                       "StepBreakdownVoltage")),
     DEPLETION_TEXT(
         StepCriticalField,

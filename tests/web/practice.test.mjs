@@ -107,7 +107,7 @@ describe("practice window", () => {
 
     test("a worksheet of ten problems prints on nine A4 pages", async () => {
         const { page, log } = await openPage(shared.browser, url);
-        const built = await page.evaluate(() => Depletion.practice.buildWorksheet(10, 7));
+        const built = await page.evaluate(() => globalThis.Depletion.practice.buildWorksheet(10, 7));
         assert.equal(built, 4 + 5);
         const pdf = Buffer.from(await page.pdf({ format: "A4" })).toString("latin1");
         const pages = pdf.match(/\/Type\s*\/Page(?!s)/g) ?? [];
