@@ -397,6 +397,33 @@ constexpr std::array<Entry, kTextCount> kEntries{{
             "JIS、100万行まで。逆バイアスを正の値で記録する測定器では「逆バイアスを正として記録」を選びます"
             "。",
             "GuideFile")),
+    DEPLETION_TEXT(
+        GuidePractice,
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "演習（メニュー「演習」）：問題は番号で決まり、同じ番号はどのパソコンでもブラウザでも同じ問題です"
+            "。答えの欄に数値を入れて「答え合わせ」を押すと、欄ごとに正誤が出ます（問題が有効数字を示していな"
+            "ければ相対誤差1 "
+            "%以内を正解とします）。数値は「1.2e-"
+            "3」の形でも入れられます。「解答」は式、代入した数値、結果の順に解き方を示します。「次の問題」で"
+            "次の番号へ、番号の欄に数を入れるとその問題へ進みます。「特性グラフで見る」は問題のデバイスを主画"
+            "面と特性グラフに設定します。「問題用紙を印刷…」は始めの番号からN問をA4に印刷し、答えと解き方は後"
+            "ろのページにまとめます。入力した答えはどこにも保存も送信もしません。",
+            "GuidePractice")),
+    DEPLETION_TEXT(
+        GuideSetUp,
+        QT_TRANSLATE_NOOP3(
+            "Depletion",
+            "共有（メニュー「共有」）：設定は、デバイスの種類、仕事関数の関係、バイアス、六つのパラメータの欄"
+            "（入力したとおり）、最後に押したコマンド（「熱平衡状態」か「電圧印加」）、特性グラフが開いている"
+            "かとその電圧、掃引範囲、対数表示、材料、温度、ni、金属とφm、開いている演習の番号です。「リンクを"
+            "コピー」はページのアドレスの「#"
+            "」の後ろに設定を書いたリンクをコピーし、そのリンクを開くと同じ設定になります（言語は開く人のまま"
+            "）。「設定を保存…」と「設定を開く…」は同じ内容を小さなファイル（.depletion、UTF-"
+            "8）に保存し、開きます。設定は値だけを持ち、プログラムを動かしたり、ほかのファイルやアドレスを開"
+            "いたりはしません。「印刷…」は主画面と特性グラフを設定の表とともにA4横1枚に印刷します。デスクトッ"
+            "プ版は「depletion ファイル」や「depletion 'リンク'」で起動してもその設定を開きます。",
+            "GuideSetUp")),
     DEPLETION_TEXT(GuideAssumptions,
                    QT_TRANSLATE_NOOP3("Depletion",
                                       "前提：階段接合で一様なドーピング、空乏近似（空乏層の中の可動キャリアを"
@@ -701,9 +728,10 @@ std::string helpText(const Catalogue& catalogue)
 
 std::string guideText(const Catalogue& catalogue)
 {
-    return paragraphsOf(catalogue, {TextId::GuideIntro, TextId::GuidePlots, TextId::GuideBands,
-                                    TextId::GuideMaterial, TextId::GuideMeasured, TextId::GuideFile,
-                                    TextId::GuideAssumptions, TextId::GuideSources});
+    return paragraphsOf(catalogue,
+                        {TextId::GuideIntro, TextId::GuidePlots, TextId::GuideBands, TextId::GuideMaterial,
+                         TextId::GuideMeasured, TextId::GuideFile, TextId::GuidePractice, TextId::GuideSetUp,
+                         TextId::GuideAssumptions, TextId::GuideSources});
 }
 
 std::string substitute(std::string_view format, std::string_view argument)

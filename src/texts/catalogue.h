@@ -237,6 +237,8 @@ enum class TextId {
     GuideMaterial,
     GuideMeasured,
     GuideFile,
+    GuidePractice,
+    GuideSetUp,
     GuideAssumptions,
     GuideSources,
     // The browser edition's page.
