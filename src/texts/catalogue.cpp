@@ -417,6 +417,18 @@ constexpr std::array<Entry, kTextCount> kEntries{{
                        "GuideSources")),
     DEPLETION_TEXT(PageTitle, QT_TRANSLATE_NOOP3("Depletion", "空乏層 — Depletion", "PageTitle")),
     DEPLETION_TEXT(CloseWindow, QT_TRANSLATE_NOOP3("Depletion", "閉じる", "CloseWindow")),
+    // Printing and exporting the two windows.
+    DEPLETION_TEXT(SummaryDevice, QT_TRANSLATE_NOOP3("Depletion", "素子", "SummaryDevice")),
+    DEPLETION_TEXT(SummaryRelation, QT_TRANSLATE_NOOP3("Depletion", "仕事関数の大小", "SummaryRelation")),
+    DEPLETION_TEXT(SummaryOperating,
+                   QT_TRANSLATE_NOOP3("Depletion", "特性グラフの印加電圧", "SummaryOperating")),
+    DEPLETION_TEXT(SummaryRange, QT_TRANSLATE_NOOP3("Depletion", "掃引範囲", "SummaryRange")),
+    DEPLETION_TEXT(SummaryRangeValue, QT_TRANSLATE_NOOP3("Depletion", "%1 〜 %2 V", "SummaryRangeValue")),
+    DEPLETION_TEXT(SvgFilter, QT_TRANSLATE_NOOP3("Depletion", "SVG画像 (*.svg)", "SvgFilter")),
+    DEPLETION_TEXT(SavePng, QT_TRANSLATE_NOOP3("Depletion", "PNG画像を保存…", "SavePng")),
+    DEPLETION_TEXT(SaveSvg, QT_TRANSLATE_NOOP3("Depletion", "SVG画像を保存…", "SaveSvg")),
+    DEPLETION_TEXT(MenuShare, QT_TRANSLATE_NOOP3("Depletion", "共有", "MenuShare")),
+    DEPLETION_TEXT(MenuPrint, QT_TRANSLATE_NOOP3("Depletion", "印刷…", "MenuPrint")),
 }};
 
 #undef DEPLETION_TEXT

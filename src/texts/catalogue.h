@@ -242,7 +242,19 @@ enum class TextId {
     // The browser edition's page.
     PageTitle,    // 空乏層 — Depletion
     CloseWindow,  // 閉じる: the close button of an in-page window
-    Count         // not a text: the number of identifiers
+    // Printing and exporting the two windows: the set-up table and caption,
+    // the image formats, the menu.
+    SummaryDevice,
+    SummaryRelation,
+    SummaryOperating,
+    SummaryRange,
+    SummaryRangeValue,
+    SvgFilter,
+    SavePng,
+    SaveSvg,
+    MenuShare,
+    MenuPrint,
+    Count  // not a text: the number of identifiers
 };
 
 inline constexpr int kTextCount = static_cast<int>(TextId::Count);
