@@ -1069,11 +1069,6 @@
         <translation>SVG images (*.svg)</translation>
     </message>
     <message>
-        <source>PNG画像を保存…</source>
-        <comment>SavePng</comment>
-        <translation>Save PNG image…</translation>
-    </message>
-    <message>
         <source>SVG画像を保存…</source>
         <comment>SaveSvg</comment>
         <translation>Save SVG image…</translation>
@@ -1087,6 +1082,11 @@
         <source>印刷…</source>
         <comment>MenuPrint</comment>
         <translation>Print…</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした</source>
+        <comment>PrintFailed</comment>
+        <translation>Could not print</translation>
     </message>
 </context>
 </TS>

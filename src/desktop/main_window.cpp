@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -23,6 +25,7 @@
 #include "desktop/characteristics_window.h"
 #include "desktop/guide_window.h"
 #include "desktop/help_window.h"
+#include "desktop/print_windows.h"
 #include "desktop/toolkit/dispatch.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/group_box.h"
@@ -475,6 +478,11 @@ void MainWindow::createMenu()
     Characteristics1 = MainMenu1->addAction(t(TextId::MenuCharacteristics));
     texts_.push_back({nullptr, Characteristics1, TextId::MenuCharacteristics, {}});
 
+    QMenu* share = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuShare)); }, TextId::MenuShare);
+    Share1 = share->menuAction();
+    share->addSeparator();
+    Print1 = item(share, TextId::MenuPrint, false);
+
     QMenu* view = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuView)); }, TextId::MenuView);
     View1 = view->menuAction();
     FitToScreen1 = item(view, TextId::FitToScreen, true);
@@ -517,6 +525,7 @@ void MainWindow::connectEvents()
     routeMenuItem(this, Characteristics1, &M::showCharacteristics);
     connect(Guide1, &QAction::triggered, this, [this] { showGuideWindow(); });
     connect(FitToScreen1, &QAction::triggered, this, [this](bool on) { chooseFitToScreen(on); });
+    connect(Print1, &QAction::triggered, this, [this] { dispatch(this, [this] { print(); }); });
     connect(Japanese1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::Japanese); });
     connect(English1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::English); });
 }
@@ -680,6 +689,19 @@ void MainWindow::showCharacteristicsWindow()
     if (!characteristics_) makeCharacteristicsWindow(nullptr);
     characteristics_->openFrom(*model_);
     if (FitToScreen1->isChecked()) fitToScreen(true);
+}
+
+// --- Print ------------------------------------------------------------------------
+
+void MainWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    useA4Landscape(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!printWindows(*this, printer))
+        messageBoxService().show(this, windowTitle(), textOf(catalogue(), texts::TextId::PrintFailed),
+                                 MessageIcon::Error);
 }
 
 // --- Fit to screen ----------------------------------------------------------------

@@ -90,7 +90,9 @@ public:
     QAction* N1 = nullptr;  // "種類選択", opens its submenu
     // "特性グラフ", opens the characteristics window
     QAction* Characteristics1 = nullptr;
-    QAction* View1 = nullptr;  // "表示", opens its submenu
+    QAction* Share1 = nullptr;  // "共有", opens its submenu
+    QAction* Print1 = nullptr;  // "印刷…": both windows on one page (print_windows.h)
+    QAction* View1 = nullptr;   // "表示", opens its submenu
     // "画面に合わせる": the main window and the characteristics window beside
     // it scaled to fill the screen (a projector's); remembered for the next start.
     QAction* FitToScreen1 = nullptr;
@@ -155,6 +157,8 @@ public:
     // side, or undoes it. chooseFitToScreen also remembers it for the next start.
     void fitToScreen(bool on);
     void chooseFitToScreen(bool on);
+    // "印刷…": the print dialog, then both windows on one A4 landscape page.
+    void print();
 
 private:
     // A control or menu item whose text is the catalogue's, with the place the

@@ -250,10 +250,10 @@ enum class TextId {
     SummaryRange,
     SummaryRangeValue,
     SvgFilter,
-    SavePng,
     SaveSvg,
     MenuShare,
     MenuPrint,
+    PrintFailed,
     Count  // not a text: the number of identifiers
 };
 

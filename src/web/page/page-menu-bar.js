@@ -78,6 +78,7 @@
         // The page's own, not the core's:
         else if (action === "fit-to-screen") Depletion.screen.toggleFit();
         else if (action === "show-guide") Depletion.windows.show(Depletion.windows.guide);
+        else if (action === "print") Depletion.printing.print();
     }
 
     for (const item of menubar.querySelectorAll('[role^="menuitem"]')) {
