@@ -1064,6 +1064,11 @@
         <translation>%1 to %2 V</translation>
     </message>
     <message>
+        <source>%1＝%2</source>
+        <comment>SummaryItem</comment>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
         <source>SVG画像 (*.svg)</source>
         <comment>SvgFilter</comment>
         <translation>SVG images (*.svg)</translation>

@@ -19,8 +19,9 @@ CaptionedPicture captionedPicture(const CharacteristicsModel& model, const texts
 {
     CaptionedPicture picture;
     picture.plots = plots;
-    picture.lines = summaryLines(summaryRows(model, catalogue), std::max(plots.width - 2 * kSide, 1),
-                                 [&](const std::string& text) { return measuring.textWidth(text); });
+    picture.lines =
+        summaryLines(summaryRows(model, catalogue), catalogue, std::max(plots.width - 2 * kSide, 1),
+                     [&](const std::string& text) { return measuring.textWidth(text); });
     const int lineHeight = measuring.textHeight() + kLeading;
     const int lines = static_cast<int>(picture.lines.size());
     picture.whole = {plots.width, plots.height + kAbove + lines * lineHeight - kLeading + kBelow};

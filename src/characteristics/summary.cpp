@@ -100,36 +100,37 @@ std::vector<SummaryRow> summaryRows(const CharacteristicsModel& model, const tex
 namespace {
 
 // A choice reads alone; a box reads "name＝value".
-std::string captionItem(const SummaryRow& row)
+std::string captionItem(const SummaryRow& row, const texts::Catalogue& catalogue)
 {
-    return row.choice ? row.value : row.label + "＝" + row.value;
+    return row.choice ? row.value
+                      : texts::substitute(catalogue.text(TextId::SummaryItem), {row.label, row.value});
 }
 
-std::vector<std::string> captionItems(const std::vector<SummaryRow>& rows)
+std::vector<std::string> captionItems(const std::vector<SummaryRow>& rows, const texts::Catalogue& catalogue)
 {
     std::vector<std::string> items;
-    for (const SummaryRow& row : rows) items.push_back(captionItem(row));
+    for (const SummaryRow& row : rows) items.push_back(captionItem(row, catalogue));
     return items;
 }
 
 }  // namespace
 
-std::string summaryCaption(const std::vector<SummaryRow>& rows)
+std::string summaryCaption(const std::vector<SummaryRow>& rows, const texts::Catalogue& catalogue)
 {
     std::string line;
-    for (const std::string& item : captionItems(rows)) {
+    for (const std::string& item : captionItems(rows, catalogue)) {
         if (!line.empty()) line += ", ";
         line += item;
     }
     return line;
 }
 
-std::vector<std::string> summaryLines(const std::vector<SummaryRow>& rows, int width,
-                                      const std::function<int(const std::string&)>& measure)
+std::vector<std::string> summaryLines(const std::vector<SummaryRow>& rows, const texts::Catalogue& catalogue,
+                                      int width, const std::function<int(const std::string&)>& measure)
 {
     std::vector<std::string> lines;
     std::string line;
-    for (const std::string& item : captionItems(rows)) {
+    for (const std::string& item : captionItems(rows, catalogue)) {
         const std::string longer = line.empty() ? item : line + ", " + item;
         if (!line.empty() && measure(longer) > width) {
             lines.push_back(line + ",");

@@ -28,11 +28,11 @@ std::vector<SummaryRow> summaryRows(const CharacteristicsModel& model, const tex
 
 // The rows in one line: "ｐｎ接合ダイオード, 接合面積Ｓ＝1 (mm^2), …" (a row
 // with a value-only choice is its value alone).
-std::string summaryCaption(const std::vector<SummaryRow>& rows);
+std::string summaryCaption(const std::vector<SummaryRow>& rows, const texts::Catalogue& catalogue);
 
 // The caption broken into lines no wider than `width` as `measure` gives a
 // text's width, between rows (a row wider than the line stands alone).
-std::vector<std::string> summaryLines(const std::vector<SummaryRow>& rows, int width,
-                                      const std::function<int(const std::string&)>& measure);
+std::vector<std::string> summaryLines(const std::vector<SummaryRow>& rows, const texts::Catalogue& catalogue,
+                                      int width, const std::function<int(const std::string&)>& measure);
 
 }  // namespace characteristics

@@ -424,6 +424,7 @@ constexpr std::array<Entry, kTextCount> kEntries{{
                    QT_TRANSLATE_NOOP3("Depletion", "特性グラフの印加電圧", "SummaryOperating")),
     DEPLETION_TEXT(SummaryRange, QT_TRANSLATE_NOOP3("Depletion", "掃引範囲", "SummaryRange")),
     DEPLETION_TEXT(SummaryRangeValue, QT_TRANSLATE_NOOP3("Depletion", "%1 〜 %2 V", "SummaryRangeValue")),
+    DEPLETION_TEXT(SummaryItem, QT_TRANSLATE_NOOP3("Depletion", "%1＝%2", "SummaryItem")),
     DEPLETION_TEXT(SvgFilter, QT_TRANSLATE_NOOP3("Depletion", "SVG画像 (*.svg)", "SvgFilter")),
     DEPLETION_TEXT(SaveSvg, QT_TRANSLATE_NOOP3("Depletion", "SVG画像を保存…", "SaveSvg")),
     DEPLETION_TEXT(MenuShare, QT_TRANSLATE_NOOP3("Depletion", "共有", "MenuShare")),

@@ -249,6 +249,7 @@ enum class TextId {
     SummaryOperating,
     SummaryRange,
     SummaryRangeValue,
+    SummaryItem,
     SvgFilter,
     SaveSvg,
     MenuShare,

@@ -216,7 +216,7 @@ TEST(Summary, RowsAreTheBoxesAsTypedWithTheirUnitsAndTheChoices)
     EXPECT_EQ(rows.back(), (SummaryRow{"掃引範囲", model.rangeText(RangeEnd::Lower) + " 〜 " +
                                                        model.rangeText(RangeEnd::Upper) + " V"}));
 
-    const std::string caption = summaryCaption(rows);
+    const std::string caption = summaryCaption(rows, texts::japaneseCatalogue());
     EXPECT_EQ(caption.rfind("ショットキー障壁ダイオード (ｎ型半導体), φm>φs, 逆バイアス, 接合面積Ｓ＝", 0),
               0u)
         << caption;
@@ -236,15 +236,16 @@ TEST(Summary, LinesBreakBetweenItemsWithinTheWidth)
 {
     const std::vector<SummaryRow> rows = summaryRows(openedModel(Device::Pn), texts::japaneseCatalogue());
     const auto measure = [](const std::string& t) { return static_cast<int>(t.size()); };
-    const std::vector<std::string> lines = summaryLines(rows, 80, measure);
+    const std::vector<std::string> lines = summaryLines(rows, texts::japaneseCatalogue(), 80, measure);
     ASSERT_GE(lines.size(), 3u);
     std::string joined;
     for (const std::string& line : lines) {
         EXPECT_LE(measure(line), 81) << line;  // the comma at a break may stand past the width
         joined += (joined.empty() ? "" : " ") + line;
     }
-    EXPECT_EQ(joined, summaryCaption(rows));
-    EXPECT_EQ(summaryLines(rows, 1 << 20, measure), std::vector<std::string>{summaryCaption(rows)});
+    EXPECT_EQ(joined, summaryCaption(rows, texts::japaneseCatalogue()));
+    EXPECT_EQ(summaryLines(rows, texts::japaneseCatalogue(), 1 << 20, measure),
+              std::vector<std::string>{summaryCaption(rows, texts::japaneseCatalogue())});
 }
 
 }  // namespace

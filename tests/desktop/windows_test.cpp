@@ -421,8 +421,8 @@ TEST_F(WindowsTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
 TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
 {
     EXPECT_EQ(mainWindow->MainMenu1->actions(),
-              (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1, mainWindow->View1,
-                               mainWindow->Help1, mainWindow->About1}));
+              (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1, mainWindow->Share1,
+                               mainWindow->View1, mainWindow->Help1, mainWindow->About1}));
     EXPECT_EQ(mainWindow->Characteristics1->menu(), nullptr) << "an item of the menu bar itself";
     EXPECT_EQ(mainWindow->About1->menu(), nullptr) << "an item of the menu bar itself";
 
@@ -443,6 +443,11 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
     EXPECT_EQ(mainWindow->View1->menu()->actions(), (QList<QAction*>{mainWindow->FitToScreen1}));
     EXPECT_TRUE(mainWindow->FitToScreen1->isCheckable());
     EXPECT_FALSE(mainWindow->FitToScreen1->isChecked());
+    ASSERT_NE(mainWindow->Share1->menu(), nullptr);
+    const QList<QAction*> share = mainWindow->Share1->menu()->actions();
+    ASSERT_EQ(share.size(), 2);
+    EXPECT_TRUE(share[0]->isSeparator()) << "after the items of sharing a set-up";
+    EXPECT_EQ(share[1], mainWindow->Print1);
 
     const std::pair<QAction*, const char*> captions[] = {
         {mainWindow->N1, "種類選択"},
@@ -459,6 +464,8 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
         {mainWindow->Guide1, "特性グラフと演習の説明"},
         {mainWindow->View1, "表示"},
         {mainWindow->FitToScreen1, "画面に合わせる"},
+        {mainWindow->Share1, "共有"},
+        {mainWindow->Print1, "印刷…"},
     };
     for (const auto& [item, caption] : captions) EXPECT_EQ(item->text(), QString::fromUtf8(caption));
     EXPECT_EQ(mainWindow->Characteristics1->text(), QStringLiteral("特性グラフ"));
