@@ -1074,9 +1074,9 @@
         <translation>SVG images (*.svg)</translation>
     </message>
     <message>
-        <source>SVG画像を保存…</source>
+        <source>SVG保存…</source>
         <comment>SaveSvg</comment>
-        <translation>Save SVG image…</translation>
+        <translation>Save SVG…</translation>
     </message>
     <message>
         <source>共有</source>

@@ -426,7 +426,7 @@ constexpr std::array<Entry, kTextCount> kEntries{{
     DEPLETION_TEXT(SummaryRangeValue, QT_TRANSLATE_NOOP3("Depletion", "%1 〜 %2 V", "SummaryRangeValue")),
     DEPLETION_TEXT(SummaryItem, QT_TRANSLATE_NOOP3("Depletion", "%1＝%2", "SummaryItem")),
     DEPLETION_TEXT(SvgFilter, QT_TRANSLATE_NOOP3("Depletion", "SVG画像 (*.svg)", "SvgFilter")),
-    DEPLETION_TEXT(SaveSvg, QT_TRANSLATE_NOOP3("Depletion", "SVG画像を保存…", "SaveSvg")),
+    DEPLETION_TEXT(SaveSvg, QT_TRANSLATE_NOOP3("Depletion", "SVG保存…", "SaveSvg")),
     DEPLETION_TEXT(MenuShare, QT_TRANSLATE_NOOP3("Depletion", "共有", "MenuShare")),
     DEPLETION_TEXT(MenuPrint, QT_TRANSLATE_NOOP3("Depletion", "印刷…", "MenuPrint")),
     DEPLETION_TEXT(PrintFailed, QT_TRANSLATE_NOOP3("Depletion", "印刷できませんでした", "PrintFailed")),

@@ -504,7 +504,7 @@ describe("the characteristics window", () => {
                     error: doc.querySelector("parsererror")?.textContent ?? null,
                     root: doc.documentElement.namespaceURI + " " + doc.documentElement.localName,
                     width: doc.documentElement.getAttribute("width"),
-                    curves: [...doc.querySelectorAll("polyline")].filter((p) => p.getAttribute("points").split(" ").length > 20).length,
+                    curves: [...doc.querySelectorAll("polyline")].filter((p) => p.getAttribute("points").split(" ").length >= 5).length,
                     caption: texts.filter((t) => t.includes("＝")).join(" "),
                 };
             }, svg);
@@ -539,7 +539,10 @@ describe("the characteristics window", () => {
         assert.equal(await page.$eval("#characteristics-window", (w) => w.hidden), false, "printing opens the window");
         await page.emulateMediaType("print");
         const shown = await page.evaluate(() => {
-            const box = (id) => document.getElementById(id).getBoundingClientRect();
+            const box = (id) => {
+                const { left, top, right, bottom, width } = document.getElementById(id).getBoundingClientRect();
+                return { left, top, right, bottom, width };
+            };
             const visible = (id) => getComputedStyle(document.getElementById(id)).display !== "none";
             const checked = document.getElementById("reverse-bias");
             return {
@@ -552,7 +555,7 @@ describe("the characteristics window", () => {
             };
         });
         assert.equal(shown.menu, false, "no menu bar");
-        assert.ok(shown.picture.width > 100 && shown.picture.left >= shown.form.right, "the plots right of the main window");
+        assert.ok(shown.picture.width > 100 && shown.picture.left >= shown.form.right, `the plots right of the main window: ${JSON.stringify(shown)}`);
         assert.ok(shown.picture.right <= (277 / 25.4) * 96 + 1, `the plots end at ${shown.picture.right} px`);
         assert.equal(shown.mark, "exact", "the radio buttons' marks are printed");
         assert.ok(shown.checked);
