@@ -19,6 +19,8 @@ fi
 # Extra tools of the full test run (fuzz corpora replay, packaging checks).
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(clang clang-format libclang-rt-14-dev valgrind appstream desktop-file-utils dpkg-dev file xauth xvfb python3-xlib)
+  # The printed page is checked as a PDF rendered to pixels.
+  packages+=(poppler-utils)
   # The browser edition's tests: its page in the system's Chromium and Firefox
   # ESR, driven from Node.js.
   packages+=(chromium firefox-esr nodejs)

@@ -1049,6 +1049,46 @@
         <translation>Close</translation>
     </message>
     <message>
+        <source>素子</source>
+        <comment>SummaryDevice</comment>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>仕事関数の大小</source>
+        <comment>SummaryRelation</comment>
+        <translation>Work functions</translation>
+    </message>
+    <message>
+        <source>特性グラフの印加電圧</source>
+        <comment>SummaryOperating</comment>
+        <translation>Voltage of the characteristics</translation>
+    </message>
+    <message>
+        <source>掃引範囲</source>
+        <comment>SummaryRange</comment>
+        <translation>Sweep range</translation>
+    </message>
+    <message>
+        <source>%1 〜 %2 V</source>
+        <comment>SummaryRangeValue</comment>
+        <translation>%1 to %2 V</translation>
+    </message>
+    <message>
+        <source>%1＝%2</source>
+        <comment>SummaryItem</comment>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>SVG画像 (*.svg)</source>
+        <comment>SvgFilter</comment>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>SVG保存…</source>
+        <comment>SaveSvg</comment>
+        <translation>Save SVG…</translation>
+    </message>
+    <message>
         <source>共有</source>
         <comment>MenuShare</comment>
         <translation>Share</translation>
@@ -1490,6 +1530,16 @@
         <translation>Ec = √(2 q NB VB / (ε0 εr)) (SI units)
 = √(2 × %1 × %2 × %3 ÷ (%4 × %5))
 = %6 V/m = %7 MV/m</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <comment>MenuPrint</comment>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした</source>
+        <comment>PrintFailed</comment>
+        <translation>Could not print</translation>
     </message>
 </context>
 </TS>

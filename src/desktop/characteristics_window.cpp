@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -34,6 +36,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "characteristics/captioned_picture.h"
 #include "desktop/toolkit/dispatch.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/language.h"
@@ -46,6 +49,7 @@
 #include "numbers/number_text.h"
 #include "physics/material.h"
 #include "physics/metals.h"
+#include "plot/svg_canvas.h"
 
 namespace {
 
@@ -808,9 +812,56 @@ bool CharacteristicsWindow::exportCsv(const QString& path)
     return written;
 }
 
+namespace {
+
+bool isSvgPath(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QImage CharacteristicsWindow::exportedImage()
+{
+    // Twice the pixels of the window's picture, whatever the screen: sharp on
+    // a projector and a printed worksheet.
+    constexpr qreal kExportRatio = 2;
+    const characteristics::CaptionedPicture picture = characteristics::captionedPicture(
+        *model_, model_->catalogue(), Picture->measuringCanvas(), {Picture->width(), Picture->height()});
+    return Picture->render(QSize(picture.whole.width, picture.whole.height), kExportRatio,
+                           [&](diagram::PlotCanvas& canvas, QSize) {
+                               characteristics::drawCaptioned(*model_, canvas, picture);
+                           });
+}
+
+std::string CharacteristicsWindow::exportedSvg()
+{
+    diagram::PlotCanvas& measuring = Picture->measuringCanvas();
+    const characteristics::CaptionedPicture picture = characteristics::captionedPicture(
+        *model_, model_->catalogue(), measuring, {Picture->width(), Picture->height()});
+    // The labels' font as the picture draws them; a reader without it takes a sans-serif font.
+    const QFontMetrics metrics(font());
+    const plot::SvgFont svgFont{font().family().toStdString() + ", sans-serif", QFontInfo(font()).pixelSize(),
+                                measuring.textHeight(), metrics.ascent()};
+    plot::SvgCanvas canvas(picture.whole.width, picture.whole.height, svgFont,
+                           [&measuring](const std::string& text) { return measuring.textWidth(text); });
+    characteristics::drawCaptioned(*model_, canvas, picture);
+    return canvas.document();
+}
+
 bool CharacteristicsWindow::exportImage(const QString& path)
 {
-    const bool written = plotsImage(std::max<qreal>(1, devicePixelRatioF())).save(path, "PNG");
+    bool written = false;
+    if (isSvgPath(path)) {
+        QSaveFile file(path);
+        const std::string svg = exportedSvg();
+        written =
+            file.open(QIODevice::WriteOnly) &&
+            file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size()) &&
+            file.commit();
+    } else {
+        written = exportedImage().save(path, "PNG");
+    }
     if (!written) reportSaveFailure(path);
     return written;
 }
@@ -830,10 +881,17 @@ void CharacteristicsWindow::saveCsv()
 
 void CharacteristicsWindow::saveImage()
 {
-    const QString path = QFileDialog::getSaveFileName(this, textOf(model_->catalogue(), TextId::SaveImage),
-                                                      QStringLiteral("depletion.png"),
-                                                      textOf(model_->catalogue(), TextId::PngFilter));
-    if (!path.isEmpty()) exportImage(path);
+    const QString png = textOf(model_->catalogue(), TextId::PngFilter);
+    const QString svg = textOf(model_->catalogue(), TextId::SvgFilter);
+    QString chosen = png;
+    QString path = QFileDialog::getSaveFileName(this, textOf(model_->catalogue(), TextId::SaveImage),
+                                                QStringLiteral("depletion.png"),
+                                                png + QStringLiteral(";;") + svg, &chosen);
+    if (path.isEmpty()) return;
+    // A name typed without its suffix takes the chosen type's.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += chosen == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    exportImage(path);
 }
 
 void CharacteristicsWindow::reportSaveFailure(const QString& path)

@@ -63,10 +63,16 @@ public:
     // Recomputes for the main window's state, if the window is shown.
     void follow(const main_window::MainWindowModel& mainWindow);
 
-    // Without a dialog: the sweep as CSV, the plots as PNG; false if the file
-    // could not be written (the window then says so in a message box).
+    // Without a dialog: the sweep as CSV, the plots as an image (SVG for a
+    // path ending in ".svg", else PNG); false if the file could not be written
+    // (the window then says so in a message box).
     bool exportCsv(const QString& path);
     bool exportImage(const QString& path);
+    // The plots as an exported image has them, with the set-up's caption under
+    // them: a PNG's picture at twice the window's pixels (device pixel ratio
+    // 2), and the same as an SVG document.
+    QImage exportedImage();
+    std::string exportedSvg();
     // The plots onto the clipboard, as an image (Ctrl+C).
     void copyImage();
     // The plots as they are shown, drawn anew at a device pixel ratio of `ratio`.

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -24,6 +26,7 @@
 #include "desktop/guide_window.h"
 #include "desktop/help_window.h"
 #include "desktop/practice_window.h"
+#include "desktop/print_windows.h"
 #include "desktop/setup_files.h"
 #include "desktop/toolkit/dispatch.h"
 #include "desktop/toolkit/fonts.h"
@@ -483,6 +486,8 @@ void MainWindow::createMenu()
     CopyLink1 = item(share, TextId::CopyLink, false);
     SaveSetUp1 = item(share, TextId::SaveSetUp, false);
     OpenSetUp1 = item(share, TextId::OpenSetUp, false);
+    share->addSeparator();
+    Print1 = item(share, TextId::MenuPrint, false);
 
     // "演習": the practice window.
     Practice1 = MainMenu1->addAction(t(TextId::MenuPractice));
@@ -534,6 +539,7 @@ void MainWindow::connectEvents()
     connect(OpenSetUp1, &QAction::triggered, this, [this] { chooseSetUpFileToOpen(*this); });
     connect(Practice1, &QAction::triggered, this, [this] { showPracticeWindow(); });
     connect(FitToScreen1, &QAction::triggered, this, [this](bool on) { chooseFitToScreen(on); });
+    connect(Print1, &QAction::triggered, this, [this] { dispatch(this, [this] { print(); }); });
     connect(Japanese1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::Japanese); });
     connect(English1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::English); });
 }
@@ -759,6 +765,19 @@ void MainWindow::applySetUp(const setup::SetUp& setUp)
     CharacteristicsOfWindow access(*this);
     forward(this, [&](main_window::MainWindowModel& m) { setup::apply(setUp, m, access); });
     if (characteristics_ && characteristics_->isVisible()) characteristics_->mirrorModel();
+}
+
+// --- Print ------------------------------------------------------------------------
+
+void MainWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    useA4Landscape(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!printWindows(*this, printer))
+        messageBoxService().show(this, windowTitle(), textOf(catalogue(), texts::TextId::PrintFailed),
+                                 MessageIcon::Error);
 }
 
 // --- Fit to screen ----------------------------------------------------------------

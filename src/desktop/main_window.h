@@ -98,11 +98,12 @@ public:
     // "特性グラフ", opens the characteristics window
     QAction* Characteristics1 = nullptr;
     // "共有", opens its submenu: "リンクをコピー", "設定を保存…", "設定を開く…"
-    // (desktop/setup_files.h).
+    // (desktop/setup_files.h), then "印刷…": both windows on one page (print_windows.h).
     QAction* Share1 = nullptr;
     QAction* CopyLink1 = nullptr;
     QAction* SaveSetUp1 = nullptr;
     QAction* OpenSetUp1 = nullptr;
+    QAction* Print1 = nullptr;
     QAction* Practice1 = nullptr;  // "演習", opens the practice window
     QAction* View1 = nullptr;      // "表示", opens its submenu
     // "画面に合わせる": the main window and the characteristics window beside
@@ -179,6 +180,8 @@ public:
     // side, or undoes it. chooseFitToScreen also remembers it for the next start.
     void fitToScreen(bool on);
     void chooseFitToScreen(bool on);
+    // "印刷…": the print dialog, then both windows on one A4 landscape page.
+    void print();
 
 private:
     // A control or menu item whose text is the catalogue's, with the place the

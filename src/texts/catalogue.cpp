@@ -651,6 +651,18 @@ constexpr std::array<Entry, kTextCount> kEntries{{
             "Depletion",
             "Ec = √(2 q NB VB / (ε0 εr))（SI単位）\n= √(2 × %1 × %2 × %3 ÷ (%4 × %5))\n= %6 V/m = %7 MV/m",
             "StepCriticalField")),
+    // Printing and exporting the two windows.
+    DEPLETION_TEXT(SummaryDevice, QT_TRANSLATE_NOOP3("Depletion", "素子", "SummaryDevice")),
+    DEPLETION_TEXT(SummaryRelation, QT_TRANSLATE_NOOP3("Depletion", "仕事関数の大小", "SummaryRelation")),
+    DEPLETION_TEXT(SummaryOperating,
+                   QT_TRANSLATE_NOOP3("Depletion", "特性グラフの印加電圧", "SummaryOperating")),
+    DEPLETION_TEXT(SummaryRange, QT_TRANSLATE_NOOP3("Depletion", "掃引範囲", "SummaryRange")),
+    DEPLETION_TEXT(SummaryRangeValue, QT_TRANSLATE_NOOP3("Depletion", "%1 〜 %2 V", "SummaryRangeValue")),
+    DEPLETION_TEXT(SummaryItem, QT_TRANSLATE_NOOP3("Depletion", "%1＝%2", "SummaryItem")),
+    DEPLETION_TEXT(SvgFilter, QT_TRANSLATE_NOOP3("Depletion", "SVG画像 (*.svg)", "SvgFilter")),
+    DEPLETION_TEXT(SaveSvg, QT_TRANSLATE_NOOP3("Depletion", "SVG保存…", "SaveSvg")),
+    DEPLETION_TEXT(MenuPrint, QT_TRANSLATE_NOOP3("Depletion", "印刷…", "MenuPrint")),
+    DEPLETION_TEXT(PrintFailed, QT_TRANSLATE_NOOP3("Depletion", "印刷できませんでした", "PrintFailed")),
 }};
 
 #undef DEPLETION_TEXT

@@ -322,6 +322,18 @@ enum class TextId {
     StepSchottkyBuiltInP,
     StepBreakdownVoltage,
     StepCriticalField,
+    // Printing and exporting the two windows: the set-up table and caption,
+    // the image formats, the menu.
+    SummaryDevice,
+    SummaryRelation,
+    SummaryOperating,
+    SummaryRange,
+    SummaryRangeValue,
+    SummaryItem,
+    SvgFilter,
+    SaveSvg,
+    MenuPrint,
+    PrintFailed,
     Count  // not a text: the number of identifiers
 };
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "characteristics/captioned_picture.h"
+#include "characteristics/summary.h"
+#include "plot/svg_canvas.h"
 #include "web/web_exports.h"
 #include "web/web_plot_canvas.h"
 
@@ -128,6 +131,72 @@ EMSCRIPTEN_KEEPALIVE void depletion_chart_draw(int width, int height)
     PagePlot surface;
     web::WebPlotCanvas canvas(surface, size.width, size.height);
     session->characteristics().draw(canvas, size);
+}
+
+// An exported image of the plots in a picture of width x height logical
+// pixels: the plots with the set-up's caption under them, measured with the
+// page's plot canvas. Its height, for the page to make a canvas of the right
+// size; then the drawing onto the module's "chart" (the page puts a canvas of
+// that size and twice the pixels there), or the same as an SVG document in
+// the canvas's font.
+EMSCRIPTEN_KEEPALIVE int depletion_chart_export_height(int width, int height)
+{
+    const web::Session* session = web::pageSession();
+    if (!session) return 0;
+    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
+    PagePlot surface;
+    web::WebPlotCanvas measuring(surface, size.width, size.height);
+    const characteristics::CharacteristicsModel& model = session->characteristics().model();
+    return characteristics::captionedPicture(model, model.catalogue(), measuring, size).whole.height;
+}
+
+EMSCRIPTEN_KEEPALIVE void depletion_chart_draw_export(int width, int height)
+{
+    const web::Session* session = web::pageSession();
+    if (!session) return;
+    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
+    PagePlot surface;
+    web::WebPlotCanvas measuring(surface, size.width, size.height);
+    const characteristics::CharacteristicsModel& model = session->characteristics().model();
+    const characteristics::CaptionedPicture picture =
+        characteristics::captionedPicture(model, model.catalogue(), measuring, size);
+    web::WebPlotCanvas canvas(surface, picture.whole.width, picture.whole.height);
+    characteristics::drawCaptioned(model, canvas, picture);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* depletion_chart_svg(int width, int height, const char* fontFamily,
+                                                     int fontPixels, int fontAscent)
+{
+    const web::Session* session = web::pageSession();
+    if (!session) return web::give("");
+    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
+    PagePlot surface;
+    web::WebPlotCanvas measuring(surface, size.width, size.height);
+    const characteristics::CharacteristicsModel& model = session->characteristics().model();
+    const characteristics::CaptionedPicture picture =
+        characteristics::captionedPicture(model, model.catalogue(), measuring, size);
+    plot::SvgCanvas canvas(picture.whole.width, picture.whole.height,
+                           {fontFamily, fontPixels, measuring.textHeight(), fontAscent},
+                           [&measuring](const std::string& text) { return measuring.textWidth(text); });
+    characteristics::drawCaptioned(model, canvas, picture);
+    return web::give(canvas.document());
+}
+
+// The set-up as the printed page's table: [[label, value], ...] in the
+// language in use. With the window closed, of the window as it would open
+// for the main window's state (the page prints the main window alone then).
+EMSCRIPTEN_KEEPALIVE const char* depletion_chart_summary()
+{
+    const web::Session* session = web::pageSession();
+    if (!session) return web::give("[]");
+    characteristics::CharacteristicsModel model = session->characteristics().model();
+    if (!session->characteristics().shown()) model.open(characteristics::inputsOf(session->model()));
+    std::string json = "[";
+    for (const characteristics::SummaryRow& row : characteristics::summaryRows(model, model.catalogue())) {
+        if (json.size() > 1) json += ',';
+        json += "[" + web::jsonString(row.label) + "," + web::jsonString(row.value) + "]";
+    }
+    return web::give(json + "]");
 }
 
 // A press at (x, y) on a picture of width x height logical pixels: 1 when it

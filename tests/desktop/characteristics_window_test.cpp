@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -264,11 +265,18 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
     EXPECT_EQ(QString(first[1]), at[1]);
     EXPECT_EQ(QString(first[4]), at[4]);
 
+    // The PNG: the plots at twice the window's pixels, the set-up's lines under them.
     const QString pngPath = dir.filePath("plots.png");
     ASSERT_TRUE(w.exportImage(pngPath));
     const QImage png(pngPath);
-    EXPECT_EQ(png.size(), w.Picture->size());
-    EXPECT_GT(count(png, isBlueish), 200);
+    const QSize plots = w.Picture->size() * 2;
+    EXPECT_EQ(png.width(), plots.width());
+    EXPECT_GT(png.height(), plots.height() + 20);
+    EXPECT_EQ(png.copy(QRect(QPoint(0, 0), plots)).convertToFormat(QImage::Format_ARGB32),
+              w.plotsImage(2).convertToFormat(QImage::Format_ARGB32));
+    const QImage caption = png.copy(0, plots.height(), png.width(), png.height() - plots.height());
+    EXPECT_GT(count(caption, [](QRgb p) { return qGray(p) < 100 && qAlpha(p) == 255; }), 200)
+        << "the caption's text";
 
     w.activateWindow();
     w.Picture->setFocus();
@@ -280,6 +288,38 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
     EXPECT_FALSE(w.exportCsv(dir.filePath("no/such/folder/sweep.csv")));
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_TRUE(messages.boxes()[0].text.endsWith(QStringLiteral(" に保存できませんでした")));
+}
+
+// The SVG: a document any XML reader takes, its curves as polylines, the
+// set-up's caption as text; the file type follows the name.
+TEST_F(CharacteristicsWindowTest, ExportsThePlotsAsSvgWithTheSetUpUnderThem)
+{
+    CharacteristicsWindow& w = open(mainWindow->N3, true, "1");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString svgPath = dir.filePath("plots.SVG");
+    ASSERT_TRUE(w.exportImage(svgPath));
+    QFile file(svgPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int polylines = 0;
+    QString texts;
+    QSize size;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("svg"))
+            size = QSize(xml.attributes().value("width").toInt(), xml.attributes().value("height").toInt());
+        if (xml.name() == QLatin1String("polyline")) ++polylines;
+        if (xml.name() == QLatin1String("text")) texts += xml.readElementText() + QLatin1Char('\n');
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(size.width(), w.Picture->width());
+    EXPECT_GT(size.height(), w.Picture->height());
+    EXPECT_GE(polylines, 6);
+    EXPECT_TRUE(texts.contains(QStringLiteral("逆バイアス"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("接合面積Ｓ＝") + mainWindow->Edit1->text()))
+        << texts.toStdString();
+    EXPECT_TRUE(messages.boxes().empty());
 }
 
 // The plots as pixels: the C–V curve runs through the marked operating point,

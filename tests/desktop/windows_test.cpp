@@ -440,13 +440,17 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
               (QList<QAction*>{mainWindow->Japanese1, mainWindow->English1}));
     EXPECT_TRUE(mainWindow->Japanese1->isChecked());
     EXPECT_FALSE(mainWindow->English1->isChecked());
-    ASSERT_NE(mainWindow->Share1->menu(), nullptr);
-    EXPECT_EQ(mainWindow->Share1->menu()->actions(),
-              (QList<QAction*>{mainWindow->CopyLink1, mainWindow->SaveSetUp1, mainWindow->OpenSetUp1}));
     ASSERT_NE(mainWindow->View1->menu(), nullptr);
     EXPECT_EQ(mainWindow->View1->menu()->actions(), (QList<QAction*>{mainWindow->FitToScreen1}));
     EXPECT_TRUE(mainWindow->FitToScreen1->isCheckable());
     EXPECT_FALSE(mainWindow->FitToScreen1->isChecked());
+    ASSERT_NE(mainWindow->Share1->menu(), nullptr);
+    const QList<QAction*> share = mainWindow->Share1->menu()->actions();
+    ASSERT_EQ(share.size(), 5);
+    EXPECT_EQ(share.first(3),
+              (QList<QAction*>{mainWindow->CopyLink1, mainWindow->SaveSetUp1, mainWindow->OpenSetUp1}));
+    EXPECT_TRUE(share[3]->isSeparator()) << "after the items of sharing a set-up";
+    EXPECT_EQ(share[4], mainWindow->Print1);
 
     const std::pair<QAction*, const char*> captions[] = {
         {mainWindow->N1, "種類選択"},
@@ -468,6 +472,7 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
         {mainWindow->SaveSetUp1, "設定を保存…"},
         {mainWindow->OpenSetUp1, "設定を開く…"},
         {mainWindow->Practice1, "演習"},
+        {mainWindow->Print1, "印刷…"},
     };
     for (const auto& [item, caption] : captions) EXPECT_EQ(item->text(), QString::fromUtf8(caption));
     EXPECT_EQ(mainWindow->Characteristics1->text(), QStringLiteral("特性グラフ"));

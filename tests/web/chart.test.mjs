@@ -486,15 +486,88 @@ describe("the characteristics window", () => {
             });
             assert.ok(lastDigit <= rows.length / 20, `${lastDigit} fields differ in their last digit`);
 
+            // The PNG: the plots at twice their pixels, the set-up's lines under them.
             await page.click("#characteristics-save-image");
             const png = await waitFor("depletion.png");
             assert.equal(png.subarray(1, 4).toString("latin1"), "PNG");
-            assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [760, 384]);
+            assert.equal(png.readUInt32BE(16), 2 * 760);
+            assert.ok(png.readUInt32BE(20) > 2 * 384 + 40, `${png.readUInt32BE(20)} pixels high`);
+
+            // The SVG: a document the browser's parser takes as SVG, with a
+            // polyline of many points per curve and the caption's texts.
+            await page.click("#characteristics-save-svg");
+            const svg = (await waitFor("depletion.svg")).toString("utf8");
+            const parsed = await page.evaluate((text) => {
+                const doc = new DOMParser().parseFromString(text, "image/svg+xml");
+                const texts = [...doc.querySelectorAll("text")].map((t) => t.textContent);
+                return {
+                    error: doc.querySelector("parsererror")?.textContent ?? null,
+                    root: doc.documentElement.namespaceURI + " " + doc.documentElement.localName,
+                    width: doc.documentElement.getAttribute("width"),
+                    curves: [...doc.querySelectorAll("polyline")].filter((p) => p.getAttribute("points").split(" ").length >= 5).length,
+                    caption: texts.filter((t) => t.includes("＝")).join(" "),
+                };
+            }, svg);
+            assert.equal(parsed.error, null);
+            assert.equal(parsed.root, "http://www.w3.org/2000/svg svg");
+            assert.equal(parsed.width, "760");
+            assert.ok(parsed.curves >= 4, `${parsed.curves} curves`);
+            assert.match(parsed.caption, /ｐｎ接合ダイオード, 逆バイアス, 接合面積Ｓ＝/);
+            assert.match(parsed.caption, /掃引範囲＝.* 〜 0\.5 V/);
             await s.close();
         } finally {
             await context.close();
             rmSync(folder, { recursive: true, force: true });
         }
+    });
+
+    // --- Printing --------------------------------------------------------------------------
+
+    test("prints both windows and the set-up on one A4 landscape page", async () => {
+        const s = await session();
+        const { page } = s;
+        await s.run([{ menu: "pn" }, { radio: "reverse-bias" }, { box: 5, text: "2" }]);
+        // The browser's print dialog is not the test's: the page's own preparation is.
+        await page.evaluate(() => {
+            window.print = () => {
+                globalThis.printed = true;
+            };
+        });
+        await page.click("#share-menu");
+        await page.click("#print-item");
+        assert.equal(await page.evaluate(() => globalThis.printed), true);
+        assert.equal(await page.$eval("#characteristics-window", (w) => w.hidden), false, "printing opens the window");
+        await page.emulateMediaType("print");
+        const shown = await page.evaluate(() => {
+            const box = (id) => {
+                const { left, top, right, bottom, width } = document.getElementById(id).getBoundingClientRect();
+                return { left, top, right, bottom, width };
+            };
+            const visible = (id) => getComputedStyle(document.getElementById(id)).display !== "none";
+            const checked = document.getElementById("reverse-bias");
+            return {
+                picture: box("characteristics-picture"),
+                form: box("main-window"),
+                table: document.getElementById("print-summary").textContent,
+                menu: visible("menu-bar"),
+                mark: getComputedStyle(checked).printColorAdjust,
+                checked: checked.checked,
+            };
+        });
+        assert.equal(shown.menu, false, "no menu bar");
+        assert.ok(shown.picture.width > 100 && shown.picture.left >= shown.form.right, `the plots right of the main window: ${JSON.stringify(shown)}`);
+        assert.ok(shown.picture.right <= (277 / 25.4) * 96 + 1, `the plots end at ${shown.picture.right} px`);
+        assert.equal(shown.mark, "exact", "the radio buttons' marks are printed");
+        assert.ok(shown.checked);
+        assert.match(shown.table, /特性グラフの印加電圧/);
+
+        const pdf = Buffer.from(await page.pdf({ format: "A4", landscape: true, printBackground: false }));
+        // "/Type /Page" objects, not the "/Pages" tree.
+        const pages = pdf.toString("latin1").match(/\/Type\s*\/Page(?![a-zA-Z])/g) ?? [];
+        assert.equal(pages.length, 1);
+        if (process.env.DEPLETION_PRINT_PDF) writeFileSync(process.env.DEPLETION_PRINT_PDF, pdf);
+        await page.emulateMediaType("screen");
+        await s.close();
     });
 
     // --- A measured C–V file -----------------------------------------------------------

@@ -92,7 +92,7 @@ describe("the page as it opens", () => {
             for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
             assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
                 new Set(["index.html", "depletion.css", "depletion-layout.css", "depletion-screens.css", "depletion-core.js", "page-canvas.js", "page-screen.js", "page-core.js", "page-dialogs.js", "page-windows.js",
-                    "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "practice-window.js", "page-start.js",
+                    "page-print.js", "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-share.js", "practice-window.js", "page-start.js",
                     "depletion_en.js", "page-language.js"]));
         }
         const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
@@ -291,6 +291,8 @@ describe("menus, windows and keys", () => {
         await page.keyboard.press("F10");
         await page.keyboard.press("ArrowRight");
         assert.equal(await page.evaluate(() => document.activeElement.id), "characteristics-menu");
+        await page.keyboard.press("ArrowRight");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "share-menu");
         await page.keyboard.press("ArrowRight");
         assert.equal(await page.evaluate(() => document.activeElement.id), "view-menu");
         await page.keyboard.press("ArrowRight");

@@ -12,10 +12,10 @@ PlotPicture::PlotPicture(QWidget* parent, Drawing drawing, const QFont& font)
     setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers the whole widget
 }
 
-void PlotPicture::drawInto(QImage& image, QSize size)
+void PlotPicture::drawInto(QImage& image, QSize size, const Drawing& drawing)
 {
     canvas_.begin(image);
-    drawing_(canvas_, size);
+    drawing(canvas_, size);
     canvas_.end();
 }
 
@@ -31,9 +31,14 @@ QSize deviceSize(QSize size, qreal ratio)
 
 QImage PlotPicture::render(QSize size, qreal ratio)
 {
+    return render(size, ratio, drawing_);
+}
+
+QImage PlotPicture::render(QSize size, qreal ratio, const Drawing& drawing)
+{
     QImage image(deviceSize(size, ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    drawInto(image, size);  // the drawing covers the whole picture
+    drawInto(image, size, drawing);  // the drawing covers the whole picture
     return image;
 }
 
@@ -50,7 +55,7 @@ void PlotPicture::redraw()
         image_ = QImage(deviceSize(size(), ratio), QImage::Format_ARGB32_Premultiplied);
         image_.setDevicePixelRatio(ratio);
     }
-    drawInto(image_, size());
+    drawInto(image_, size(), drawing_);
     update();
 }
 

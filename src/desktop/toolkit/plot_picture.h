@@ -22,6 +22,8 @@ public:
     const QImage& image() const { return image_; }
     // The picture drawn anew into an image of that logical size and ratio.
     QImage render(QSize size, qreal ratio);
+    // Another drawing (the picture with more around it) with the same labels' font.
+    QImage render(QSize size, qreal ratio, const Drawing& drawing);
     // The canvas outside drawing, for the widths and heights of texts as the
     // drawing measures them (where a drawing placed its frames).
     diagram::PlotCanvas& measuringCanvas() { return canvas_; }
@@ -33,7 +35,7 @@ protected:
     bool event(QEvent* event) override;  // follows a change of the device pixel ratio
 
 private:
-    void drawInto(QImage& image, QSize size);
+    void drawInto(QImage& image, QSize size, const Drawing& drawing);
 
     Drawing drawing_;
     PlotPictureCanvas canvas_;

@@ -13,8 +13,10 @@
     // so fills and one-pixel lines stay sharp at any ratio; curves and markers
     // are smoothed, as the desktop's plot canvas draws them.
     class PlotPainter {
-        // font: the page's CanvasFont for this canvas.
-        constructor(canvas, font) {
+        // font: the page's CanvasFont for this canvas. fixed: for a picture
+        // off the screen (an exported image), its { width, height, ratio },
+        // which then stay whatever the screen does.
+        constructor(canvas, font, fixed = null) {
             this.canvas = canvas;
             this.context = canvas.getContext("2d", { alpha: true });
             this.desktopSize = { width: canvas.width, height: canvas.height };
@@ -23,7 +25,15 @@
             this.font = font;
             this.ratio = 0;
             this.markerImages = new Map(); // the markers drawn once, by pen, brush and size (ellipse())
-            this.fitToRatio();
+            if (fixed) {
+                this.width = fixed.width;
+                this.height = fixed.height;
+                this.ratio = fixed.ratio;
+                canvas.width = this.edge(fixed.width);
+                canvas.height = this.edge(fixed.height);
+            } else {
+                this.fitToRatio();
+            }
         }
 
         // True if the canvas was made anew for another ratio or size (and must

@@ -62,6 +62,7 @@
         const logCheck = $("characteristics-log");
         const saveCsv = $("characteristics-save-csv");
         const saveImage = $("characteristics-save-image");
+        const saveSvg = $("characteristics-save-svg");
         const picture = $("characteristics-picture");
         const fitLines = [1, 2, 3, 4, 5].map((i) => $(`characteristics-fit-${i}`));
         const operating = {
@@ -195,6 +196,7 @@
             operatingSection.classList.toggle("greyed", state.greyed || state.breakdown);
             saveCsv.disabled = !state.hasSweep;
             saveImage.disabled = !state.hasSweep;
+            saveSvg.disabled = !state.hasSweep;
             if (redraw || state.revision !== drawn) {
                 drawn = state.revision;
                 module.ccall("depletion_chart_draw", null, ["number", "number"], [painter.width, painter.height]);
@@ -379,10 +381,49 @@
             const csv = core.callText("depletion_chart_csv");
             if (csv) download(new Blob([csv], { type: "text/csv;charset=utf-8" }), "depletion.csv");
         });
+        // The images saved: the plots at the window's size with the set-up's
+        // caption under them; the PNG at twice the pixels whatever the screen.
+        const kExportRatio = 2;
+        function exportedCanvas() {
+            const width = painter.width;
+            const height = module.ccall(
+                "depletion_chart_export_height",
+                "number",
+                ["number", "number"],
+                [width, painter.height],
+            );
+            const canvas = document.createElement("canvas");
+            const exporter = new Depletion.characteristics.PlotPainter(canvas, painter.font, {
+                width,
+                height,
+                ratio: kExportRatio,
+            });
+            module.chart = exporter;
+            try {
+                module.ccall("depletion_chart_draw_export", null, ["number", "number"], [width, painter.height]);
+            } finally {
+                module.chart = painter;
+            }
+            return canvas;
+        }
+        function exportedSvg() {
+            const font = painter.font;
+            return core.callText(
+                "depletion_chart_svg",
+                painter.width,
+                painter.height,
+                `${font.family}, sans-serif`,
+                font.size,
+                font.ascent,
+            );
+        }
         saveImage.addEventListener("click", () => {
-            picture.toBlob((blob) => {
+            exportedCanvas().toBlob((blob) => {
                 if (blob) download(blob, "depletion.png");
             }, "image/png");
+        });
+        saveSvg.addEventListener("click", () => {
+            download(new Blob([exportedSvg()], { type: "image/svg+xml" }), "depletion.svg");
         });
 
         // However the window is closed, the core stops following the main window.

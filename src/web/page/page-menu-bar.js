@@ -82,6 +82,7 @@
         else if (action === "save-setup") Depletion.share.save();
         else if (action === "open-setup") Depletion.share.chooseFile();
         else if (action === "show-practice") Depletion.practice.open();
+        else if (action === "print") Depletion.printing.print();
     }
 
     for (const item of menubar.querySelectorAll('[role^="menuitem"]')) {

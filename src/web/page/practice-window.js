@@ -208,6 +208,8 @@
     function buildWorksheet(count, first) {
         worksheet.replaceChildren(...worksheetPages(count, first));
         worksheet.hidden = false;
+        // The print style sheet then prints the worksheet alone, on portrait pages.
+        document.documentElement.classList.add("printing-worksheet");
         return worksheet.childElementCount;
     }
 
@@ -226,6 +228,7 @@
     window.addEventListener("afterprint", () => {
         worksheet.hidden = true;
         worksheet.replaceChildren();
+        document.documentElement.classList.remove("printing-worksheet");
     });
 
     // A change of language: the problem and its solution in the new language,
