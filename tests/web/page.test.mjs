@@ -294,6 +294,8 @@ describe("menus, windows and keys", () => {
         await page.keyboard.press("ArrowRight");
         assert.equal(await page.evaluate(() => document.activeElement.id), "share-menu");
         await page.keyboard.press("ArrowRight");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "practice-menu");
+        await page.keyboard.press("ArrowRight");
         assert.equal(await page.evaluate(() => document.activeElement.id), "view-menu");
         await page.keyboard.press("ArrowRight");
         await page.keyboard.press("ArrowRight");
