@@ -630,14 +630,21 @@ std::vector<SweepRow> CharacteristicsModel::csvRows() const
     return rows;
 }
 
-std::string CharacteristicsModel::csv() const
+std::string CharacteristicsModel::csv(std::string_view setUpText) const
 {
     if (!hasSweep()) return {};
     constexpr std::string_view dot = ".";
     const Material& m = sweep_->material;
-    std::string out = "# material=" + std::string(m.semiconductor->symbol) +
-                      "; T_K=" + numbers::numberText(m.kelvin, dot) +
-                      "; ni_per_cm3=" + densityText(m.intrinsic, dot) + "\n";
+    std::string out;
+    while (!setUpText.empty()) {
+        const std::size_t end = std::min(setUpText.find('\n'), setUpText.size());
+        const std::string_view line = setUpText.substr(0, end);
+        if (!line.empty()) out.append("# ").append(line).append("\n");
+        setUpText.remove_prefix(std::min(end + 1, setUpText.size()));
+    }
+    out += "# material=" + std::string(m.semiconductor->symbol) +
+           "; T_K=" + numbers::numberText(m.kelvin, dot) + "; ni_per_cm3=" + densityText(m.intrinsic, dot) +
+           "\n";
     out += "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m\n";
     std::string previousV;
     for (const SweepRow& row : csvRows()) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characteristics/material_inputs.h"
@@ -174,7 +175,9 @@ public:
     // line "# material=Si; T_K=300; ni_per_cm3=…" naming the material used.
     // The operating voltage is one of the rows, and no voltage is written
     // twice. Empty without a sweep.
-    std::string csv() const;
+    // The lines of setUpText (a set-up, setup/setup.h) come first, each as a
+    // comment "# …", so that the file says what made it.
+    std::string csv(std::string_view setUpText = {}) const;
 
     // Every plot into a picture of that size (the picture's coordinates).
     void draw(diagram::PlotCanvas& canvas, PictureSize size) const;

@@ -803,7 +803,7 @@ QImage CharacteristicsWindow::plotsImage(qreal ratio)
 bool CharacteristicsWindow::exportCsv(const QString& path)
 {
     QSaveFile file(path);
-    const std::string csv = model_->csv();
+    const std::string csv = model_->csv(setUpSource_ ? setUpSource_() : std::string());
     const bool written =
         file.open(QIODevice::WriteOnly) &&
         file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&

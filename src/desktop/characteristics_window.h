@@ -98,6 +98,8 @@ public:
     void setMainWindowWriter(MainWindowWriter writer) { writer_ = std::move(writer); }
     // F1 opens the guide to the window, which its owner keeps.
     void setGuideOpener(std::function<void()> open) { openGuide_ = std::move(open); }
+    // The set-up of both windows as text, which the CSV starts with; its owner knows it.
+    void setSetUpSource(std::function<std::string()> source) { setUpSource_ = std::move(source); }
 
     characteristics::CharacteristicsModel& model() { return *model_; }
     const characteristics::CharacteristicsModel& model() const { return *model_; }
@@ -185,6 +187,7 @@ private:
     std::unique_ptr<characteristics::CharacteristicsModel> model_;
     MainWindowWriter writer_;
     std::function<void()> openGuide_;
+    std::function<std::string()> setUpSource_;
     // A drag across the plot of 1/C²: where it began, and its band.
     std::optional<QPointF> dragOrigin_;
     QRubberBand* dragBand_ = nullptr;

@@ -691,6 +691,7 @@ void MainWindow::makeCharacteristicsWindow(std::unique_ptr<characteristics::Char
         writeFromCharacteristics(*this, write);
     });
     characteristics_->setGuideOpener([this] { showGuideWindow(); });
+    characteristics_->setSetUpSource([this] { return setup::write(captureSetUp()); });
 }
 
 void MainWindow::showPracticeWindow()

@@ -118,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE const char* depletion_chart_state()
 EMSCRIPTEN_KEEPALIVE const char* depletion_chart_csv()
 {
     const web::Session* session = web::pageSession();
-    return web::give(session ? session->characteristics().csv() : "");
+    return web::give(session ? session->characteristics().csv(session->setUpText()) : "");
 }
 
 // The plots drawn onto the page's plot canvas, a picture of width x height

@@ -72,7 +72,7 @@ public:
     // The revision counts the changes of what the window shows: the page draws
     // the plots again only when it changed.
     std::string stateJson() const;
-    std::string csv() const { return model_.csv(); }
+    std::string csv(std::string_view setUpText = {}) const { return model_.csv(setUpText); }
     // The plots into a picture of that size, one that pictureSize() gave (the
     // canvas is made at that size too).
     void draw(diagram::PlotCanvas& canvas, characteristics::PictureSize size) const

@@ -407,6 +407,16 @@ TEST(Export, CsvHasTheHeaderAndOneRowPerVoltageWithAPointAsSeparator)
     EXPECT_NEAR(voltages.back(), model.rows().back().V, 1e-14);
 }
 
+TEST(Export, CsvStartsWithTheSetUpAsCommentLines)
+{
+    const CharacteristicsModel model = opened(presetInputs(Device::SchottkyN, Relation::MetalAbove));
+    const std::string csv = model.csv("depletion-setup=1\ndevice=schottky-n\n\narea=0.1\n");
+    EXPECT_EQ(csv.substr(0, csv.find("# material=")),
+              "# depletion-setup=1\n# device=schottky-n\n# area=0.1\n")
+        << "one comment a line, no empty comment";
+    EXPECT_EQ(model.csv(""), csv.substr(csv.find("# material="))) << "no set-up, no lines for it";
+}
+
 TEST(Export, CsvWritesAnOperatingVoltageOfTheSweepOnce)
 {
     CharacteristicsModel model = opened(presetInputs(Device::SchottkyN, Relation::MetalAbove));

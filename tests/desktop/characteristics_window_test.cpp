@@ -48,6 +48,7 @@
 #include "numbers/number_text.h"
 #include "physics/material.h"
 #include "physics/physics_model.h"
+#include "setup/setup.h"
 #include "support/recording_canvas.h"
 
 // Failures print the texts, not their bytes.
@@ -250,7 +251,16 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
     ASSERT_TRUE(w.exportCsv(csvPath));
     QFile csv(csvPath);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = csv.readAll().split('\n');
+    QList<QByteArray> lines = csv.readAll().split('\n');
+    // The set-up of both windows first, as comments that read back as the set-up.
+    std::string setUpText;
+    const auto materialUsed = [](const QByteArray& line) { return line.startsWith("# material=Si; T_K="); };
+    while (!lines.isEmpty() && lines.front().startsWith("# ") && !materialUsed(lines.front()))
+        setUpText += lines.takeFirst().mid(2).toStdString() + "\n";
+    const setup::ReadResult setUp = setup::read(setUpText);
+    ASSERT_TRUE(std::holds_alternative<setup::SetUp>(setUp)) << setUpText;
+    EXPECT_EQ(std::get<setup::SetUp>(setUp), mainWindow->captureSetUp());
+    EXPECT_EQ(std::get<setup::SetUp>(setUp).device, junction::Device::Pn);
     ASSERT_GE(lines.size(), 403);
     EXPECT_TRUE(lines[0].startsWith("# material=Si; T_K=300; "));
     EXPECT_EQ(lines[1], "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m");

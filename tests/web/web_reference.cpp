@@ -238,7 +238,8 @@ int main()
         } else if (command == "chartquery") {
             std::cout << "{\"chart\":" << w->session.characteristics().stateJson() << "}\n" << std::flush;
         } else if (command == "chartcsv") {
-            std::cout << "{\"csv\":" << web::jsonString(w->session.characteristics().csv()) << "}\n"
+            std::cout << "{\"csv\":"
+                      << web::jsonString(w->session.characteristics().csv(w->session.setUpText())) << "}\n"
                       << std::flush;
         } else if (command == "plotboxes") {
             int width = 0, height = 0;
