@@ -92,7 +92,7 @@ describe("the page as it opens", () => {
             for (const request of log.requests) assert.ok(request.startsWith(url.replace(/index\.html$/, "")), request);
             assert.deepEqual(new Set(log.requests.map((r) => r.replace(/^.*\//, ""))),
                 new Set(["index.html", "depletion.css", "depletion-layout.css", "depletion-screens.css", "depletion-core.js", "page-canvas.js", "page-screen.js", "page-core.js", "page-dialogs.js", "page-windows.js",
-                    "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-start.js",
+                    "page-menu-bar.js", "page-menu-keys.js", "page-main-window.js", "characteristics-painter.js", "characteristics-window.js", "page-share.js", "page-start.js",
                     "depletion_en.js", "page-language.js"]));
         }
         const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
@@ -261,7 +261,7 @@ describe("menus, windows and keys", () => {
         const s = await session(t);
         const { page, reference } = s;
         const roles = await page.evaluate(() => [...document.querySelectorAll('[role^="menu"]')].map((e) => `${e.id}:${e.getAttribute("role")}`));
-        for (const expected of ["menu-bar:menubar", "device-menu:menuitem", "device-menu-items:menu", "schottky-menu:menuitem", "schottky-p:menuitemcheckbox", "schottky-n:menuitemcheckbox", "pn:menuitemcheckbox", "characteristics-menu:menuitem", "help-menu:menuitem", "help-item:menuitem", "version-menu:menuitem"])
+        for (const expected of ["menu-bar:menubar", "device-menu:menuitem", "device-menu-items:menu", "schottky-menu:menuitem", "schottky-p:menuitemcheckbox", "schottky-n:menuitemcheckbox", "pn:menuitemcheckbox", "characteristics-menu:menuitem", "share-menu:menuitem", "share-menu-items:menu", "copy-link:menuitem", "save-setup:menuitem", "open-setup:menuitem", "help-menu:menuitem", "help-item:menuitem", "version-menu:menuitem"])
             assert.ok(roles.includes(expected), expected);
 
         await page.focus("#diffusion-potential");
@@ -291,6 +291,8 @@ describe("menus, windows and keys", () => {
         await page.keyboard.press("F10");
         await page.keyboard.press("ArrowRight");
         assert.equal(await page.evaluate(() => document.activeElement.id), "characteristics-menu");
+        await page.keyboard.press("ArrowRight");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "share-menu");
         await page.keyboard.press("ArrowRight");
         assert.equal(await page.evaluate(() => document.activeElement.id), "view-menu");
         await page.keyboard.press("ArrowRight");
