@@ -261,7 +261,7 @@ describe("menus, windows and keys", () => {
         const s = await session(t);
         const { page, reference } = s;
         const roles = await page.evaluate(() => [...document.querySelectorAll('[role^="menu"]')].map((e) => `${e.id}:${e.getAttribute("role")}`));
-        for (const expected of ["menu-bar:menubar", "device-menu:menuitem", "device-menu-items:menu", "schottky-menu:menuitem", "schottky-p:menuitemcheckbox", "schottky-n:menuitemcheckbox", "pn:menuitemcheckbox", "characteristics-menu:menuitem", "help-menu:menuitem", "help-item:menuitem", "version-menu:menuitem"])
+        for (const expected of ["menu-bar:menubar", "device-menu:menuitem", "device-menu-items:menu", "schottky-menu:menuitem", "schottky-p:menuitemcheckbox", "schottky-n:menuitemcheckbox", "pn:menuitemcheckbox", "characteristics-menu:menuitem", "share-menu:menuitem", "share-menu-items:menu", "copy-link:menuitem", "save-setup:menuitem", "open-setup:menuitem", "help-menu:menuitem", "help-item:menuitem", "version-menu:menuitem"])
             assert.ok(roles.includes(expected), expected);
 
         await page.focus("#diffusion-potential");

@@ -51,33 +51,48 @@ async function prepareExample(page) {
     await settle(page);
 }
 
-// "リンクをコピー" chosen from the menu: the link as the clipboard or, when the
-// browser refuses the clipboard, the box to copy it by hand holds it.
-async function copyLinkFromMenu(page) {
+// "リンクをコピー" chosen from the menu, with the browser's clipboard taking
+// the text (`allowed`) or refusing it: the link as it went to the clipboard,
+// or as the box to copy it by hand holds it (the box then closed).
+async function copyLinkFromMenu(page, allowed) {
+    await page.evaluate((allowed) => {
+        globalThis.copiedLink = null;
+        navigator.clipboard.writeText = (text) => {
+            if (!allowed) return Promise.reject(new DOMException("refused", "NotAllowedError"));
+            globalThis.copiedLink = text;
+            return Promise.resolve();
+        };
+    }, allowed);
     await page.click("#share-menu");
     await page.click("#copy-link");
     await settle(page);
     const inBox = await page.$eval("#link-box", (box) => (box.open ? document.getElementById("link-box-text").value : null));
-    if (inBox !== null) {
-        await page.click("#link-box-ok");
-        return inBox;
+    const copied = await page.evaluate(() => globalThis.copiedLink);
+    if (allowed) {
+        assert.equal(inBox, null, "no box while the clipboard takes the link");
+        return copied;
     }
-    return page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied, null);
+    const selected = await page.$eval("#link-box-text", (input) => input.value.slice(input.selectionStart, input.selectionEnd));
+    assert.equal(selected, inBox, "the whole link selected");
+    await page.click("#link-box-ok");
+    return inBox;
 }
 
 test("a copied link opens both windows as they were, and a bad link is one message on the page as it started", async () => {
-    const { page, log } = await openPage(shared, url);
+    const { page, log } = await openPage(shared.browser, url);
     const started = await seen(page);
     await prepareExample(page);
     const original = await seen(page);
     assert.equal(original.chartShown, true);
     assert.notDeepEqual(original.main, started.main);
 
-    const link = await copyLinkFromMenu(page);
+    const link = await copyLinkFromMenu(page, true);
     assert.equal(link, await page.evaluate(() => globalThis.Depletion.share.link()));
+    assert.equal(await copyLinkFromMenu(page, false), link);
     assert.ok(link.startsWith(`${url}#depletion-setup=1&device=schottky-p&relation=metal-below&bias=reverse&`), link);
 
-    const copy = await openPage(shared, link);
+    const copy = await openPage(shared.browser, link);
     const opened = await seen(copy.page);
     assert.deepEqual(opened.main, original.main);
     assert.deepEqual(opened.chart, original.chart);
@@ -87,7 +102,7 @@ test("a copied link opens both windows as they were, and a bad link is one messa
     assertCleanLog(copy.log);
     await copy.page.close();
 
-    const bad = await openPage(shared, `${url}#device=pn&bias=sideways`);
+    const bad = await openPage(shared.browser, `${url}#device=pn&bias=sideways`);
     assert.deepEqual(await takeMessageBoxes(bad.page), [
         { title: "Depletion", text: "設定「bias」の値「sideways」は使えません", focused: "message-box-ok" },
     ]);
@@ -104,7 +119,7 @@ test("a copied link opens both windows as they were, and a bad link is one messa
 test("a set-up file opened from the share menu gives the same windows; one that cannot be read changes nothing", async () => {
     const folder = mkdtempSync(join(tmpdir(), "depletion-share-"));
     try {
-        const { page, log } = await openPage(shared, url);
+        const { page, log } = await openPage(shared.browser, url);
         await prepareExample(page);
         const original = await seen(page);
         const text = await page.evaluate(() => globalThis.Depletion.core.setUpText());
@@ -113,7 +128,7 @@ test("a set-up file opened from the share menu gives the same windows; one that 
         const broken = join(folder, "broken.depletion");
         writeFileSync(broken, "depletion-setup=1\ndevice=pn\nmetal=Cu\n");
 
-        const fresh = await openPage(shared, url);
+        const fresh = await openPage(shared.browser, url);
         const started = await seen(fresh.page);
         const choose = async (path) => {
             await fresh.page.click("#share-menu");
