@@ -4,12 +4,13 @@
 // line, the boxes and slider, the operating point, the lines read from the 1/C²
 // line, the CSV, and where the plots put their colours.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { after, before, describe, test } from "node:test";
-import { assertCleanLog, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
+import { assertCleanLog, inFirefox, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
 import { Reference, act, canvasPixels, chartView, expectedChartView, hex, pageState, settle, takeMessageBoxes } from "./harness.mjs";
 
 const { url, referencePath } = pageUnderTest();
@@ -537,36 +538,45 @@ describe("the characteristics window", () => {
         await page.click("#print-item");
         assert.equal(await page.evaluate(() => globalThis.printed), true);
         assert.equal(await page.$eval("#characteristics-window", (w) => w.hidden), false, "printing opens the window");
-        await page.emulateMediaType("print");
-        const shown = await page.evaluate(() => {
-            const box = (id) => {
-                const { left, top, right, bottom, width } = document.getElementById(id).getBoundingClientRect();
-                return { left, top, right, bottom, width };
-            };
-            const visible = (id) => getComputedStyle(document.getElementById(id)).display !== "none";
-            const checked = document.getElementById("reverse-bias");
-            return {
-                picture: box("characteristics-picture"),
-                form: box("main-window"),
-                table: document.getElementById("print-summary").textContent,
-                menu: visible("menu-bar"),
-                mark: getComputedStyle(checked).printColorAdjust,
-                checked: checked.checked,
-            };
-        });
-        assert.equal(shown.menu, false, "no menu bar");
-        assert.ok(shown.picture.width > 100 && shown.picture.left >= shown.form.right, `the plots right of the main window: ${JSON.stringify(shown)}`);
-        assert.ok(shown.picture.right <= (277 / 25.4) * 96 + 1, `the plots end at ${shown.picture.right} px`);
-        assert.equal(shown.mark, "exact", "the radio buttons' marks are printed");
-        assert.ok(shown.checked);
-        assert.match(shown.table, /特性グラフの印加電圧/);
+        // Print media can be emulated only over Chrome's protocol; Firefox prints the page below.
+        if (!inFirefox) {
+            await page.emulateMediaType("print");
+            const shown = await page.evaluate(() => {
+                const box = (id) => {
+                    const { left, top, right, bottom, width } = document.getElementById(id).getBoundingClientRect();
+                    return { left, top, right, bottom, width };
+                };
+                const visible = (id) => getComputedStyle(document.getElementById(id)).display !== "none";
+                const checked = document.getElementById("reverse-bias");
+                return {
+                    picture: box("characteristics-picture"),
+                    form: box("main-window"),
+                    table: document.getElementById("print-summary").textContent,
+                    menu: visible("menu-bar"),
+                    mark: getComputedStyle(checked).printColorAdjust,
+                    checked: checked.checked,
+                };
+            });
+            assert.equal(shown.menu, false, "no menu bar");
+            assert.ok(shown.picture.width > 100 && shown.picture.left >= shown.form.right, `the plots right of the main window: ${JSON.stringify(shown)}`);
+            assert.ok(shown.picture.right <= (277 / 25.4) * 96 + 1, `the plots end at ${shown.picture.right} px`);
+            assert.equal(shown.mark, "exact", "the radio buttons' marks are printed");
+            assert.ok(shown.checked);
+            assert.match(shown.table, /特性グラフの印加電圧/);
+        }
 
         const pdf = Buffer.from(await page.pdf({ format: "A4", landscape: true, printBackground: false }));
-        // "/Type /Page" objects, not the "/Pages" tree.
-        const pages = pdf.toString("latin1").match(/\/Type\s*\/Page(?![a-zA-Z])/g) ?? [];
-        assert.equal(pages.length, 1);
+        // Counted by poppler's pdfinfo: Firefox writes its page objects in compressed streams.
+        const folder = mkdtempSync(join(tmpdir(), "depletion-print-"));
+        try {
+            writeFileSync(join(folder, "print.pdf"), pdf);
+            const info = execFileSync("pdfinfo", [join(folder, "print.pdf")], { encoding: "utf8" });
+            assert.match(info, /^Pages:\s+1$/m, info);
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
         if (process.env.DEPLETION_PRINT_PDF) writeFileSync(process.env.DEPLETION_PRINT_PDF, pdf);
-        await page.emulateMediaType("screen");
+        if (!inFirefox) await page.emulateMediaType("screen");
         await s.close();
     });
 
