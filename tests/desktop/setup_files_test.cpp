@@ -203,4 +203,29 @@ TEST_F(SetUpFilesTest, TheCopiedLinkStartsWithThePageAddressAndTheCommandLineOpe
     EXPECT_EQ(seenOf(*untouched), started);
 }
 
+// A link copied on the page ("共有" → "リンクをコピー" in Chromium, a Schottky
+// diode on n-type after "電圧印加" at 2.5 V reverse, GaAs at -1.25 V), given on the
+// command line: the desktop shows the ten boxes the page showed.
+TEST_F(SetUpFilesTest, ALinkCopiedOnThePageOpensWithThePagesBoxes)
+{
+    const QString link = QStringLiteral(
+        "file:///work/main/build-web/site/"
+        "index.html#depletion-setup=1&device=schottky-n&relation=metal-above&"
+        "bias=reverse&area=0.785&permittivity=11.8&diffusion-potential=0.6&donor-density=1E16&acceptor-"
+        "density=0&"
+        "voltage=2.5&command=voltage&characteristics=open&operating-voltage=-1.25&sweep-from=-5&sweep-to=0.6&"
+        "log-capacitance=off&material=GaAs&temperature=300&ni=2.1E6&metal=Au&work-function=5.1");
+    ASSERT_TRUE(openSetUpArgument(*mainWindow, link));
+    const Seen seen = seenOf(*mainWindow);
+    EXPECT_EQ(seen.boxes,
+              (std::vector<QString>{"0.785", "11.8", "0.6", "1E16", "0", "2.5", "635.878473188109", "0",
+                                    "635.878473188109", "128.992989161524"}));
+    EXPECT_TRUE(mainWindow->RadioButton4->isChecked()) << "reverse bias";
+    ASSERT_TRUE(seen.characteristicsShown);
+    EXPECT_EQ(mainWindow->characteristicsWindow()->model().voltageText(), "-1.25");
+    EXPECT_EQ(mainWindow->characteristicsWindow()->model().material().semiconductorId(),
+              junction::SemiconductorId::GaAs);
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
 }  // namespace
