@@ -7,6 +7,7 @@
 #include "numbers/failure.h"
 #include "numbers/number_text.h"
 #include "numbers/scaled.h"
+#include "numbers/significant_text.h"
 #include "numbers/text_to_number.h"
 #include "physics/breakdown.h"
 #include "physics/equilibrium.h"
@@ -28,10 +29,9 @@ using junction::kPerCubicMetrePerCubicCentimetre;
 using junction::kPicofaradsPerFarad;
 constexpr double kPerCubicCentimetrePerCubicMetre = 1 / kPerCubicMetrePerCubicCentimetre;
 
-// The digits of the values read back from the straight line and of the inputs
-// beside them: the fit agrees with the inputs to about 1e-13, and nine digits
-// show a typed value whole.
-constexpr int kReadBackDigits = 9;
+// The operating point and the read-back are for reading: four significant
+// digits, a power of ten in superscript. The CSV keeps every digit.
+constexpr int kReadingDigits = numbers::kDefaultSignificantDigits;
 // Vbi as "Use for Vd" writes it: to the millivolt at silicon's 0.7 V or so,
 // finer than kT/q.
 constexpr int kBuiltInDigits = 4;
@@ -460,10 +460,13 @@ OperatingTexts CharacteristicsModel::operatingTexts() const
     const junction::Solution s =
         junction::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_);
     if (s.kind != SolutionKind::Depleted) return out;
-    out.dn = scaledText(s.dn, kNanometresPerMetre, sep);
-    out.da = scaledText(s.da, kNanometresPerMetre, sep);
-    out.d = scaledText(s.d, kNanometresPerMetre, sep);
-    out.C = scaledText(s.C, kPicofaradsPerFarad, sep);
+    const auto reading = [&](double value, double scale) {
+        return numbers::significantText(numbers::scaled(value, scale), kReadingDigits, sep);
+    };
+    out.dn = reading(s.dn, kNanometresPerMetre);
+    out.da = reading(s.da, kNanometresPerMetre);
+    out.d = reading(s.d, kNanometresPerMetre);
+    out.C = reading(s.C, kPicofaradsPerFarad);
     out.Emax = significantText(peakField(voltage_, s.d) / kVoltsPerMegavolt, 4, sep);
     return out;
 }
@@ -473,7 +476,7 @@ std::vector<std::string> CharacteristicsModel::mottSchottkyTexts() const
     if (!sweep_ || !sweep_->fit) return {};
     const std::string& sep = inputs_.decimalSeparator;
     const MottSchottkyFit& f = *sweep_->fit;
-    const auto digits = [&](double v) { return significantText(v, kReadBackDigits, sep); };
+    const auto digits = [&](double v) { return numbers::significantText(v, kReadingDigits, sep); };
     const auto input = [&](const std::string& v) { return texts::substitute(text(TextId::FitInput), v); };
     const double density = f.density * kPerCubicCentimetrePerCubicMetre;
     const double given =

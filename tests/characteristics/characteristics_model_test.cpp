@@ -15,6 +15,7 @@
 
 #include "main_window/main_window_model.h"
 #include "numbers/number_text.h"
+#include "numbers/significant_text.h"
 #include "numbers/text_to_number.h"
 #include "plot/ticks.h"
 #include "preset_inputs.h"
@@ -95,6 +96,29 @@ TEST(Sweep, EveryRowIsThePhysicsModelsSolutionAndTheRowsCrowdTowardsVd)
     }
 }
 
+// A number as the window shows it for reading, "9.990×10¹⁴" or "0.7130", read back.
+double readingValue(const std::string& text)
+{
+    const std::string times = "×10";
+    const std::size_t at = text.find(times);
+    if (at == std::string::npos) return numbers::textToNumber(text);
+    static const std::string superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string exponent;
+    for (std::size_t i = at + times.size(); i < text.size();) {
+        if (text.compare(i, std::string("⁻").size(), "⁻") == 0) {
+            exponent += '-';
+            i += std::string("⁻").size();
+            continue;
+        }
+        std::size_t digit = 0;
+        while (digit < 10 && text.compare(i, superscripts[digit].size(), superscripts[digit]) != 0) ++digit;
+        if (digit == 10) break;
+        exponent += static_cast<char>('0' + digit);
+        i += superscripts[digit].size();
+    }
+    return numbers::textToNumber(text.substr(0, at)) * std::pow(10.0, std::stoi(exponent));
+}
+
 TEST(Sweep, TheStraightLineGivesBackTheDensityAndVdOfRandomDevices)
 {
     std::mt19937_64 random(20240611);
@@ -134,8 +158,8 @@ TEST(Sweep, TheStraightLineGivesBackTheDensityAndVdOfRandomDevices)
                 line.substr(readBackStart, line.find(' ', readBackStart) - readBackStart);
             const std::size_t inputStart = open + inputOpen.size();
             const std::string input = line.substr(inputStart, line.size() - inputStart - inputClose.size());
-            // Both have nine digits: at most one unit of the last apart.
-            EXPECT_NEAR(numbers::textToNumber(readBack) / numbers::textToNumber(input), 1, 1.01e-8) << line;
+            // Both have four digits: at most one unit of the last apart.
+            EXPECT_NEAR(readingValue(readBack) / readingValue(input), 1, 1.01e-3) << line;
         }
     }
 }
@@ -326,10 +350,14 @@ TEST(OperatingPoint, TextsEqualTheMainWindowsResultBoxesAfterApplyingTheVoltage)
                     EXPECT_EQ(op.C, "－");
                     continue;
                 }
-                EXPECT_EQ(op.dn, main.boxText(main_window::Box::NSideWidth));
-                EXPECT_EQ(op.da, main.boxText(main_window::Box::PSideWidth));
-                EXPECT_EQ(op.d, main.boxText(main_window::Box::Width));
-                EXPECT_EQ(op.C, main.boxText(main_window::Box::Capacitance));
+                // The same numbers, to the four digits the window shows.
+                const auto reading = [&](main_window::Box box) {
+                    return numbers::significantText(numbers::textToNumber(main.boxText(box)));
+                };
+                EXPECT_EQ(op.dn, reading(main_window::Box::NSideWidth));
+                EXPECT_EQ(op.da, reading(main_window::Box::PSideWidth));
+                EXPECT_EQ(op.d, reading(main_window::Box::Width));
+                EXPECT_EQ(op.C, reading(main_window::Box::Capacitance));
             }
 }
 

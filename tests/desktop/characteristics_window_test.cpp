@@ -46,6 +46,8 @@
 #include "main_window_fixture.h"
 #include "measurement/measured_cv.h"
 #include "numbers/number_text.h"
+#include "numbers/significant_text.h"
+#include "numbers/text_to_number.h"
 #include "physics/material.h"
 #include "physics/physics_model.h"
 #include "setup/setup.h"
@@ -101,6 +103,16 @@ protected:
                 text(s.d, 1e9L), text(s.C, 1e12L)};
     }
 
+    // The same as the window shows them for reading: V as typed, the others to four digits.
+    static std::vector<QString> pnReadingAt(double V)
+    {
+        std::vector<QString> texts = pnPresetsAt(V);
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            texts[i] = QString::fromStdString(
+                numbers::significantText(numbers::textToNumber(texts[i].toStdString())));
+        return texts;
+    }
+
     static bool isBlueish(QRgb pixel) { return qBlue(pixel) > 120 && qBlue(pixel) > qRed(pixel) + 60; }
 
     static int count(const QImage& image, bool (*which)(QRgb))
@@ -119,7 +131,7 @@ TEST_F(CharacteristicsWindowTest, OpensFromTheMenuAtTheMainWindowsVoltageAndCome
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("特性グラフ"));
     EXPECT_EQ(w.VoltageBox->text(), "-5");
-    EXPECT_EQ(operatingTexts(w), pnPresetsAt(-5));
+    EXPECT_EQ(operatingTexts(w), pnReadingAt(-5));
     EXPECT_EQ(w.VoltageSlider->value(), 0) << "the lower end of the default range, -5 V";
     EXPECT_EQ(w.LowerBox->text(), "-5");
     EXPECT_EQ(w.UpperBox->text(), "0.6");
@@ -172,7 +184,7 @@ TEST_F(CharacteristicsWindowTest, TheVoltageBoxAndTheSliderMoveTheOperatingPoint
 
     w.VoltageBox->selectAll();
     QTest::keyClicks(w.VoltageBox, "0.3");
-    EXPECT_EQ(operatingTexts(w), pnPresetsAt(0.3));
+    EXPECT_EQ(operatingTexts(w), pnReadingAt(0.3));
     const int position = w.VoltageSlider->value();
     EXPECT_NEAR(w.model().sliderVoltage(position), 0.3, 0.006) << "the slider went along";
     EXPECT_NE(w.Picture->image(), before) << "the marks moved";
@@ -181,7 +193,7 @@ TEST_F(CharacteristicsWindowTest, TheVoltageBoxAndTheSliderMoveTheOperatingPoint
     const double top = w.model().sliderVoltage(w.VoltageSlider->maximum());
     EXPECT_LT(top, 0.6);
     EXPECT_EQ(w.VoltageBox->text(), QString::fromStdString(numbers::numberText(top)));
-    EXPECT_EQ(operatingTexts(w), pnPresetsAt(top));
+    EXPECT_EQ(operatingTexts(w), pnReadingAt(top));
 
     w.VoltageBox->setText("0.6");  // typed up to Vd: no layer, said in one line
     EXPECT_EQ(w.StatusLabel->text(),
