@@ -735,10 +735,11 @@ void MainWindow::showCharacteristicsWindow()
 
 namespace {
 
-// The characteristics window as applying a set-up reaches it: its model while it is shown.
-class CharacteristicsOfWindow : public setup::CharacteristicsAccess {
+// The other windows as applying a set-up reaches them: the characteristics
+// window's model while it is shown, and the practice window.
+class OtherWindows : public setup::WindowAccess {
 public:
-    explicit CharacteristicsOfWindow(MainWindow& form) : form_(form) {}
+    explicit OtherWindows(MainWindow& form) : form_(form) {}
     characteristics::CharacteristicsModel* openCharacteristics() override
     {
         CharacteristicsWindow* window = form_.characteristicsWindow();
@@ -747,6 +748,13 @@ public:
     void closeCharacteristics() override
     {
         if (CharacteristicsWindow* window = form_.characteristicsWindow()) window->close();
+    }
+    void showProblem(std::uint32_t number) override
+    {
+        form_.showPracticeWindow();
+        PracticeWindow& window = *form_.practiceWindow();
+        window.model().goTo(number);
+        window.mirrorModel();
     }
 
 private:
@@ -758,12 +766,14 @@ private:
 setup::SetUp MainWindow::captureSetUp() const
 {
     const bool open = characteristics_ && characteristics_->isVisible();
-    return setup::capture(*model_, open ? &characteristics_->model() : nullptr);
+    const bool practising = practice_ && practice_->isVisible();
+    return setup::capture(*model_, open ? &characteristics_->model() : nullptr,
+                          practising ? std::optional(practice_->model().number()) : std::nullopt);
 }
 
 void MainWindow::applySetUp(const setup::SetUp& setUp)
 {
-    CharacteristicsOfWindow access(*this);
+    OtherWindows access(*this);
     forward(this, [&](main_window::MainWindowModel& m) { setup::apply(setUp, m, access); });
     if (characteristics_ && characteristics_->isVisible()) characteristics_->mirrorModel();
 }

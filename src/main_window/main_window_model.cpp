@@ -221,7 +221,7 @@ void MainWindowModel::applyVoltage()
 
 void MainWindowModel::erase()
 {
-    lastCommand_ = Command::None;
+    lastCommand_ = Command::Erase;
     run([&] {
         diagram::blankPanel(canvas_);
         diagram::drawLegend(canvas_, captions_);

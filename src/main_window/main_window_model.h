@@ -55,9 +55,9 @@ enum class MenuItem { SchottkyMenu, Pn, SchottkyP, SchottkyN };
 // Forward / reverse bias; the work-function relations φm>φs / φm<φs.
 enum class RadioButton { ForwardBias, ReverseBias, MetalAbove, MetalBelow };
 
-// Which of the two commands ran last: none after "消去", after a new device
-// kind, or before either ran. A set-up records it to replay the panel.
-enum class Command { None, Equilibrium, Voltage };
+// Which command ran last: "熱平衡状態", "電圧印加" or "消去"; none after a
+// new device kind or before any ran. A set-up records it to replay the panel.
+enum class Command { None, Equilibrium, Voltage, Erase };
 
 struct RadioButtonState {
     bool checked = false;

@@ -60,6 +60,9 @@ void applyCommand(Command command, MainWindowModel& model)
         case Command::Voltage:
             model.applyVoltage();
             break;
+        case Command::Erase:
+            model.erase();
+            break;
         case Command::None:
             break;
     }
@@ -90,7 +93,8 @@ void applyCharacteristics(const SetUp& s, CharacteristicsModel& model)
 
 }  // namespace
 
-SetUp capture(const MainWindowModel& mainWindow, const CharacteristicsModel* characteristics)
+SetUp capture(const MainWindowModel& mainWindow, const CharacteristicsModel* characteristics,
+              std::optional<std::uint32_t> problem)
 {
     SetUp s;
     s.device = mainWindow.device();
@@ -112,27 +116,31 @@ SetUp capture(const MainWindowModel& mainWindow, const CharacteristicsModel* cha
         s.metal = material.metal();
         s.workFunction = material.workFunctionText();
     }
+    s.problem = problem;
     return s;
 }
 
-void apply(const SetUp& setUp, MainWindowModel& mainWindow, CharacteristicsAccess& access)
+void apply(const SetUp& setUp, MainWindowModel& mainWindow, WindowAccess& access)
 {
     applyDeviceAndRelation(setUp, mainWindow);
     if (setUp.bias) mainWindow.checkRadioButton(buttonOf(*setUp.bias));
+    const bool erased = setUp.command == Command::Erase;
+    if (erased) applyCommand(Command::Erase, mainWindow);
     for (int i = 0; i < main_window::kParameterBoxCount; ++i)
         if (setUp.parameters[i]) mainWindow.setBoxText(static_cast<Box>(i), *setUp.parameters[i]);
-    if (setUp.command) applyCommand(*setUp.command, mainWindow);
+    if (setUp.command && !erased) applyCommand(*setUp.command, mainWindow);
 
     if (setUp.characteristicsOpen == false) {
         access.closeCharacteristics();
-        return;
+    } else {
+        if (setUp.characteristicsOpen == true) mainWindow.showCharacteristics();
+        if (CharacteristicsModel* model = access.openCharacteristics()) {
+            // An open window follows the main window as it does after every handler.
+            model->follow(characteristics::inputsOf(mainWindow));
+            applyCharacteristics(setUp, *model);
+        }
     }
-    if (setUp.characteristicsOpen == true) mainWindow.showCharacteristics();
-    if (CharacteristicsModel* model = access.openCharacteristics()) {
-        // An open window follows the main window as it does after every handler.
-        model->follow(characteristics::inputsOf(mainWindow));
-        applyCharacteristics(setUp, *model);
-    }
+    if (setUp.problem) access.showProblem(*setUp.problem);
 }
 
 }  // namespace setup

@@ -27,8 +27,10 @@ constexpr Name<Device> kDevices[] = {
 constexpr Name<Relation> kRelations[] = {{Relation::MetalAbove, "metal-above"},
                                          {Relation::MetalBelow, "metal-below"}};
 constexpr Name<Bias> kBiases[] = {{Bias::Forward, "forward"}, {Bias::Reverse, "reverse"}};
-constexpr Name<Command> kCommands[] = {
-    {Command::Equilibrium, "equilibrium"}, {Command::Voltage, "voltage"}, {Command::None, "none"}};
+constexpr Name<Command> kCommands[] = {{Command::Equilibrium, "equilibrium"},
+                                       {Command::Voltage, "voltage"},
+                                       {Command::Erase, "erase"},
+                                       {Command::None, "none"}};
 constexpr Name<bool> kOpen[] = {{true, "open"}, {false, "closed"}};
 constexpr Name<bool> kOnOff[] = {{true, "on"}, {false, "off"}};
 constexpr Name<SemiconductorId> kMaterials[] = {

@@ -10,7 +10,7 @@
 //   bias=forward|reverse
 //   area=, permittivity=, diffusion-potential=, donor-density=,
 //   acceptor-density=, voltage=            (the six parameter boxes as typed)
-//   command=equilibrium|voltage|none       (the command pressed last)
+//   command=equilibrium|voltage|erase|none (the command pressed last)
 //   characteristics=open|closed
 //   operating-voltage=, sweep-from=, sweep-to=, log-capacitance=on|off,
 //   material=Si|Ge|GaAs, temperature=, ni=, metal=<symbol>|typed,
@@ -58,7 +58,7 @@ struct SetUp {
     std::optional<std::string> temperature, intrinsic;
     std::optional<int> metal;  // an index of junction::kMetals, or characteristics::kTypedMetal
     std::optional<std::string> workFunction;
-    std::optional<std::uint32_t> problem;  // carried for the practice problems, not applied here
+    std::optional<std::uint32_t> problem;  // the open practice problem's number
     friend bool operator==(const SetUp&, const SetUp&) = default;
 };
 

@@ -3,22 +3,36 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "web/web_exports.h"
 
 using web::give;
 
-extern "C" {
+namespace {
 
-EMSCRIPTEN_KEEPALIVE const char* depletion_setup_text()
+std::optional<std::uint32_t> problemOf(double number)
 {
-    return give(web::pageSession() ? web::pageSession()->setUpText() : std::string());
+    if (!(number >= 0 && number <= 4294967295.0)) return std::nullopt;
+    return static_cast<std::uint32_t>(number);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* depletion_setup_fragment()
+}  // namespace
+
+extern "C" {
+
+// `problem` is the open practice problem's number, or negative when the
+// practice window is closed (a JavaScript number holds every uint32).
+EMSCRIPTEN_KEEPALIVE const char* depletion_setup_text(double problem)
 {
-    return give(web::pageSession() ? web::pageSession()->setUpFragment() : std::string());
+    return give(web::pageSession() ? web::pageSession()->setUpText(problemOf(problem)) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* depletion_setup_fragment(double problem)
+{
+    return give(web::pageSession() ? web::pageSession()->setUpFragment(problemOf(problem)) : std::string());
 }
 
 // 1 when the set-up was applied; 0 when it could not be read, with its message

@@ -108,6 +108,8 @@ const char* kindName(Request::Kind kind)
             return "versionWindow";
         case Request::Kind::CharacteristicsWindow:
             return "characteristicsWindow";
+        case Request::Kind::PracticeWindow:
+            return "practiceWindow";
     }
     return "";
 }
@@ -242,6 +244,7 @@ std::string Session::takeRequestsJson()
         json += std::string("{\"kind\":\"") + kindName(request.kind) + "\"";
         if (request.kind == Request::Kind::DomainError || request.kind == Request::Kind::FailureReport)
             json += ",\"title\":" + jsonString(request.title) + ",\"text\":" + jsonString(request.text);
+        if (request.kind == Request::Kind::PracticeWindow) json += ",\"number\":" + request.text;
         json += '}';
     }
     json += ']';

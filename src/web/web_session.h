@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,10 +34,17 @@ inline constexpr std::string_view kProgramFileName = "depletion";
 inline constexpr std::string_view kApplicationTitle = "Depletion";
 
 struct Request {
-    enum class Kind { DomainError, FailureReport, HelpWindow, VersionWindow, CharacteristicsWindow };
+    enum class Kind {
+        DomainError,
+        FailureReport,
+        HelpWindow,
+        VersionWindow,
+        CharacteristicsWindow,
+        PracticeWindow
+    };
     Kind kind;
     std::string title;  // of a box
-    std::string text;
+    std::string text;   // of a box; the problem's number for the practice window
 };
 
 class RequestQueue : public main_window::MainWindowRequests {
@@ -51,6 +59,8 @@ public:
     std::vector<Request> take();
     // A message of the page's own (a set-up that cannot be read), titled as a failure report.
     void showMessage(std::string text);
+    // The practice window at problem `number` (kept by the page), asked by a set-up.
+    void showPracticeWindow(std::uint32_t number);
     // Whether the characteristics window was asked for since the last call.
     bool takeCharacteristicsAsked() { return std::exchange(characteristicsAsked_, false); }
 
@@ -111,16 +121,19 @@ public:
     //  "metalAbove":..,"metalBelow":..}}
     std::string stateJson() const;
     // [{"kind":"domainError"|"failureReport","title":..,"text":..} or
-    //  {"kind":"helpWindow"|"versionWindow"|"characteristicsWindow"}, ...]; empties the queue.
+    //  {"kind":"helpWindow"|"versionWindow"|"characteristicsWindow"} or
+    //  {"kind":"practiceWindow","number":N}, ...]; empties the queue.
     std::string takeRequestsJson();
 
-    // The set-up of both windows (setup/): as a file's text and as a link's fragment.
-    std::string setUpText() const;
-    std::string setUpFragment() const;
+    // The set-up of the windows (setup/): as a file's text and as a link's
+    // fragment. The practice window lives in the page, which names its problem.
+    std::string setUpText(std::optional<std::uint32_t> problem = std::nullopt) const;
+    std::string setUpFragment(std::optional<std::uint32_t> problem = std::nullopt) const;
     // Reads the whole set-up (a file's text, or a link's fragment when
     // `fragment`), then replays it through the handlers as the user would.
     // False, with one message queued (after "<file name>: " when a file's name
-    // is given) and nothing changed, when it cannot be read.
+    // is given) and nothing changed, when it cannot be read. A practice
+    // problem in the set-up is a request for the practice window.
     bool applySetUp(std::string_view text, bool fragment, std::string_view fileName = {});
 
     const main_window::MainWindowModel& model() const { return model_; }

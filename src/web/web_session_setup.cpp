@@ -1,6 +1,7 @@
 // The set-up of the page's two windows: written from the session, and read and
 // replayed through the session's handlers (setup/capture_apply.h).
 
+#include <string>
 #include <variant>
 
 #include "setup/capture_apply.h"
@@ -10,12 +11,13 @@
 namespace web {
 namespace {
 
-// The characteristics window as a set-up reaches it: opened when the main
-// window's handler asked for it, closed as the user closes it.
-class SessionCharacteristics : public setup::CharacteristicsAccess {
+// The other windows as a set-up reaches them: the characteristics window
+// opened when the main window's handler asked for it, closed as the user
+// closes it; the practice window, which the page keeps, asked for.
+class SessionWindows : public setup::WindowAccess {
 public:
-    SessionCharacteristics(RequestQueue& requests, CharacteristicsSession& window,
-                           const main_window::MainWindowModel& mainWindow)
+    SessionWindows(RequestQueue& requests, CharacteristicsSession& window,
+                   const main_window::MainWindowModel& mainWindow)
         : requests_(requests), window_(window), mainWindow_(mainWindow)
     {
     }
@@ -25,6 +27,7 @@ public:
         return window_.shown() ? &window_.modelToChange() : nullptr;
     }
     void closeCharacteristics() override { window_.close(); }
+    void showProblem(std::uint32_t number) override { requests_.showPracticeWindow(number); }
 
 private:
     RequestQueue& requests_;
@@ -39,16 +42,21 @@ void RequestQueue::showMessage(std::string text)
     requests_.push_back({Request::Kind::FailureReport, std::string(kApplicationTitle), std::move(text)});
 }
 
-std::string Session::setUpText() const
+void RequestQueue::showPracticeWindow(std::uint32_t number)
 {
-    return setup::write(
-        setup::capture(model_, characteristics_.shown() ? &characteristics_.model() : nullptr));
+    requests_.push_back({Request::Kind::PracticeWindow, {}, std::to_string(number)});
 }
 
-std::string Session::setUpFragment() const
+std::string Session::setUpText(std::optional<std::uint32_t> problem) const
+{
+    return setup::write(
+        setup::capture(model_, characteristics_.shown() ? &characteristics_.model() : nullptr, problem));
+}
+
+std::string Session::setUpFragment(std::optional<std::uint32_t> problem) const
 {
     return setup::toFragment(
-        setup::capture(model_, characteristics_.shown() ? &characteristics_.model() : nullptr));
+        setup::capture(model_, characteristics_.shown() ? &characteristics_.model() : nullptr, problem));
 }
 
 bool Session::applySetUp(std::string_view text, bool fragment, std::string_view fileName)
@@ -62,7 +70,7 @@ bool Session::applySetUp(std::string_view text, bool fragment, std::string_view 
                                                  {fileName, message}));
         return false;
     }
-    SessionCharacteristics access(requests_, characteristics_, model_);
+    SessionWindows access(requests_, characteristics_, model_);
     setup::apply(std::get<setup::SetUp>(read), model_, access);
     characteristics_.follow(model_);
     return true;

@@ -1,6 +1,6 @@
 // The share menu and the command line: a set-up saved to a file or copied as a
 // link, opened in a fresh main window, gives the same boxes, buttons, panel and
-// characteristics window; one that cannot be read is one message and changes
+// characteristics and practice windows; one that cannot be read is one message and changes
 // nothing.
 
 #include "desktop/setup_files.h"
@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <ostream>
 
 #include "desktop/characteristics_window.h"
+#include "desktop/practice_window.h"
 #include "desktop/toolkit/settings.h"
 #include "main_window_fixture.h"
 
@@ -34,6 +36,7 @@ struct Seen {
     bool characteristicsShown = false;
     std::vector<QString> characteristicsBoxes;
     QImage plots;
+    QString practice;  // the practice window's number and problem, empty while it is closed
     friend bool operator==(const Seen&, const Seen&) = default;
     // Readable in test failures: the texts, and whether a picture is there.
     friend void PrintTo(const Seen& seen, std::ostream* out)
@@ -41,7 +44,8 @@ struct Seen {
         for (const QString& box : seen.boxes) *out << box.toStdString() << " | ";
         *out << (seen.characteristicsShown ? "characteristics: " : "characteristics closed");
         for (const QString& box : seen.characteristicsBoxes) *out << box.toStdString() << " | ";
-        *out << "panel " << seen.panel.width() << "x" << seen.panel.height();
+        *out << "panel " << seen.panel.width() << "x" << seen.panel.height() << " | ";
+        *out << (seen.practice.isEmpty() ? "practice closed" : seen.practice.toStdString());
     }
 };
 
@@ -68,13 +72,16 @@ Seen seenOf(MainWindow& w)
         seen.characteristicsBoxes.push_back(c->MetalCombo->currentText());
         seen.plots = c->plotsImage();
     }
+    if (PracticeWindow* p = w.practiceWindow(); p != nullptr && p->isVisible())
+        seen.practice = p->NumberBox->text() + "\n" + p->ProblemLabel->text();
     return seen;
 }
 
 class SetUpFilesTest : public MainWindowTest {
 protected:
     // A Schottky diode on p-type, φm<φs (rectifying), reverse bias, a typed
-    // voltage, "電圧印加", and the characteristics window with boxes of the user's own.
+    // voltage, "電圧印加", the characteristics window with boxes of the user's
+    // own, and practice problem 29.
     void prepareExample()
     {
         mainWindow->N4->trigger();
@@ -88,6 +95,10 @@ protected:
         c.model().setVoltageText("-0.7");
         c.model().setLogCapacitance(true);
         c.mirrorModel();
+        mainWindow->Practice1->trigger();
+        PracticeWindow& p = *mainWindow->practiceWindow();
+        p.model().setNumberText("29");
+        p.mirrorModel();
         QApplication::processEvents();
     }
 
@@ -103,6 +114,7 @@ TEST_F(SetUpFilesTest, ASavedSetUpOpensInAFreshWindowAsItWasAndAnOpenedOneSavesT
     ASSERT_TRUE(original.characteristicsShown);
     ASSERT_TRUE(mainWindow->characteristicsWindow()->model().hasSweep()) << "plots to compare";
     ASSERT_EQ(original.characteristicsBoxes[0], QStringLiteral("-0.7"));
+    ASSERT_TRUE(original.practice.startsWith("29\n")) << original.practice.toStdString();
 
     const QString path = folder.filePath(QStringLiteral("example.depletion"));
     ASSERT_TRUE(saveSetUpFile(*mainWindow, path));

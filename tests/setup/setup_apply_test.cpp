@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,9 +44,10 @@ const texts::Catalogue& english()
     return table;
 }
 
-// Both windows as a view holds them, started: the characteristics window's
-// model exists while the window is open and opens on the main window's inputs.
-class Windows : public main_window::MainWindowRequests, public CharacteristicsAccess {
+// The windows as a view holds them, started: the characteristics window's
+// model exists while the window is open and opens on the main window's inputs;
+// the practice window is its problem's number while it is open.
+class Windows : public main_window::MainWindowRequests, public WindowAccess {
 public:
     explicit Windows(const texts::Catalogue& language)
     {
@@ -56,6 +58,7 @@ public:
     RecordingCanvas canvas;
     MainWindowModel model{*this, canvas};
     std::unique_ptr<CharacteristicsModel> characteristics;
+    std::optional<std::uint32_t> problem;
     int failures = 0;
 
     void showDomainError(std::string_view) override {}
@@ -70,6 +73,8 @@ public:
     }
     CharacteristicsModel* openCharacteristics() override { return characteristics.get(); }
     void closeCharacteristics() override { characteristics.reset(); }
+    void showProblem(std::uint32_t number) override { problem = number; }
+    SetUp captured() const { return capture(model, characteristics.get(), problem); }
 
     // What a view does after each edit of a box: the open window follows.
     void type(Box box, std::string text)
@@ -109,6 +114,7 @@ public:
         } else {
             s.push_back("characteristics closed");
         }
+        s.push_back(problem ? "problem " + std::to_string(*problem) : "practice closed");
         return s;
     }
 };
@@ -125,9 +131,6 @@ std::vector<diagram::testing::Call> lastPicture(const RecordingCanvas& canvas)
 struct Scenario {
     const char* name;
     std::function<void(Windows&)> steps;
-    // "消去" leaves a blank panel, but a set-up records only that no command
-    // ran since, as after a new device kind: the copy shows that device's schematic.
-    bool erased = false;
 };
 
 const Scenario kScenarios[] = {
@@ -158,8 +161,13 @@ const Scenario kScenarios[] = {
          w.model.applyVoltage();
          w.model.erase();
          w.type(Box::DonorDensity, "２e16 & =#%");
-     },
-     true},
+     }},
+    {"practice problem open beside the characteristics window",
+     [](Windows& w) {
+         w.model.choosePn();
+         w.model.showCharacteristics();
+         w.showProblem(4000000000U);
+     }},
     {"a box that is not a number, voltage",
      [](Windows& w) {
          w.model.chooseSchottkyN();
@@ -203,7 +211,7 @@ TEST(SetUpApply, AFreshWindowGetsTheSameStateFromTheTextAndFromTheLinkInBothLang
             SCOPED_TRACE(scenario.name);
             Windows original(*language);
             scenario.steps(original);
-            const setup::SetUp captured = capture(original.model, original.characteristics.get());
+            const setup::SetUp captured = original.captured();
 
             for (const bool asLink : {false, true}) {
                 const ReadResult back = asLink ? fromFragment(toFragment(captured)) : read(write(captured));
@@ -213,14 +221,8 @@ TEST(SetUpApply, AFreshWindowGetsTheSameStateFromTheTextAndFromTheLinkInBothLang
                 EXPECT_EQ(copy.state(), original.state());
                 EXPECT_EQ(copy.failures, original.failures);
                 EXPECT_EQ(&copy.model.catalogue(), language);
-                if (scenario.erased) {
-                    Windows schematic(*language);
-                    schematic.model.chooseSchottkyN();
-                    EXPECT_EQ(lastPicture(copy.canvas), lastPicture(schematic.canvas));
-                } else {
-                    EXPECT_EQ(lastPicture(copy.canvas), lastPicture(original.canvas));
-                }
-                EXPECT_EQ(capture(copy.model, copy.characteristics.get()), captured);
+                EXPECT_EQ(lastPicture(copy.canvas), lastPicture(original.canvas));
+                EXPECT_EQ(copy.captured(), captured);
             }
         }
     }
@@ -253,7 +255,7 @@ TEST(SetUpApply, ARefusedTextChangesNothingBecauseNothingIsAppliedUntilAllIsRead
     EXPECT_EQ(w.state(), before);
 }
 
-TEST(SetUpApply, TheLastCommandIsNoneAfterEraseOrANewDeviceKind)
+TEST(SetUpApply, TheLastCommandIsTheLastButtonPressedAndNoneAfterANewDeviceKind)
 {
     Windows w(texts::japaneseCatalogue());
     EXPECT_EQ(w.model.lastCommand(), Command::None);
@@ -263,7 +265,7 @@ TEST(SetUpApply, TheLastCommandIsNoneAfterEraseOrANewDeviceKind)
     w.model.applyVoltage();
     EXPECT_EQ(w.model.lastCommand(), Command::Voltage);
     w.model.erase();
-    EXPECT_EQ(w.model.lastCommand(), Command::None);
+    EXPECT_EQ(w.model.lastCommand(), Command::Erase);
     w.model.applyVoltage();
     w.model.chooseSchottkyP();
     EXPECT_EQ(w.model.lastCommand(), Command::None);

@@ -102,7 +102,7 @@ TEST(SetUpText, ABadValueIsOneMessageNamingItsKeyAndValue)
         {"device=npn\n", TextId::SetUpBadValue, "device", "npn"},
         {"relation=above\n", TextId::SetUpBadValue, "relation", "above"},
         {"bias=Forward\n", TextId::SetUpBadValue, "bias", "Forward"},
-        {"command=erase\n", TextId::SetUpBadValue, "command", "erase"},
+        {"command=clear\n", TextId::SetUpBadValue, "command", "clear"},
         {"characteristics=yes\n", TextId::SetUpBadValue, "characteristics", "yes"},
         {"log-capacitance=true\n", TextId::SetUpBadValue, "log-capacitance", "true"},
         {"material=InP\n", TextId::SetUpBadValue, "material", "InP"},

@@ -1,6 +1,6 @@
 // The share menu of the page in a real browser: a set-up made by hand, copied
 // as a link and opened in a new page, gives the same boxes, buttons, panel
-// pixels and characteristics window; a .depletion file chosen in the file
+// pixels, characteristics window and practice problem; a .depletion file chosen in the file
 // dialog does too; a link or file that cannot be read is one message and the
 // page stays as it started.
 import assert from "node:assert/strict";
@@ -27,7 +27,13 @@ after(async () => {
 async function seen(page) {
     await settle(page);
     const chartShown = await page.$eval("#characteristics-window", (w) => !w.hidden);
+    const practice = await page.evaluate(() =>
+        document.getElementById("practice-window").hidden
+            ? null
+            : [document.getElementById("practice-number").value, document.getElementById("practice-problem").textContent],
+    );
     return {
+        practice,
         main: await pageState(page),
         panel: (await canvasPixels(page, "panel")).rgba,
         chartShown,
@@ -48,6 +54,10 @@ async function prepareExample(page) {
         { chartBox: "VoltageBox", text: "-0.7" },
     ])
         await act(page, noReference, action);
+    await page.click("#practice-menu");
+    await page.click("#practice-number");
+    await page.$eval("#practice-number", (box) => box.select());
+    await page.keyboard.type("29");
     await settle(page);
 }
 
@@ -85,6 +95,7 @@ test("a copied link opens both windows as they were, and a bad link is one messa
     await prepareExample(page);
     const original = await seen(page);
     assert.equal(original.chartShown, true);
+    assert.equal(original.practice[0], "29");
     assert.notDeepEqual(original.main, started.main);
 
     const link = await copyLinkFromMenu(page, true);
@@ -96,6 +107,7 @@ test("a copied link opens both windows as they were, and a bad link is one messa
     const opened = await seen(copy.page);
     assert.deepEqual(opened.main, original.main);
     assert.deepEqual(opened.chart, original.chart);
+    assert.deepEqual(opened.practice, original.practice);
     assert.ok(opened.panel === original.panel, "the same panel pixels");
     assert.ok(opened.plots === original.plots, "the same plots");
     assert.deepEqual(await takeMessageBoxes(copy.page), []);
@@ -122,7 +134,12 @@ test("a set-up file opened from the share menu gives the same windows; one that 
         const { page, log } = await openPage(shared.browser, url);
         await prepareExample(page);
         const original = await seen(page);
-        const text = await page.evaluate(() => globalThis.Depletion.core.setUpText());
+        // The text "設定を保存…" downloads.
+        const text = await page.evaluate(() => {
+            const { core, practice } = globalThis.Depletion;
+            return core.setUpText(practice.openProblem());
+        });
+        assert.match(text, /\nproblem=29\n/);
         const good = join(folder, "lesson.depletion");
         writeFileSync(good, text);
         const broken = join(folder, "broken.depletion");
@@ -149,6 +166,7 @@ test("a set-up file opened from the share menu gives the same windows; one that 
         const opened = await seen(fresh.page);
         assert.deepEqual(opened.main, original.main);
         assert.deepEqual(opened.chart, original.chart);
+        assert.deepEqual(opened.practice, original.practice);
         assert.ok(opened.panel === original.panel, "the same panel pixels");
         assert.ok(opened.plots === original.plots, "the same plots");
         assertCleanLog(fresh.log);

@@ -68,9 +68,10 @@
         },
         // The main window's state: boxes, menu check marks, radio buttons.
         state: () => JSON.parse(callText("depletion_state")),
-        // The set-up of both windows as a link's fragment and as a file's text.
-        setUpFragment: () => callText("depletion_setup_fragment"),
-        setUpText: () => callText("depletion_setup_text"),
+        // The set-up of the windows as a link's fragment and as a file's text;
+        // `problem` is the open practice problem's number, or null.
+        setUpFragment: (problem = null) => callText("depletion_setup_fragment", problem ?? -1),
+        setUpText: (problem = null) => callText("depletion_setup_text", problem ?? -1),
         // Reads and replays a set-up; false (its message among the requests) if it cannot be read.
         applySetUp(text, fragment, fileName = "") {
             return (

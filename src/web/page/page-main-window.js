@@ -99,6 +99,7 @@
             if (request.kind === "helpWindow") windows.show(windows.help);
             else if (request.kind === "versionWindow") windows.show(windows.version);
             else if (request.kind === "characteristicsWindow") characteristics?.open();
+            else if (request.kind === "practiceWindow") Depletion.practice?.open(request.number);
             else dialogs.queue(request);
         }
         dialogs.showNext();

@@ -18,7 +18,12 @@
     // The page's address without its fragment: origin, path and query, also
     // from a folder (file://), whose origin a browser gives as "null".
     function link() {
-        return `${location.href.replace(/#.*$/s, "")}#${Depletion.core.setUpFragment()}`;
+        return `${location.href.replace(/#.*$/s, "")}#${Depletion.core.setUpFragment(openProblem())}`;
+    }
+
+    // The number of the problem in the practice window, null while it is closed.
+    function openProblem() {
+        return Depletion.practice?.openProblem() ?? null;
     }
 
     function showLinkBox(text) {
@@ -48,7 +53,7 @@
 
     function save() {
         if (!Depletion.core.module) return;
-        const blob = new Blob([Depletion.core.setUpText()], { type: "text/plain;charset=utf-8" });
+        const blob = new Blob([Depletion.core.setUpText(openProblem())], { type: "text/plain;charset=utf-8" });
         const url = URL.createObjectURL(blob);
         const anchor = document.createElement("a");
         anchor.href = url;

@@ -239,9 +239,16 @@
         mirror();
     });
 
+    // Opens the window (or brings it forward), at problem n when one is given.
     let placed = false;
-    function open() {
-        if (!problem) goTo(number);
+    function open(n = null) {
+        if (n !== null) {
+            goTo(n);
+            numberBox.value = String(n);
+            numberProblem.textContent = "";
+        } else if (!problem) {
+            goTo(number);
+        }
         Depletion.windows.show(win);
         if (!placed) {
             placed = true;
@@ -250,5 +257,7 @@
         }
     }
 
-    Depletion.practice = Object.freeze({ open, buildWorksheet });
+    const openProblem = () => (win.hidden ? null : number);
+
+    Depletion.practice = Object.freeze({ open, openProblem, buildWorksheet });
 })();
