@@ -32,6 +32,8 @@ constexpr double kPerCubicCentimetrePerCubicMetre = 1 / kPerCubicMetrePerCubicCe
 // The operating point and the read-back are for reading: four significant
 // digits, a power of ten in superscript. The CSV keeps every digit.
 constexpr int kReadingDigits = numbers::kDefaultSignificantDigits;
+// An uncertainty is worth two digits at most.
+constexpr int kUncertaintyDigits = 2;
 // Vbi as "Use for Vd" writes it: to the millivolt at silicon's 0.7 V or so,
 // finer than kT/q.
 constexpr int kBuiltInDigits = 4;
@@ -550,20 +552,22 @@ std::vector<std::string> CharacteristicsModel::measuredTexts() const
     }
     if (!measuredFit_ || !sweep_) return lines;
     const MeasuredFit& f = *measuredFit_;
-    const auto three = [&](double v) { return significantText(v, 3, sep); };
+    const auto reading = [&](double v) { return numbers::significantText(v, kReadingDigits, sep); };
+    const auto uncertainty = [&](double v) { return numbers::significantText(v, kUncertaintyDigits, sep); };
     lines.push_back(texts::substitute(
         text(sweep_->device == Device::Pn ? TextId::MeasuredDensityPn : TextId::MeasuredDensity),
-        {densityText(f.density, sep), densityText(f.densitySigma, sep)}));
-    lines.push_back(
-        texts::substitute(text(TextId::MeasuredPotential), {three(f.builtIn), three(f.builtInSigma)}));
+        {reading(f.density * kPerCubicCentimetrePerCubicMetre),
+         uncertainty(f.densitySigma * kPerCubicCentimetrePerCubicMetre)}));
+    lines.push_back(texts::substitute(text(TextId::MeasuredPotential),
+                                      {reading(f.builtIn), uncertainty(f.builtInSigma)}));
     lines.push_back(texts::substitute(text(TextId::MeasuredPoints), std::to_string(f.line.count)));
     if (!f.straight) lines.push_back(text(TextId::FitNotStraight));
     const double typed = effectiveDensity(sweep_->device, sweep_->parameters);
     const bool agrees = std::fabs(f.density - typed) <= 2 * f.densitySigma &&
                         std::fabs(f.builtIn - sweep_->parameters.Vd) <= 2 * f.builtInSigma;
-    lines.push_back(
-        texts::substitute(text(agrees ? TextId::MeasuredAgrees : TextId::MeasuredDisagrees),
-                          {densityText(typed, sep), numbers::numberText(sweep_->parameters.Vd, sep)}));
+    lines.push_back(texts::substitute(
+        text(agrees ? TextId::MeasuredAgrees : TextId::MeasuredDisagrees),
+        {reading(typed * kPerCubicCentimetrePerCubicMetre), reading(sweep_->parameters.Vd)}));
     return lines;
 }
 

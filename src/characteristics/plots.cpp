@@ -286,11 +286,12 @@ void drawPlots(diagram::PlotCanvas& canvas, PictureSize size, const PlotData* da
         Plotter(canvas, size, *data, catalogue).draw();
         return;
     }
-    // Nothing to plot: the titles over empty frames.
+    // Nothing to plot: the titles over empty frames. The residuals have no
+    // room of their own without a fitted line, so they get neither.
     const std::array<Box, kPlotCount> boxes = plotBoxes(size, page);
     for (int i = 0; i < kPlotCount; ++i) {
-        if (!onPage(static_cast<Plot>(i), page)) continue;
         const Box& cell = boxes[static_cast<std::size_t>(i)];
+        if (!onPage(static_cast<Plot>(i), page) || cell.right <= cell.left) continue;
         plot::text(canvas, cell.left, cell.top,
                    std::string(catalogue.text(emptyTitleOf(static_cast<Plot>(i)))));
         canvas.setBrushColor(diagram::colour::white);

@@ -14,6 +14,7 @@
 #include "characteristics/characteristics_model.h"
 #include "numbers/text_to_number.h"
 #include "preset_inputs.h"
+#include "support/number_reading.h"
 #include "support/recording_canvas.h"
 
 namespace characteristics {
@@ -52,14 +53,16 @@ TEST(Measured, TheLineGivesTheDensityAndVbiWithUncertaintiesThatAgreeWithTheBoxe
     const std::vector<std::string> lines = model.measuredTexts();
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[0], "測定データ: diode.csv（56点）");
-    // The values made into the file, within their uncertainty ("Ｎ＝9.99E15 ± 2.82E13 cm⁻³").
+    // The values made into the file, within their uncertainty ("Ｎ＝9.990×10¹⁵ ± 2.8×10¹³ cm⁻³").
     const auto valueAndSigma = [](const std::string& line, std::string_view prefix, std::string_view unit) {
         EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
         const std::size_t plusMinus = line.find(" ± ");
-        const double value = numbers::textToNumber(line.substr(prefix.size(), plusMinus - prefix.size()));
+        const auto value =
+            numbers::testing::readSignificant(line.substr(prefix.size(), plusMinus - prefix.size()));
         const std::size_t from = plusMinus + std::string(" ± ").size();
-        const double sigma = numbers::textToNumber(line.substr(from, line.find(unit) - from - 1));
-        return std::pair{value, sigma};
+        const auto sigma = numbers::testing::readSignificant(line.substr(from, line.find(unit) - from - 1));
+        EXPECT_TRUE(value && sigma) << line;
+        return std::pair{value.value_or(0), sigma.value_or(0)};
     };
     const auto [N, sigmaN] = valueAndSigma(lines[1], "Ｎ＝", "cm");
     EXPECT_NEAR(N, 1e16, 2 * sigmaN);

@@ -100,15 +100,20 @@ TEST(Plots, NothingIsDrawnOutsideThePlotBoxes)
 {
     for (const PictureSize size :
          {PictureSize{760, 480}, PictureSize{964, 590}, PictureSize{1500, 1000}, PictureSize{360, 1000}})
-        for (const Device device : {Device::Pn, Device::SchottkyP, Device::SchottkyN})
+        // Each device with a barrier, and an ohmic contact, which has nothing to plot.
+        for (const Inputs& inputs :
+             {presetInputs(Device::Pn), presetInputs(Device::SchottkyP), presetInputs(Device::SchottkyN),
+              fixtures::presetInputs(Device::SchottkyN, Relation::MetalBelow)})
             for (const char* V : {"-5", "0.3", "0.7", "-40"})
                 for (const PlotPage page : {PlotPage::Voltage, PlotPage::Bands})
                     for (const bool log : {false, true}) {
-                        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " device "
-                                                        << static_cast<int>(device) << " V " << V << " page "
-                                                        << static_cast<int>(page) << " log " << log);
+                        SCOPED_TRACE(testing::Message()
+                                     << size.width << "x" << size.height << " device "
+                                     << static_cast<int>(*inputs.device) << " relation "
+                                     << static_cast<int>(*inputs.relation) << " V " << V << " page "
+                                     << static_cast<int>(page) << " log " << log);
                         CharacteristicsModel model;
-                        model.open(presetInputs(device));
+                        model.open(inputs);
                         model.setVoltageText(V);
                         model.setLogCapacitance(log);
                         model.setPage(page);

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "main_window/main_window_model.h"
-#include "number_reading.h"
 #include "numbers/text_to_number.h"
 #include "practice/problem.h"
 #include "support/recording_canvas.h"

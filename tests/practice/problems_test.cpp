@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "number_reading.h"
 #include "physics/breakdown.h"
 #include "physics/constants.h"
 #include "physics/equilibrium.h"
@@ -17,6 +16,7 @@
 #include "physics/physics_model.h"
 #include "practice/problem.h"
 #include "practice/problem_texts.h"
+#include "support/number_reading.h"
 
 namespace practice {
 namespace {
@@ -160,7 +160,7 @@ std::optional<StepResult> resultOf(const std::string& step)
     if (equals == std::string::npos) return std::nullopt;
     const std::string tail = last.substr(equals + 2);
     const std::size_t space = tail.find(' ');
-    const std::optional<double> value = testing::readSignificant(tail.substr(0, space));
+    const std::optional<double> value = numbers::testing::readSignificant(tail.substr(0, space));
     if (!value) return std::nullopt;
     return StepResult{*value, space == std::string::npos ? "" : tail.substr(space + 1)};
 }

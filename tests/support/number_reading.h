@@ -8,7 +8,7 @@
 
 #include "numbers/text_to_number.h"
 
-namespace practice::testing {
+namespace numbers::testing {
 
 inline std::optional<double> readSignificant(std::string_view text)
 {
@@ -41,4 +41,4 @@ inline std::optional<double> readSignificant(std::string_view text)
     }
 }
 
-}  // namespace practice::testing
+}  // namespace numbers::testing
