@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "texts/markup.h"
+
 namespace plot {
 
 namespace {
@@ -87,36 +89,6 @@ int estimatedWidth(const std::string& text, int pixelSize)
 
 }  // namespace
 
-std::string xmlEscaped(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                // XML 1.0 allows no control characters but tab and line breaks.
-                if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') break;
-                out += c;
-        }
-    }
-    return out;
-}
-
 SvgCanvas::SvgCanvas(int width, int height, SvgFont font, Measure measure)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
@@ -135,7 +107,7 @@ std::string SvgCanvas::document() const
     out += ' ';
     appendInteger(out, height_);
     out += "\"";
-    attribute(out, "font-family", xmlEscaped(font_.family));
+    attribute(out, "font-family", texts::markupEscaped(font_.family));
     attribute(out, "font-size", font_.pixelSize);
     out += ">\n";
     out += elements_;
@@ -215,7 +187,7 @@ void SvgCanvas::textOut(int x, int y, const std::string& text)
     attribute(elements_, "fill", colourText(fontColor_));
     attribute(elements_, "xml:space", std::string("preserve"));
     elements_ += '>';
-    elements_ += xmlEscaped(text);
+    elements_ += texts::markupEscaped(text);
     elements_ += "</text>\n";
 }
 

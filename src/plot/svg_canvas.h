@@ -72,8 +72,4 @@ private:
     int penY_ = 0;
 };
 
-// The text with XML's five special characters written as references, and
-// bytes that XML 1.0 forbids (control characters) left out.
-std::string xmlEscaped(const std::string& text);
-
 }  // namespace plot

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "texts/catalogue.h"
+#include "texts/markup.h"
 #include "web/web_canvas.h"
 #include "web/web_session.h"
 
@@ -36,33 +37,6 @@ public:
     int fontHeight() override { return 0; }
     void clear() override {}
 };
-
-std::string escapeHtml(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 // The page's element ids of the boxes, radio buttons and checked menu items, in
 // the order of the model's enumerations.
@@ -92,12 +66,12 @@ std::optional<std::string> replacement(const main_window::MainWindowModel& model
     if (kind == "text") {
         const std::optional<texts::TextId> id = texts::textIdNamed(name);
         if (!id) return std::nullopt;
-        return escapeHtml(model.catalogue().text(*id));
+        return texts::markupEscaped(model.catalogue().text(*id));
     }
     if (kind == "box") {
         const std::optional<int> box = indexOf(kBoxIds, name);
         if (!box) return std::nullopt;
-        return escapeHtml(model.boxText(static_cast<main_window::Box>(*box)));
+        return texts::markupEscaped(model.boxText(static_cast<main_window::Box>(*box)));
     }
     if (kind == "checked" || kind == "disabled") {
         const std::optional<int> button = indexOf(kRadioButtonIds, name);
