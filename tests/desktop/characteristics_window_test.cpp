@@ -80,6 +80,14 @@ protected:
         return *mainWindow->characteristicsWindow();
     }
 
+    // A file the window wrote into `folder`, read back whole (empty when it is not there).
+    QByteArray written(const QString& name) const
+    {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir folder;
+
     // The operating point's V, dn, da, d and C (Emax and VB follow them).
     static std::vector<QString> operatingTexts(const CharacteristicsWindow& w)
     {
@@ -256,14 +264,8 @@ TEST_F(CharacteristicsWindowTest, ABadBoxIsOneLineOverGreyPlotsAndNoMessageBox)
 TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
 {
     CharacteristicsWindow& w = open(mainWindow->N3, true, "1");
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-
-    const QString csvPath = dir.filePath("sweep.csv");
-    ASSERT_TRUE(w.exportCsv(csvPath));
-    QFile csv(csvPath);
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_TRUE(w.exportCsv(folder.filePath("sweep.csv")));
+    QList<QByteArray> lines = written("sweep.csv").split('\n');
     // The set-up of both windows first, as comments that read back as the set-up.
     std::string setUpText;
     const auto materialUsed = [](const QByteArray& line) { return line.startsWith("# material=Si; T_K="); };
@@ -288,9 +290,8 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
     EXPECT_EQ(QString(first[4]), at[4]);
 
     // The PNG: the plots at twice the window's pixels, the set-up's lines under them.
-    const QString pngPath = dir.filePath("plots.png");
-    ASSERT_TRUE(w.exportImage(pngPath));
-    const QImage png(pngPath);
+    ASSERT_TRUE(w.exportImage(folder.filePath("plots.png")));
+    const QImage png = QImage::fromData(written("plots.png"), "PNG");
     const QSize plots = w.Picture->size() * 2;
     EXPECT_EQ(png.width(), plots.width());
     EXPECT_GT(png.height(), plots.height() + 20);
@@ -307,7 +308,7 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
     EXPECT_EQ(copied.size(), w.Picture->size());
     EXPECT_GT(count(copied, isBlueish), 200);
 
-    EXPECT_FALSE(w.exportCsv(dir.filePath("no/such/folder/sweep.csv")));
+    EXPECT_FALSE(w.exportCsv(folder.filePath("no/such/folder/sweep.csv")));
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_TRUE(messages.boxes()[0].text.endsWith(QStringLiteral(" に保存できませんでした")));
 }
@@ -317,13 +318,8 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
 TEST_F(CharacteristicsWindowTest, ExportsThePlotsAsSvgWithTheSetUpUnderThem)
 {
     CharacteristicsWindow& w = open(mainWindow->N3, true, "1");
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString svgPath = dir.filePath("plots.SVG");
-    ASSERT_TRUE(w.exportImage(svgPath));
-    QFile file(svgPath);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
+    ASSERT_TRUE(w.exportImage(folder.filePath("plots.SVG")));
+    QXmlStreamReader xml(written("plots.SVG"));
     int polylines = 0;
     QString texts;
     QSize size;
