@@ -194,12 +194,7 @@ void SvgCanvas::textOut(int x, int y, const std::string& text)
 void SvgCanvas::clear()
 {
     elements_.clear();
-    brush_ = diagram::colour::white;
-    pen_ = diagram::colour::black;
-    penStyle_ = diagram::PenStyle::Solid;
-    fontColor_ = diagram::colour::black;
-    penWidth_ = 1;
-    penX_ = penY_ = 0;
+    resetPen();
 }
 
 void SvgCanvas::polyline(const std::vector<diagram::PointF>& points)

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "diagram/plot_canvas.h"
+#include "diagram/pen_state_canvas.h"
 
 namespace plot {
 
@@ -27,7 +27,7 @@ struct SvgFont {
     int ascent = 12;  // from the box's top to the baseline
 };
 
-class SvgCanvas : public diagram::PlotCanvas {
+class SvgCanvas : public diagram::PenStateCanvas {
 public:
     using Measure = std::function<int(const std::string& text)>;
 
@@ -36,18 +36,12 @@ public:
     // The whole document: the picture's size in pixels, its elements in order.
     std::string document() const;
 
-    void setBrushColor(diagram::Colour color) override { brush_ = color; }
-    void setPenColor(diagram::Colour color) override { pen_ = color; }
-    void setPenStyle(diagram::PenStyle style) override { penStyle_ = style; }
-    void setFontColor(diagram::Colour color) override { fontColor_ = color; }
     void rectangle(int x1, int y1, int x2, int y2) override;
-    void moveTo(int x, int y) override { penX_ = x, penY_ = y; }
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& text) override;
     // Nothing drawn, and the settings as at the start.
     void clear() override;
 
-    void setPenWidth(int width) override { penWidth_ = width; }
     void polyline(const std::vector<diagram::PointF>& points) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     void markers(const std::vector<diagram::PointF>& centres, int radius) override;
@@ -62,14 +56,6 @@ private:
     SvgFont font_;
     Measure measure_;
     std::string elements_;
-
-    diagram::Colour brush_ = diagram::colour::white;
-    diagram::Colour pen_ = diagram::colour::black;
-    diagram::PenStyle penStyle_ = diagram::PenStyle::Solid;
-    diagram::Colour fontColor_ = diagram::colour::black;
-    int penWidth_ = 1;
-    int penX_ = 0;
-    int penY_ = 0;
 };
 
 }  // namespace plot

@@ -88,12 +88,7 @@ void WebPlotCanvas::textOut(int x, int y, const std::string& text)
 
 void WebPlotCanvas::clear()
 {
-    brush_ = diagram::colour::white;
-    pen_ = diagram::colour::black;
-    penStyle_ = diagram::PenStyle::Solid;
-    fontColor_ = diagram::colour::black;
-    penWidth_ = 1;
-    penX_ = penY_ = 0;
+    resetPen();
     surface_.clear();
 }
 

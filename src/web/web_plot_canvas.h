@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "diagram/plot_canvas.h"
+#include "diagram/pen_state_canvas.h"
 
 namespace web {
 
@@ -42,24 +42,18 @@ public:
     virtual void clear() = 0;
 };
 
-class WebPlotCanvas : public diagram::PlotCanvas {
+class WebPlotCanvas : public diagram::PenStateCanvas {
 public:
     WebPlotCanvas(PlotSurface& surface, int width, int height)
         : surface_(surface), width_(width), height_(height)
     {
     }
 
-    void setBrushColor(diagram::Colour color) override { brush_ = color; }
-    void setPenColor(diagram::Colour color) override { pen_ = color; }
-    void setPenStyle(diagram::PenStyle style) override { penStyle_ = style; }
-    void setFontColor(diagram::Colour color) override { fontColor_ = color; }
     void rectangle(int x1, int y1, int x2, int y2) override;
-    void moveTo(int x, int y) override { penX_ = x, penY_ = y; }
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& text) override;
     void clear() override;
 
-    void setPenWidth(int width) override { penWidth_ = width; }
     void polyline(const std::vector<diagram::PointF>& points) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     // Handed to the page in one call (thousands of measured points).
@@ -77,13 +71,6 @@ private:
     PlotSurface& surface_;
     int width_;
     int height_;
-    diagram::Colour brush_ = diagram::colour::white;
-    diagram::Colour pen_ = diagram::colour::black;
-    diagram::PenStyle penStyle_ = diagram::PenStyle::Solid;
-    diagram::Colour fontColor_ = diagram::colour::black;
-    int penWidth_ = 1;
-    int penX_ = 0;
-    int penY_ = 0;
 };
 
 }  // namespace web

@@ -32,12 +32,7 @@ void PlotPictureCanvas::begin(QImage& image)
 
 void PlotPictureCanvas::clear()
 {
-    brush_ = diagram::colour::white;
-    pen_ = diagram::colour::black;
-    penStyle_ = diagram::PenStyle::Solid;
-    fontColor_ = diagram::colour::black;
-    penWidth_ = 1;
-    penPos_ = {};
+    resetPen();
     if (image_ == nullptr) return;
     painter_.save();
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
@@ -78,8 +73,11 @@ void PlotPictureCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void PlotPictureCanvas::lineTo(int x, int y)
 {
-    const auto from = penPos_;
-    penPos_ = {x, y};
+    const struct {
+        int x, y;
+    } from{penX_, penY_};
+    penX_ = x;
+    penY_ = y;
     if (image_ == nullptr) return;
     const QColor pen = colour(pen_);
     const qreal ratio = image_->devicePixelRatio();
@@ -204,7 +202,8 @@ int PlotPictureCanvas::textWidth(const std::string& text)
 void PlotPictureCanvas::textOut(int x, int y, const std::string& text)
 {
     const Caption& drawn = caption(text);
-    penPos_ = {x + drawn.width, y};
+    penX_ = x + drawn.width;
+    penY_ = y;
     if (image_ == nullptr) return;
     fill(x, y, x + drawn.width, y + metrics_.height(), colour(brush_));
     painter_.setRenderHint(QPainter::Antialiasing, false);

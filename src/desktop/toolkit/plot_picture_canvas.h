@@ -16,9 +16,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "diagram/plot_canvas.h"
+#include "diagram/pen_state_canvas.h"
 
-class PlotPictureCanvas : public diagram::PlotCanvas {
+class PlotPictureCanvas : public diagram::PenStateCanvas {
 public:
     // font: the labels' font; palette: where the system colours come from.
     PlotPictureCanvas(const QFont& font, const QPalette& palette);
@@ -26,18 +26,12 @@ public:
     void begin(QImage& image);
     void end();
 
-    void setBrushColor(diagram::Colour color) override { brush_ = color; }
-    void setPenColor(diagram::Colour color) override { pen_ = color; }
-    void setPenStyle(diagram::PenStyle style) override { penStyle_ = style; }
-    void setFontColor(diagram::Colour color) override { fontColor_ = color; }
     void rectangle(int x1, int y1, int x2, int y2) override;
-    void moveTo(int x, int y) override { penPos_ = {x, y}; }
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& text) override;
     // The image transparent (while drawing) and the settings as at the start.
     void clear() override;
 
-    void setPenWidth(int width) override { penWidth_ = width; }
     void polyline(const std::vector<diagram::PointF>& points) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     int textWidth(const std::string& text) override;
@@ -65,14 +59,4 @@ private:
     // By pen, brush, width and height.
     std::map<std::tuple<diagram::Colour, diagram::Colour, int, int>, QImage> markers_;
     qreal captionsRatio_ = 0;  // the ratio the captions were laid out for
-
-    diagram::Colour brush_ = diagram::colour::white;
-    diagram::Colour pen_ = diagram::colour::black;
-    diagram::PenStyle penStyle_ = diagram::PenStyle::Solid;
-    diagram::Colour fontColor_ = diagram::colour::black;
-    int penWidth_ = 1;
-    struct {
-        int x = 0;
-        int y = 0;
-    } penPos_;  // where moveTo, lineTo and textOut leave the pen
 };
