@@ -69,6 +69,27 @@ public:
     void clear() override { jsChartClear(); }
 };
 
+// The page's plot canvas for a picture of width x height logical pixels (as
+// the window makes it), to draw on and to measure texts with.
+struct PageCanvas {
+    PageCanvas(int width, int height)
+        : size(web::CharacteristicsSession::pictureSize(width, height)),
+          canvas(surface, size.width, size.height)
+    {
+    }
+    characteristics::PictureSize size;
+    PagePlot surface;
+    web::WebPlotCanvas canvas;
+};
+
+// An exported image: the plots with the set-up's caption under them, its texts
+// measured on the page's canvas.
+characteristics::CaptionedPicture exportedPicture(const characteristics::CharacteristicsModel& model,
+                                                  PageCanvas& page)
+{
+    return characteristics::captionedPicture(model, model.catalogue(), page.canvas, page.size);
+}
+
 }  // namespace
 
 extern "C" {
@@ -127,10 +148,8 @@ EMSCRIPTEN_KEEPALIVE void depletion_chart_draw(int width, int height)
 {
     const web::Session* session = web::pageSession();
     if (!session) return;
-    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
-    PagePlot surface;
-    web::WebPlotCanvas canvas(surface, size.width, size.height);
-    session->characteristics().draw(canvas, size);
+    PageCanvas page(width, height);
+    session->characteristics().draw(page.canvas, page.size);
 }
 
 // An exported image of the plots in a picture of width x height logical
@@ -143,24 +162,18 @@ EMSCRIPTEN_KEEPALIVE int depletion_chart_export_height(int width, int height)
 {
     const web::Session* session = web::pageSession();
     if (!session) return 0;
-    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
-    PagePlot surface;
-    web::WebPlotCanvas measuring(surface, size.width, size.height);
-    const characteristics::CharacteristicsModel& model = session->characteristics().model();
-    return characteristics::captionedPicture(model, model.catalogue(), measuring, size).whole.height;
+    PageCanvas page(width, height);
+    return exportedPicture(session->characteristics().model(), page).whole.height;
 }
 
 EMSCRIPTEN_KEEPALIVE void depletion_chart_draw_export(int width, int height)
 {
     const web::Session* session = web::pageSession();
     if (!session) return;
-    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
-    PagePlot surface;
-    web::WebPlotCanvas measuring(surface, size.width, size.height);
+    PageCanvas page(width, height);
     const characteristics::CharacteristicsModel& model = session->characteristics().model();
-    const characteristics::CaptionedPicture picture =
-        characteristics::captionedPicture(model, model.catalogue(), measuring, size);
-    web::WebPlotCanvas canvas(surface, picture.whole.width, picture.whole.height);
+    const characteristics::CaptionedPicture picture = exportedPicture(model, page);
+    web::WebPlotCanvas canvas(page.surface, picture.whole.width, picture.whole.height);
     characteristics::drawCaptioned(model, canvas, picture);
 }
 
@@ -169,12 +182,10 @@ EMSCRIPTEN_KEEPALIVE const char* depletion_chart_svg(int width, int height, cons
 {
     const web::Session* session = web::pageSession();
     if (!session) return web::give("");
-    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
-    PagePlot surface;
-    web::WebPlotCanvas measuring(surface, size.width, size.height);
+    PageCanvas page(width, height);
     const characteristics::CharacteristicsModel& model = session->characteristics().model();
-    const characteristics::CaptionedPicture picture =
-        characteristics::captionedPicture(model, model.catalogue(), measuring, size);
+    const characteristics::CaptionedPicture picture = exportedPicture(model, page);
+    web::WebPlotCanvas& measuring = page.canvas;
     plot::SvgCanvas canvas(picture.whole.width, picture.whole.height,
                            {fontFamily, fontPixels, measuring.textHeight(), fontAscent},
                            [&measuring](const std::string& text) { return measuring.textWidth(text); });
@@ -205,10 +216,8 @@ EMSCRIPTEN_KEEPALIVE int depletion_chart_fit_drag_starts(int width, int height, 
 {
     const web::Session* session = web::pageSession();
     if (!session) return 0;
-    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
-    PagePlot surface;
-    web::WebPlotCanvas measuring(surface, size.width, size.height);
-    return session->characteristics().startsFitDrag(measuring, size, x, y) ? 1 : 0;
+    PageCanvas page(width, height);
+    return session->characteristics().startsFitDrag(page.canvas, page.size, x, y) ? 1 : 0;
 }
 
 // The drag from (x, y) released at (toX, toY): 1 when it set the fit range.
@@ -217,10 +226,8 @@ EMSCRIPTEN_KEEPALIVE int depletion_chart_fit_drag(int width, int height, double 
 {
     web::Session* session = web::pageSession();
     if (!session) return 0;
-    const characteristics::PictureSize size = web::CharacteristicsSession::pictureSize(width, height);
-    PagePlot surface;
-    web::WebPlotCanvas measuring(surface, size.width, size.height);
-    return session->characteristics().dragFitRange(measuring, size, x, y, toX, toY) ? 1 : 0;
+    PageCanvas page(width, height);
+    return session->characteristics().dragFitRange(page.canvas, page.size, x, y, toX, toY) ? 1 : 0;
 }
 
 }  // extern "C"
