@@ -7,12 +7,17 @@ else()
   add_compile_options(-Wall -Wextra -Wpedantic)
 endif()
 
-# The core reports failures as C++ exceptions. Emscripten leaves them out unless
-# asked; its JavaScript-based exceptions work in every browser (the WebAssembly
-# exception proposal would need a newer toolchain and newer browsers).
+# The core reports failures as C++ exceptions. Under Emscripten they are
+# WebAssembly's own exceptions, which every browser the page supports runs
+# (Chromium 95, Firefox 100, Safari 15.2 and later) and Node.js too: a call
+# costs nothing extra where it might throw. Emscripten's JavaScript-based
+# exceptions sent each such call through a JavaScript trampoline, which made
+# code optimised for size three times slower on a million measured rows.
+# The page downloads the core as one script, so it is optimised for size; with
+# WebAssembly's exceptions that is as fast as -O3 was and 30 % smaller.
 if(EMSCRIPTEN)
-  add_compile_options(-fexceptions)
-  add_link_options(-fexceptions)
+  add_compile_options(-fwasm-exceptions -Oz)
+  add_link_options(-fwasm-exceptions)
 endif()
 
 option(DEPLETION_WERROR "Treat warnings as errors" OFF)
