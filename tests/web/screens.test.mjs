@@ -67,6 +67,17 @@ for (const [width, height, ratio] of [
             const next = await page.evaluate(() => [document.activeElement.id, document.activeElement.classList.contains("menubar-item")]);
             assert.ok(next[0] !== "view-menu" && next[1], JSON.stringify(next));
             await page.keyboard.press("Escape");
+            // A Tab stop left on "表示" at a desktop's width moves to a shown item.
+            await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
+            await page.evaluate(() => globalThis.Depletion.menuBar.setRovingFocus(document.getElementById("view-menu")));
+            await page.setViewport({ width, height, deviceScaleFactor: ratio });
+            await settle(page);
+            const stops = await page.$$eval("#menu-bar .menubar-item", (items) =>
+                items.filter((item) => item.tabIndex === 0).map((item) => [item.id, item.getClientRects().length > 0]),
+            );
+            assert.equal(stops.length, 1);
+            assert.ok(stops[0][1], JSON.stringify(stops));
+            await page.keyboard.press("Escape");
             await act(page, reference, { menu: "characteristics-menu" });
             await settle(page);
             assert.deepEqual(await narrowFaults(page), []);

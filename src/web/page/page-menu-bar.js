@@ -121,6 +121,18 @@
         if (!menubar.contains(e.target)) closeAllMenus();
     });
 
+    // The bar's one Tab stop stays on an item that is shown: a narrow screen
+    // hides "表示", and a stop left there moves to the bar's first item.
+    const shown = (item) => item.getClientRects().length > 0;
+    function keepTabStopShown() {
+        const stop = topItems.find((item) => item.tabIndex === 0);
+        if (stop && !shown(stop)) {
+            stop.tabIndex = -1;
+            topItems.find(shown).tabIndex = 0;
+        }
+    }
+    window.addEventListener("resize", keepTabStopShown);
+
     // For the keyboard (page-menu-keys.js).
     Depletion.menuBar = Object.freeze({
         element: menubar,

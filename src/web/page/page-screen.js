@@ -65,12 +65,6 @@
     function apply() {
         const root = document.documentElement;
         const on = fit && !narrow();
-        // The bar's Tab stop off "表示" when a narrow screen hides it.
-        const view = $("view-menu");
-        if (narrow() && view.tabIndex === 0) {
-            view.tabIndex = -1;
-            document.querySelector("#menu-bar .menubar-item").tabIndex = 0;
-        }
         root.classList.toggle("fit-to-screen", on);
         document.body.style.removeProperty("transform");
         scale = 1;
