@@ -446,8 +446,10 @@ std::string CharacteristicsModel::statusText() const
         return texts::substitute(text(TextId::Avalanche),
                                  significantText(breakdown()->voltage, 3, inputs_.decimalSeparator));
     if (sweep_ && !depletionHolds())
-        return texts::substitute(text(TextId::NotDepleted),
-                                 densityText(sweep_->material.intrinsic, inputs_.decimalSeparator));
+        return texts::substitute(
+            text(TextId::NotDepleted),
+            numbers::significantText(sweep_->material.intrinsic * kPerCubicCentimetrePerCubicMetre,
+                                     kReadingDigits, inputs_.decimalSeparator));
     return {};
 }
 

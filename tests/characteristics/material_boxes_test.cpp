@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "characteristics/characteristics_model.h"
 #include "numbers/text_to_number.h"
 #include "preset_inputs.h"
+#include "support/number_reading.h"
 #include "support/recording_canvas.h"
 
 namespace characteristics {
@@ -202,7 +204,15 @@ TEST(MaterialBoxes, WithoutDopingAboveNiTheBandsAreNotDrawn)
 
     CharacteristicsModel hot = openedWith(Device::Pn, Relation::MetalAbove, "1E13", "1E17");
     hot.setTemperatureText("500");  // ni of silicon about 3e14 cm⁻³
-    EXPECT_TRUE(contains(hot.statusText(), "空乏近似は成り立ちません")) << hot.statusText();
+    const std::string status = hot.statusText();
+    EXPECT_TRUE(contains(status, "空乏近似は成り立ちません")) << status;
+    // ni for reading, in four significant digits: "ni＝3.xxx×10¹⁴ cm⁻³".
+    const std::size_t from = status.find("ni＝") + std::string("ni＝").size();
+    const std::optional<double> ni =
+        numbers::testing::readSignificant(status.substr(from, status.find(" cm") - from));
+    ASSERT_TRUE(ni.has_value()) << status;
+    EXPECT_GT(*ni, 1e14);
+    EXPECT_LT(*ni, 1e15);
     EXPECT_EQ(bandCurves(hot), 0);
 }
 
