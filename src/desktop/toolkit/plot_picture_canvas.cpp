@@ -73,9 +73,7 @@ void PlotPictureCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void PlotPictureCanvas::lineTo(int x, int y)
 {
-    const struct {
-        int x, y;
-    } from{penX_, penY_};
+    const int fromX = penX_, fromY = penY_;
     penX_ = x;
     penY_ = y;
     if (image_ == nullptr) return;
@@ -89,22 +87,22 @@ void PlotPictureCanvas::lineTo(int x, int y)
         low = b > a ? a : b + 1;
         high = b > a ? b : a + 1;
     };
-    if (penStyle_ == diagram::PenStyle::Solid && (from.y == y || from.x == x)) {
+    if (penStyle_ == diagram::PenStyle::Solid && (fromY == y || fromX == x)) {
         int low = 0, high = 0;
-        if (from.y == y) {
-            span(from.x, x, low, high);
+        if (fromY == y) {
+            span(fromX, x, low, high);
             fill(std::max(low, -1), y, std::min<int>(high, static_cast<int>(picture.width) + 1), y + 1, pen);
         } else {
-            span(from.y, y, low, high);
+            span(fromY, y, low, high);
             fill(x, std::max(low, -1), x + 1, std::min<int>(high, static_cast<int>(picture.height) + 1), pen);
         }
         return;
     }
     // Pixel by pixel, the pen style counted from the line's first pixel.
-    const bool xMajor = std::llabs(std::int64_t{x} - from.x) >= std::llabs(std::int64_t{y} - from.y);
-    for (lineclip::LineWalk walk = lineclip::clipLine(from.x, from.y, x, y, picture); walk.count > 0;
+    const bool xMajor = std::llabs(std::int64_t{x} - fromX) >= std::llabs(std::int64_t{y} - fromY);
+    for (lineclip::LineWalk walk = lineclip::clipLine(fromX, fromY, x, y, picture); walk.count > 0;
          walk.advance()) {
-        const long long index = xMajor ? std::llabs(walk.x - from.x) : std::llabs(walk.y - from.y);
+        const long long index = xMajor ? std::llabs(walk.x - fromX) : std::llabs(walk.y - fromY);
         if (diagram::penInks(penStyle_, index)) {
             const int px = static_cast<int>(walk.x), py = static_cast<int>(walk.y);
             fill(px, py, px + 1, py + 1, pen);
