@@ -18,8 +18,8 @@
 
 namespace {
 
-using junction::Device;
-using junction::Relation;
+using physics::Device;
+using physics::Relation;
 
 struct Case {
     const char* name;
@@ -59,18 +59,18 @@ int main(int argc, char** argv)
         characteristics::Inputs in;
         in.device = c.device;
         in.relation = c.relation;
-        in.bias = junction::Bias::Forward;
-        in.parameterTexts = c.device == Device::Pn          ? junction::pnPresets(".")
-                            : c.device == Device::SchottkyP ? junction::schottkyPPresets(".")
-                                                            : junction::schottkyNPresets(".");
+        in.bias = physics::Bias::Forward;
+        in.parameterTexts = c.device == Device::Pn          ? physics::pnPresets(".")
+                            : c.device == Device::SchottkyP ? physics::schottkyPPresets(".")
+                                                            : physics::schottkyNPresets(".");
         in.parameterTexts[3] = c.Nd;
         in.parameterTexts[4] = c.Na;
         characteristics::CharacteristicsModel model(currentCatalogue());
         model.open(in);
         model.setTemperatureText(c.kelvin);
         if (c.metal)
-            for (std::size_t i = 0; i < junction::kMetals.size(); ++i)
-                if (junction::kMetals[i].symbol == c.metal) model.setMetal(static_cast<int>(i));
+            for (std::size_t i = 0; i < physics::kMetals.size(); ++i)
+                if (physics::kMetals[i].symbol == c.metal) model.setMetal(static_cast<int>(i));
         // The doping's Vbi in place of the example's Vd, as "Use for Vd" would.
         if (const auto write = model.builtInForVd(); write && !write->vdText.empty()) {
             in.parameterTexts[2] = write->vdText;

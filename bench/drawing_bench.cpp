@@ -25,12 +25,12 @@
 namespace {
 
 using diagram::Bias;
-using junction::Relation;
+using physics::Relation;
 
 // Results and domain errors go nowhere: only the numbers of the state matter here.
-class SilentIo : public junction::JunctionIo {
+class SilentIo : public physics::JunctionIo {
 public:
-    void setResultText(junction::ResultBox, const std::string&) override {}
+    void setResultText(physics::ResultBox, const std::string&) override {}
     std::string decimalSeparator() const override { return "."; }
     void reportDomainError(std::string_view) override {}
 };
@@ -45,12 +45,12 @@ struct Panel {
 };
 
 // The state of an applied-voltage command at 0.3 V forward on the presets.
-junction::JunctionState appliedState(const junction::ParameterTexts& presets)
+physics::JunctionState appliedState(const physics::ParameterTexts& presets)
 {
-    junction::JunctionState s;
-    junction::ParameterTexts texts = presets;
+    physics::JunctionState s;
+    physics::ParameterTexts texts = presets;
     texts[5] = "0.3";
-    junction::runPrelude(s, texts, false, ".");
+    physics::runPrelude(s, texts, false, ".");
     return s;
 }
 
@@ -77,8 +77,8 @@ void BM_pnSchematic(benchmark::State& state)
 void BM_pnApplied(benchmark::State& state)
 {
     SilentIo io;
-    junction::JunctionState s = appliedState(junction::pnPresets("."));
-    junction::pnApplied(s, io);
+    physics::JunctionState s = appliedState(physics::pnPresets("."));
+    physics::pnApplied(s, io);
     drawDiagram(state, [&](Panel& p) {
         diagram::drawPnApplied(p.canvas, p.slots, Bias::Forward, s);
         diagram::drawLegend(p.canvas, p.slots);
@@ -88,12 +88,12 @@ void BM_pnApplied(benchmark::State& state)
 void BM_schottkyPApplied(benchmark::State& state)
 {
     SilentIo io;
-    junction::JunctionState s = appliedState(junction::schottkyPPresets("."));
-    junction::schottkyApplied(s, io, junction::Device::SchottkyP, Relation::MetalBelow);
+    physics::JunctionState s = appliedState(physics::schottkyPPresets("."));
+    physics::schottkyApplied(s, io, physics::Device::SchottkyP, Relation::MetalBelow);
     drawDiagram(state, [&](Panel& p) {
         diagram::drawSchottkyApplied(
-            p.canvas, p.slots, junction::Device::SchottkyP, Bias::Forward, Relation::MetalBelow, s,
-            [&] { junction::schottkyAppliedPixels(s, junction::Device::SchottkyP, Relation::MetalBelow); });
+            p.canvas, p.slots, physics::Device::SchottkyP, Bias::Forward, Relation::MetalBelow, s,
+            [&] { physics::schottkyAppliedPixels(s, physics::Device::SchottkyP, Relation::MetalBelow); });
         diagram::drawLegend(p.canvas, p.slots);
     });
 }
@@ -101,12 +101,12 @@ void BM_schottkyPApplied(benchmark::State& state)
 void BM_schottkyNApplied(benchmark::State& state)
 {
     SilentIo io;
-    junction::JunctionState s = appliedState(junction::schottkyNPresets("."));
-    junction::schottkyApplied(s, io, junction::Device::SchottkyN, Relation::MetalAbove);
+    physics::JunctionState s = appliedState(physics::schottkyNPresets("."));
+    physics::schottkyApplied(s, io, physics::Device::SchottkyN, Relation::MetalAbove);
     drawDiagram(state, [&](Panel& p) {
         diagram::drawSchottkyApplied(
-            p.canvas, p.slots, junction::Device::SchottkyN, Bias::Forward, Relation::MetalAbove, s,
-            [&] { junction::schottkyAppliedPixels(s, junction::Device::SchottkyN, Relation::MetalAbove); });
+            p.canvas, p.slots, physics::Device::SchottkyN, Bias::Forward, Relation::MetalAbove, s,
+            [&] { physics::schottkyAppliedPixels(s, physics::Device::SchottkyN, Relation::MetalAbove); });
         diagram::drawLegend(p.canvas, p.slots);
     });
 }

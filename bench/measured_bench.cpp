@@ -58,9 +58,9 @@ const std::string& millionRows()
 characteristics::Inputs schottkyInputs()
 {
     characteristics::Inputs in;
-    in.device = junction::Device::SchottkyN;
-    in.relation = junction::Relation::MetalAbove;
-    in.bias = junction::Bias::Reverse;
+    in.device = physics::Device::SchottkyN;
+    in.relation = physics::Relation::MetalAbove;
+    in.bias = physics::Bias::Reverse;
     in.parameterTexts = {"1", "11.7", "0.6", "1E16", "0", "2"};
     return in;
 }

@@ -1,6 +1,6 @@
 // The energy bands to scale and the carrier densities across the junction at
 // the operating voltage, on the x axis of ρ, E and ψ (plots.h). Both come from
-// junction::BandDiagram, which bends the bands by the profiles' ψ(x).
+// physics::BandDiagram, which bends the bands by the profiles' ψ(x).
 
 #include <algorithm>
 #include <cmath>
@@ -78,9 +78,9 @@ void Plotter::bands()
         noteInstead(Plot::Bands, plot::roundedAxis(-1, 1, 4), TextId::AxisEnergy);
         return;
     }
-    const junction::Profiles now(d_.device, d_.parameters, operating_);
-    const junction::BandDiagram diagram(d_.device, d_.parameters, now, d_.operatingVoltage, *d_.material);
-    const bool schottky = d_.device != junction::Device::Pn;
+    const physics::Profiles now(d_.device, d_.parameters, operating_);
+    const physics::BandDiagram diagram(d_.device, d_.parameters, now, d_.operatingVoltage, *d_.material);
+    const bool schottky = d_.device != physics::Device::Pn;
     // The semiconductor only: on a Schottky contact the metal lies left of x = 0.
     std::vector<double> xs = positions(now);
     if (schottky) std::erase_if(xs, [](double x) { return x < 0; });
@@ -163,7 +163,7 @@ void Plotter::bands()
         // The metal's Fermi level and the barrier its carriers face at x = 0.
         const double metal = diagram.metalFermi();
         curve(f, flat(f.x.lo, 0, metal), colour(kVermillion), PenStyle::Solid);
-        const bool nType = d_.device == junction::Device::SchottkyN;
+        const bool nType = d_.device == physics::Device::SchottkyN;
         const double edge = nType ? diagram.conductionEdge(0) : diagram.valenceEdge(0);
         const int x0 = plot::pixelOf(f.x.pixel(0));
         curve(f, {f.at(0, metal), f.at(0, edge)}, colour(kGreen), PenStyle::Solid, 1);
@@ -184,11 +184,11 @@ void Plotter::carriers()
         noteInstead(Plot::Carriers, plot::logAxis(1, 1e20, 4), TextId::AxisCarriers);
         return;
     }
-    const junction::Profiles now(d_.device, d_.parameters, operating_);
-    const junction::BandDiagram diagram(d_.device, d_.parameters, now, d_.operatingVoltage, *d_.material);
+    const physics::Profiles now(d_.device, d_.parameters, operating_);
+    const physics::BandDiagram diagram(d_.device, d_.parameters, now, d_.operatingVoltage, *d_.material);
     std::vector<double> xs = positions(now);
-    if (d_.device != junction::Device::Pn) std::erase_if(xs, [](double x) { return x < 0; });
-    constexpr double perCm3 = 1 / junction::kPerCubicMetrePerCubicCentimetre;
+    if (d_.device != physics::Device::Pn) std::erase_if(xs, [](double x) { return x < 0; });
+    constexpr double perCm3 = 1 / physics::kPerCubicMetrePerCubicCentimetre;
     double hi = 0;
     for (const double x : xs) hi = std::max({hi, diagram.electrons(x) * perCm3, diagram.holes(x) * perCm3});
     double lo = hi;
@@ -210,7 +210,7 @@ void Plotter::carriers()
     curve(f, along([&](double x) { return diagram.holes(x); }), colour(kBlue), PenStyle::Dash);
     // Left of the name of the right-hand region.
     const std::string region =
-        t(d_.device == junction::Device::SchottkyP ? TextId::RegionP : TextId::RegionN);
+        t(d_.device == physics::Device::SchottkyP ? TextId::RegionP : TextId::RegionN);
     plot::legend(c_, f.box, f.box.right - 16 - c_.textWidth(region),
                  {{t(TextId::LegendElectrons), colour(kVermillion), PenStyle::Solid, plot::kCurveWidth},
                   {t(TextId::LegendHoles), colour(kBlue), PenStyle::Dash, plot::kCurveWidth}});

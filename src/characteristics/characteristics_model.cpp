@@ -18,15 +18,15 @@
 namespace characteristics {
 namespace {
 
-using junction::Device;
-using junction::SolutionKind;
+using physics::Device;
+using physics::SolutionKind;
 using texts::TextId;
 
 // The result boxes' scales are the main window's (physics/junction_io.h); the
 // density read back is shown in the unit of the density boxes (physics/prelude.h).
-using junction::kNanometresPerMetre;
-using junction::kPerCubicMetrePerCubicCentimetre;
-using junction::kPicofaradsPerFarad;
+using physics::kNanometresPerMetre;
+using physics::kPerCubicMetrePerCubicCentimetre;
+using physics::kPicofaradsPerFarad;
 constexpr double kPerCubicCentimetrePerCubicMetre = 1 / kPerCubicMetrePerCubicCentimetre;
 
 // The operating point and the read-back are for reading: four significant
@@ -46,18 +46,18 @@ std::string scaledText(double value, double scale, std::string_view separator)
 }
 
 // The caption of a parameter's box, which the status line names.
-TextId captionOf(junction::Parameter box)
+TextId captionOf(physics::Parameter box)
 {
     switch (box) {
-        case junction::Parameter::Area:
+        case physics::Parameter::Area:
             return TextId::AreaLabel;
-        case junction::Parameter::Permittivity:
+        case physics::Parameter::Permittivity:
             return TextId::PermittivityLabel;
-        case junction::Parameter::DiffusionPotential:
+        case physics::Parameter::DiffusionPotential:
             return TextId::DiffusionLabel;
-        case junction::Parameter::DonorDensity:
+        case physics::Parameter::DonorDensity:
             return TextId::DonorLabel;
-        case junction::Parameter::AcceptorDensity:
+        case physics::Parameter::AcceptorDensity:
             break;
     }
     return TextId::AcceptorLabel;
@@ -95,7 +95,7 @@ void CharacteristicsModel::open(const Inputs& inputs)
 void CharacteristicsModel::follow(const Inputs& inputs)
 {
     const bool voltageChanged =
-        junction::voltageBoxText(inputs.parameterTexts) != junction::voltageBoxText(inputs_.parameterTexts) ||
+        physics::voltageBoxText(inputs.parameterTexts) != physics::voltageBoxText(inputs_.parameterTexts) ||
         inputs.bias != inputs_.bias;
     if (inputs.device != inputs_.device) defaultRange_ = true;
     if (inputs.decimalSeparator != inputs_.decimalSeparator) material_.setSeparator(inputs.decimalSeparator);
@@ -107,8 +107,8 @@ void CharacteristicsModel::follow(const Inputs& inputs)
 void CharacteristicsModel::takeMainVoltage()
 {
     try {
-        const bool reverse = inputs_.bias && *inputs_.bias == junction::Bias::Reverse;
-        voltage_ = junction::readVoltage(inputs_.parameterTexts, reverse, inputs_.decimalSeparator);
+        const bool reverse = inputs_.bias && *inputs_.bias == physics::Bias::Reverse;
+        voltage_ = physics::readVoltage(inputs_.parameterTexts, reverse, inputs_.decimalSeparator);
         if (voltage_ == 0) voltage_ = 0;  // no "-0"
         voltageText_ = numbers::numberText(voltage_, inputs_.decimalSeparator);
         voltageIssue_ = {};
@@ -162,7 +162,7 @@ void CharacteristicsModel::setSweepPoints(int points)
     recompute();
 }
 
-void CharacteristicsModel::setSemiconductor(junction::SemiconductorId id)
+void CharacteristicsModel::setSemiconductor(physics::SemiconductorId id)
 {
     material_.setSemiconductor(id, inputs_.decimalSeparator);
     recompute();
@@ -249,13 +249,13 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
     const Inputs& in = inputs_;
     if (!in.device || (*in.device != Device::Pn && !in.relation)) return {Problem::NoDevice};
     const Device device = *in.device;
-    const junction::Relation relation = in.relation.value_or(junction::Relation::MetalAbove);
+    const physics::Relation relation = in.relation.value_or(physics::Relation::MetalAbove);
     const std::string& sep = in.decimalSeparator;
 
     // The boxes as the main window reads them, in SI units.
-    const junction::ParameterReading reading = junction::readParameters(in.parameterTexts, sep);
+    const physics::ParameterReading reading = physics::readParameters(in.parameterTexts, sep);
     if (reading.failure) return {problemOf(reading.failure->kind), captionOf(reading.failure->box)};
-    const junction::Parameters& p = reading.parameters;
+    const physics::Parameters& p = reading.parameters;
 
     Material material;
     if (const std::optional<MaterialProblem> bad = material_.read(sep, device != Device::Pn, material)) {
@@ -273,7 +273,7 @@ CharacteristicsModel::Issue CharacteristicsModel::computeSweep()
         }
     }
 
-    const junction::Solution atZero = junction::solve(device, relation, p, 0);
+    const physics::Solution atZero = physics::solve(device, relation, p, 0);
     if (atZero.kind == SolutionKind::InvalidParameter)
         return {Problem::NotPositive, captionOf(atZero.invalid)};
     if (atZero.kind == SolutionKind::OhmicContact) return {Problem::Ohmic};
@@ -310,25 +310,25 @@ void CharacteristicsModel::derive()
     const Inputs& in = inputs_;
     if (!in.device || (*in.device != Device::Pn && !in.relation)) return;
     const Device device = *in.device;
-    const junction::ParameterReading reading =
-        junction::readParameters(in.parameterTexts, in.decimalSeparator);
+    const physics::ParameterReading reading =
+        physics::readParameters(in.parameterTexts, in.decimalSeparator);
     Material m;
     if (reading.failure || material_.read(in.decimalSeparator, device != Device::Pn, m)) return;
-    const junction::Parameters& p = reading.parameters;
+    const physics::Parameters& p = reading.parameters;
     const bool dopedN = p.Nd > 0, dopedP = p.Na > 0;
     if (device == Device::Pn ? !(dopedN && dopedP) : !(device == Device::SchottkyN ? dopedN : dopedP)) return;
-    const junction::Semiconductor& s = *m.semiconductor;
+    const physics::Semiconductor& s = *m.semiconductor;
     Derived d;
     d.typedVd = p.Vd;
-    d.thermalVoltage = junction::thermalVoltage(m.kelvin);
+    d.thermalVoltage = physics::thermalVoltage(m.kelvin);
     if (device == Device::Pn) {
-        d.builtIn = junction::pnBuiltInVoltage(m.kelvin, p.Na, p.Nd, m.intrinsic);
+        d.builtIn = physics::pnBuiltInVoltage(m.kelvin, p.Na, p.Nd, m.intrinsic);
     } else {
         const double doping = device == Device::SchottkyN ? p.Nd : p.Na;
-        d.barrier = junction::schottkyBarrier(device, s, m.kelvin, m.workFunction);
-        d.builtIn = junction::schottkyBuiltInVoltage(device, s, m.kelvin, m.workFunction, doping);
-        d.relation = junction::relationOf(device, s, m.kelvin, m.workFunction, doping);
-        d.rectifying = junction::metalRectifies(device, s, m.kelvin, m.workFunction, doping);
+        d.barrier = physics::schottkyBarrier(device, s, m.kelvin, m.workFunction);
+        d.builtIn = physics::schottkyBuiltInVoltage(device, s, m.kelvin, m.workFunction, doping);
+        d.relation = physics::relationOf(device, s, m.kelvin, m.workFunction, doping);
+        d.rectifying = physics::metalRectifies(device, s, m.kelvin, m.workFunction, doping);
     }
     if (!std::isfinite(d.builtIn)) return;
     derived_ = d;
@@ -346,15 +346,15 @@ void CharacteristicsModel::fitMeasured()
 }
 
 // The lightly doped side's avalanche breakdown, with the sweep's material.
-std::optional<junction::Breakdown> CharacteristicsModel::breakdown() const
+std::optional<physics::Breakdown> CharacteristicsModel::breakdown() const
 {
     if (!sweep_) return std::nullopt;
-    const junction::Parameters& p = sweep_->parameters;
+    const physics::Parameters& p = sweep_->parameters;
     const double light = sweep_->device == Device::Pn          ? std::min(p.Na, p.Nd)
                          : sweep_->device == Device::SchottkyN ? p.Nd
                                                                : p.Na;
-    const junction::Breakdown b =
-        junction::avalancheBreakdown(light, junction::bandGap(*sweep_->material.semiconductor, 300), p.er);
+    const physics::Breakdown b =
+        physics::avalancheBreakdown(light, physics::bandGap(*sweep_->material.semiconductor, 300), p.er);
     if (!std::isfinite(b.voltage) || !std::isfinite(b.criticalField)) return std::nullopt;
     return b;
 }
@@ -362,14 +362,14 @@ std::optional<junction::Breakdown> CharacteristicsModel::breakdown() const
 // |Emax| of the sweep's device at a voltage where the layer is that wide.
 double CharacteristicsModel::peakField(double voltage, double width) const
 {
-    const junction::Parameters& p = sweep_->parameters;
-    if (sweep_->device == Device::Pn) return junction::pnPeakField(p.Vd, voltage, width);
-    return junction::schottkyPeakField(sweep_->device == Device::SchottkyN ? p.Nd : p.Na, width, p.er);
+    const physics::Parameters& p = sweep_->parameters;
+    if (sweep_->device == Device::Pn) return physics::pnPeakField(p.Vd, voltage, width);
+    return physics::schottkyPeakField(sweep_->device == Device::SchottkyN ? p.Nd : p.Na, width, p.er);
 }
 
 bool CharacteristicsModel::inBreakdown() const
 {
-    const std::optional<junction::Breakdown> b = breakdown();
+    const std::optional<physics::Breakdown> b = breakdown();
     return b && hasSweep() && voltage_ < -b->voltage;
 }
 
@@ -439,7 +439,7 @@ std::string CharacteristicsModel::statusText() const
 {
     if (problem_.kind != Problem::None) return issueText(problem_);
     if (voltageIssue_.kind != Problem::None) return issueText(voltageIssue_);
-    if (sweep_ && junction::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_).kind ==
+    if (sweep_ && physics::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_).kind ==
                       SolutionKind::BeyondDiffusion)
         return text(TextId::ChartBeyondVd);
     if (inBreakdown())
@@ -459,10 +459,10 @@ OperatingTexts CharacteristicsModel::operatingTexts() const
     const std::string none = text(TextId::NoValue);
     OperatingTexts out{numbers::numberText(voltage_, sep), none, none, none, none, none, none};
     if (!sweep_) return out;
-    if (const std::optional<junction::Breakdown> b = breakdown())
+    if (const std::optional<physics::Breakdown> b = breakdown())
         out.VB = significantText(b->voltage, 3, sep);
-    const junction::Solution s =
-        junction::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_);
+    const physics::Solution s =
+        physics::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_);
     if (s.kind != SolutionKind::Depleted) return out;
     const auto reading = [&](double value, double scale) {
         return numbers::significantText(numbers::scaled(value, scale), kReadingDigits, sep);
@@ -509,7 +509,7 @@ std::vector<std::string> CharacteristicsModel::materialTexts() const
         lines.push_back(texts::substitute(
             text(TextId::BarrierLine),
             {significantText(d.barrier, 3, sep),
-             text(d.relation == junction::Relation::MetalAbove ? TextId::MetalAbove : TextId::MetalBelow),
+             text(d.relation == physics::Relation::MetalAbove ? TextId::MetalAbove : TextId::MetalBelow),
              text(d.rectifying ? TextId::Rectifying : TextId::Ohmic)}));
     const double apart = std::fabs(d.typedVd - d.builtIn);
     if (d.rectifying && apart > d.thermalVoltage)
@@ -583,16 +583,16 @@ std::optional<CharacteristicsModel::MeasuredWrite> CharacteristicsModel::measure
     double density = f.density;
     switch (sweep_->device) {
         case Device::SchottkyN:
-            write.densityBox = junction::Parameter::DonorDensity;
+            write.densityBox = physics::Parameter::DonorDensity;
             break;
         case Device::SchottkyP:
-            write.densityBox = junction::Parameter::AcceptorDensity;
+            write.densityBox = physics::Parameter::AcceptorDensity;
             break;
         case Device::Pn: {
             // 1/N = 1/Na + 1/Nd: the chosen side from N and the other box.
             write.densityBox = useSide_;
-            const junction::Parameters& p = sweep_->parameters;
-            const double other = useSide_ == junction::Parameter::DonorDensity ? p.Na : p.Nd;
+            const physics::Parameters& p = sweep_->parameters;
+            const double other = useSide_ == physics::Parameter::DonorDensity ? p.Na : p.Nd;
             const double inverse = 1 / f.density - 1 / other;
             density = inverse > 0 ? 1 / inverse : 0;
             break;
@@ -605,11 +605,11 @@ std::optional<CharacteristicsModel::MeasuredWrite> CharacteristicsModel::measure
 bool CharacteristicsModel::depletionHolds() const
 {
     if (!sweep_) return true;
-    const junction::Parameters& p = sweep_->parameters;
+    const physics::Parameters& p = sweep_->parameters;
     const double light = sweep_->device == Device::Pn          ? std::min(p.Na, p.Nd)
                          : sweep_->device == Device::SchottkyN ? p.Nd
                                                                : p.Na;
-    return junction::dopingDominates(sweep_->material.intrinsic, light);
+    return physics::dopingDominates(sweep_->material.intrinsic, light);
 }
 
 const std::vector<SweepRow>& CharacteristicsModel::rows() const
@@ -628,8 +628,8 @@ std::optional<MottSchottkyFit> CharacteristicsModel::fit() const
 std::vector<SweepRow> CharacteristicsModel::csvRows() const
 {
     std::vector<SweepRow> rows = sweep_->rows;
-    const junction::Solution s =
-        junction::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_);
+    const physics::Solution s =
+        physics::solve(sweep_->device, sweep_->relation, sweep_->parameters, voltage_);
     if (s.kind != SolutionKind::Depleted) return rows;
     const SweepRow operating{voltage_, s.dn, s.da, s.d, s.C, 1.0 / (s.C * s.C)};
     const auto at = std::lower_bound(rows.begin(), rows.end(), voltage_,

@@ -35,10 +35,10 @@ namespace characteristics {
 
 // What the characteristics window takes from the main window.
 struct Inputs {
-    std::optional<junction::Device> device;
-    std::optional<junction::Relation> relation;
-    junction::ParameterTexts parameterTexts;  // the six parameter boxes: S, εr, Vd, Nd, Na, V
-    std::optional<junction::Bias> bias;
+    std::optional<physics::Device> device;
+    std::optional<physics::Relation> relation;
+    physics::ParameterTexts parameterTexts;  // the six parameter boxes: S, εr, Vd, Nd, Na, V
+    std::optional<physics::Bias> bias;
     std::string decimalSeparator = ".";
     friend bool operator==(const Inputs&, const Inputs&) = default;
 };
@@ -80,7 +80,7 @@ public:
     void setLogCapacitance(bool on);
     void setSweepPoints(int points);  // about that many, at least 400 by default
     // The material boxes (material_inputs.h).
-    void setSemiconductor(junction::SemiconductorId id);
+    void setSemiconductor(physics::SemiconductorId id);
     void setTemperatureText(std::string text);
     void setIntrinsicText(std::string text);
     void setMetal(int index);
@@ -100,14 +100,14 @@ public:
     void setCapacitanceUnit(measurement::CapacitanceUnit unit);
     void setFitRangeText(RangeEnd end, std::string text);
     // Which density box of a pn junction "Use in the model" writes.
-    void setUseSide(junction::Parameter box) { useSide_ = box; }
+    void setUseSide(physics::Parameter box) { useSide_ = box; }
 
     // --- State for the view ------------------------------------------------------
     const Inputs& inputs() const { return inputs_; }
     const MaterialInputs& material() const { return material_; }
     PlotPage page() const { return page_; }
     // The metal's boxes matter on a Schottky contact only.
-    bool metalShown() const { return inputs_.device && *inputs_.device != junction::Device::Pn; }
+    bool metalShown() const { return inputs_.device && *inputs_.device != physics::Device::Pn; }
     const std::string& voltageText() const { return voltageText_; }
     const std::string& rangeText(RangeEnd end) const { return rangeTexts_[end == RangeEnd::Lower ? 0 : 1]; }
     bool logCapacitance() const { return logCapacitance_; }
@@ -144,11 +144,11 @@ public:
     // one checked. None when the boxes cannot be read.
     struct VdWrite {
         std::string vdText;
-        std::optional<junction::Relation> relation;
+        std::optional<physics::Relation> relation;
     };
     std::optional<VdWrite> builtInForVd() const;
     const MeasuredData& measured() const { return measured_; }
-    junction::Parameter useSide() const { return useSide_; }
+    physics::Parameter useSide() const { return useSide_; }
     // The file and what its line gives: N and Vbi with their uncertainties,
     // the points fitted and whether they agree with the boxes; or why there is
     // no line, or why the file could not be read. Empty without a file.
@@ -158,7 +158,7 @@ public:
     // chosen side, from N = NaNd/(Na+Nd) and the other box) with its text.
     struct MeasuredWrite {
         std::string vdText;
-        junction::Parameter densityBox = junction::Parameter::DonorDensity;
+        physics::Parameter densityBox = physics::Parameter::DonorDensity;
         std::string densityText;  // empty when the other side's box leaves no room for N
     };
     std::optional<MeasuredWrite> measuredForModel() const;
@@ -224,9 +224,9 @@ private:
     };
     // The last sweep that the inputs gave.
     struct Sweep {
-        junction::Device device;
-        junction::Relation relation;
-        junction::Parameters parameters;
+        physics::Device device;
+        physics::Relation relation;
+        physics::Parameters parameters;
         double lower, upper;
         std::vector<SweepRow> rows;
         std::optional<MottSchottkyFit> fit;
@@ -237,7 +237,7 @@ private:
     struct Derived {
         double builtIn = 0;  // Vbi, V
         double barrier = 0;  // φB, V (Schottky contacts)
-        junction::Relation relation = junction::Relation::MetalAbove;
+        physics::Relation relation = physics::Relation::MetalAbove;
         bool rectifying = true;
         double typedVd = 0;
         double thermalVoltage = 0;
@@ -257,7 +257,7 @@ private:
     void placeSlider();
     void derive();
     void fitMeasured();
-    std::optional<junction::Breakdown> breakdown() const;
+    std::optional<physics::Breakdown> breakdown() const;
     double peakField(double voltage, double width) const;
     bool depletionHolds() const;
     std::string text(texts::TextId id) const;
@@ -277,7 +277,7 @@ private:
     PlotPage page_ = PlotPage::Voltage;
     MeasuredData measured_;
     std::string measuredError_;
-    junction::Parameter useSide_ = junction::Parameter::DonorDensity;
+    physics::Parameter useSide_ = physics::Parameter::DonorDensity;
     MeasuredData::FitProblem measuredProblem_ = MeasuredData::FitProblem::None;
     std::optional<MeasuredFit> measuredFit_;
 

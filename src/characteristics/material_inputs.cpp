@@ -14,8 +14,8 @@ using texts::TextId;
 
 int metalNamed(std::string_view symbol)
 {
-    for (std::size_t i = 0; i < junction::kMetals.size(); ++i)
-        if (junction::kMetals[i].symbol == symbol) return static_cast<int>(i);
+    for (std::size_t i = 0; i < physics::kMetals.size(); ++i)
+        if (physics::kMetals[i].symbol == symbol) return static_cast<int>(i);
     return 0;
 }
 
@@ -35,7 +35,7 @@ std::string significantText(double x, int digits, std::string_view separator)
 // written out in full are hard to count.
 std::string densityText(double perCubicMetre, std::string_view separator)
 {
-    const double x = perCubicMetre / junction::kPerCubicMetrePerCubicCentimetre;
+    const double x = perCubicMetre / physics::kPerCubicMetrePerCubicCentimetre;
     if (!(x > 0) || !std::isfinite(x)) return numbers::numberText(x, separator);
     int e = static_cast<int>(std::floor(std::log10(x)));
     double mantissa = std::round(x / std::pow(10.0, e) * 100) / 100;  // three significant digits
@@ -46,10 +46,10 @@ std::string densityText(double perCubicMetre, std::string_view separator)
     return numbers::numberText(mantissa, separator) + "E" + std::to_string(e);
 }
 
-junction::BandMaterial Material::bands() const
+physics::BandMaterial Material::bands() const
 {
-    return {junction::bandGap(*semiconductor, kelvin), junction::conductionStates(*semiconductor, kelvin),
-            junction::valenceStates(*semiconductor, kelvin), intrinsic, junction::thermalVoltage(kelvin)};
+    return {physics::bandGap(*semiconductor, kelvin), physics::conductionStates(*semiconductor, kelvin),
+            physics::valenceStates(*semiconductor, kelvin), intrinsic, physics::thermalVoltage(kelvin)};
 }
 
 MaterialInputs::MaterialInputs() : metal_(metalNamed("Au"))
@@ -58,7 +58,7 @@ MaterialInputs::MaterialInputs() : metal_(metalNamed("Au"))
     setMetal(metal_, ".");
 }
 
-void MaterialInputs::setSemiconductor(junction::SemiconductorId id, std::string_view separator)
+void MaterialInputs::setSemiconductor(physics::SemiconductorId id, std::string_view separator)
 {
     semiconductor_ = id;
     fillIntrinsic(separator);
@@ -76,7 +76,7 @@ void MaterialInputs::setMetal(int index, std::string_view separator)
     metal_ = index;
     if (index < kTypedMetal)
         workFunctionText_ =
-            numbers::numberText(junction::kMetals[static_cast<std::size_t>(index)].workFunction, separator);
+            numbers::numberText(physics::kMetals[static_cast<std::size_t>(index)].workFunction, separator);
 }
 
 void MaterialInputs::setWorkFunctionText(std::string text)
@@ -97,9 +97,9 @@ void MaterialInputs::fillIntrinsic(std::string_view separator)
 {
     try {
         const double kelvin = numbers::textToNumber(temperatureText_, separator);
-        if (!junction::isTeachableTemperature(kelvin)) return;
+        if (!physics::isTeachableTemperature(kelvin)) return;
         intrinsicText_ = densityText(
-            junction::intrinsicDensity(junction::semiconductor(semiconductor_), kelvin), separator);
+            physics::intrinsicDensity(physics::semiconductor(semiconductor_), kelvin), separator);
     } catch (const numbers::Failure&) {
     }
 }
@@ -120,20 +120,20 @@ std::optional<MaterialProblem> MaterialInputs::read(std::string_view separator, 
         return std::nullopt;
     };
     Material m;
-    m.semiconductor = &junction::semiconductor(semiconductor_);
+    m.semiconductor = &physics::semiconductor(semiconductor_);
     if (auto problem = number(temperatureText_, TextId::TemperatureLabel, m.kelvin)) return problem;
-    if (!junction::isTeachableTemperature(m.kelvin))
+    if (!physics::isTeachableTemperature(m.kelvin))
         return MaterialProblem{MaterialProblem::TemperatureRange, TextId::TemperatureLabel};
     double intrinsic = 0;
     if (auto problem = number(intrinsicText_, TextId::IntrinsicLabel, intrinsic)) return problem;
     if (!(intrinsic > 0)) return MaterialProblem{MaterialProblem::NotPositive, TextId::IntrinsicLabel};
-    m.intrinsic = intrinsic * junction::kPerCubicMetrePerCubicCentimetre;
+    m.intrinsic = intrinsic * physics::kPerCubicMetrePerCubicCentimetre;
     if (!std::isfinite(m.intrinsic))
         return MaterialProblem{MaterialProblem::TooLarge, TextId::IntrinsicLabel};
     if (withMetal) {
         if (auto problem = number(workFunctionText_, TextId::WorkFunctionLabel, m.workFunction))
             return problem;
-        if (!junction::isPlausibleWorkFunction(m.workFunction))
+        if (!physics::isPlausibleWorkFunction(m.workFunction))
             return MaterialProblem{MaterialProblem::WorkFunctionRange, TextId::WorkFunctionLabel};
     }
     out = m;

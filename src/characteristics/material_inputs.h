@@ -18,16 +18,16 @@ namespace characteristics {
 
 // The metal combo box: the table's metals by index, then the work function
 // typed by hand.
-inline constexpr int kTypedMetal = static_cast<int>(junction::kMetals.size());
+inline constexpr int kTypedMetal = static_cast<int>(physics::kMetals.size());
 
 // The material as the physics takes it, SI.
 struct Material {
-    const junction::Semiconductor* semiconductor = nullptr;
+    const physics::Semiconductor* semiconductor = nullptr;
     double kelvin = 300;
     double intrinsic = 0;     // ni, m⁻³
     double workFunction = 0;  // φm, V
     friend bool operator==(const Material&, const Material&) = default;
-    junction::BandMaterial bands() const;
+    physics::BandMaterial bands() const;
 };
 
 // Why the boxes give no material: the box and what is wrong with it.
@@ -42,7 +42,7 @@ public:
 
     // Choosing a semiconductor or a temperature fills ni anew (the typed one is
     // for the material and temperature it was typed for).
-    void setSemiconductor(junction::SemiconductorId id, std::string_view separator);
+    void setSemiconductor(physics::SemiconductorId id, std::string_view separator);
     void setTemperatureText(std::string text, std::string_view separator);
     void setIntrinsicText(std::string text) { intrinsicText_ = std::move(text); }
     // A metal of the table fills φm; kTypedMetal keeps the box as it is.
@@ -52,7 +52,7 @@ public:
     // A new decimal separator: the filled boxes are written with it.
     void setSeparator(std::string_view separator);
 
-    junction::SemiconductorId semiconductorId() const { return semiconductor_; }
+    physics::SemiconductorId semiconductorId() const { return semiconductor_; }
     const std::string& temperatureText() const { return temperatureText_; }
     const std::string& intrinsicText() const { return intrinsicText_; }
     int metal() const { return metal_; }
@@ -65,7 +65,7 @@ public:
 private:
     void fillIntrinsic(std::string_view separator);
 
-    junction::SemiconductorId semiconductor_ = junction::SemiconductorId::Si;
+    physics::SemiconductorId semiconductor_ = physics::SemiconductorId::Si;
     std::string temperatureText_ = "300";
     std::string intrinsicText_;
     int metal_ = 5;  // Au

@@ -111,7 +111,7 @@ void MeasuredData::setCapacitanceUnit(measurement::CapacitanceUnit unit)
     (void)read(texts::japaneseCatalogue());  // read before: only the scale of C changes
 }
 
-MeasuredData::FitProblem MeasuredData::fit(const junction::Parameters& p, std::string_view separator,
+MeasuredData::FitProblem MeasuredData::fit(const physics::Parameters& p, std::string_view separator,
                                            MeasuredFit& out) const
 {
     double range[2];
@@ -139,8 +139,8 @@ MeasuredData::FitProblem MeasuredData::fit(const junction::Parameters& p, std::s
     out.lower = lo;
     out.upper = hi;
     // N from the slope as the model's own line gives it (sweep.h).
-    const double eps = junction::kVacuumPermittivity * p.er;
-    out.density = -2 / (junction::kElementaryCharge * eps * p.S * p.S * line->slope);
+    const double eps = physics::kVacuumPermittivity * p.er;
+    out.density = -2 / (physics::kElementaryCharge * eps * p.S * p.S * line->slope);
     out.densitySigma = out.density * line->slopeSigma / std::fabs(line->slope);
     out.builtIn = line->axisCrossing();
     out.builtInSigma = line->axisCrossingSigma();

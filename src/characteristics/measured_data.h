@@ -67,7 +67,7 @@ public:
     enum class FitProblem { None, RangeNotANumber, TooFewPoints, NoLine };
     // The fit over the range as typed, with the area and permittivity of the
     // window's boxes.
-    FitProblem fit(const junction::Parameters& p, std::string_view separator, MeasuredFit& out) const;
+    FitProblem fit(const physics::Parameters& p, std::string_view separator, MeasuredFit& out) const;
 
 private:
     std::optional<std::string> read(const texts::Catalogue& catalogue);

@@ -86,8 +86,8 @@ Plotter::Plotter(diagram::PlotCanvas& canvas, PictureSize size, const PlotData& 
     // voltage axis at Vd, and its plot always shows where.
     vHi_ = d_.upper >= Vd ? std::max(d_.upper, Vd + kBeyondVd * span) : d_.upper;
     fitHi_ = std::max(vHi_, Vd + kBeyondVd * span);
-    operating_ = junction::solve(d_.device, d_.relation, d_.parameters, d_.operatingVoltage);
-    widest_ = junction::solve(d_.device, d_.relation, d_.parameters, rows.front().V);
+    operating_ = physics::solve(d_.device, d_.relation, d_.parameters, d_.operatingVoltage);
+    widest_ = physics::solve(d_.device, d_.relation, d_.parameters, rows.front().V);
     cLo_ = std::numeric_limits<double>::infinity();
     for (const SweepRow& row : rows) {
         if (std::isfinite(row.C)) {

@@ -56,9 +56,9 @@ std::array<Box, kPlotCount> plotBoxes(PictureSize size, PlotPage page = PlotPage
 
 // What the plots show.
 struct PlotData {
-    junction::Device device = junction::Device::Pn;
-    junction::Relation relation = junction::Relation::MetalAbove;
-    junction::Parameters parameters;
+    physics::Device device = physics::Device::Pn;
+    physics::Relation relation = physics::Relation::MetalAbove;
+    physics::Parameters parameters;
     const std::vector<SweepRow>* rows = nullptr;  // ascending in V, at least one
     std::optional<MottSchottkyFit> fit;
     double lower = 0;  // the sweep's range as the user gave it
@@ -70,9 +70,9 @@ struct PlotData {
     PlotPage page = PlotPage::Voltage;
     // The material: the band diagram and the carrier densities need it, and
     // the depletion approximation must hold for them (ni well below the doping).
-    std::optional<junction::BandMaterial> material;
+    std::optional<physics::BandMaterial> material;
     bool depletionHolds = true;
-    std::optional<junction::Breakdown> breakdown;  // marks VB on the C–V plot, Ec on E(x)
+    std::optional<physics::Breakdown> breakdown;  // marks VB on the C–V plot, Ec on E(x)
     // A measured curve (thinned for drawing) and its fitted line, shown beside
     // the model's on the C–V and 1/C² plots, with the residuals under them.
     const std::vector<measurement::CvPoint>* measured = nullptr;

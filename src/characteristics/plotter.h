@@ -49,7 +49,7 @@ private:
     }
     const std::string& sep() const { return d_.decimalSeparator; }
     const Box& box(Plot plot) const { return boxes_[static_cast<std::size_t>(plot)]; }
-    bool depleted() const { return operating_.kind == junction::SolutionKind::Depleted; }
+    bool depleted() const { return operating_.kind == physics::SolutionKind::Depleted; }
     // Data of earlier inputs is drawn all in grey.
     diagram::Colour colour(diagram::Colour c) const { return d_.greyed ? kGrey : c; }
     diagram::Colour ink() const { return colour(diagram::colour::black); }
@@ -87,12 +87,12 @@ private:
     // The x range of the plots across the junction: the widest layer of the
     // sweep and the operating one with room on either side.
     void placeProfiles();
-    std::vector<double> positions(const junction::Profiles& pr) const;
+    std::vector<double> positions(const physics::Profiles& pr) const;
     plot::Axis positionAxis(const Box& frame) const;
     void profiles();
     void criticalField(const plot::Frame& field);
     void regionLabels(const Box& frame);
-    void edgeLabels(const Box& frame, const plot::Axis& x, const junction::Profiles& now);
+    void edgeLabels(const Box& frame, const plot::Axis& x, const physics::Profiles& now);
 
     // --- the energy bands and the carrier densities (bands_plot.cpp)
     void bands();
@@ -111,8 +111,8 @@ private:
     double fitHi_ = 0;                                    // the same for the plot of 1/C², which shows Vd
     double cLo_ = 0, cHi_ = 0, inverseHi_ = 0, dHi_ = 0;  // extents of C, 1/C² (pF⁻²) and d
     bool logC_ = false;
-    junction::Solution operating_;
-    junction::Solution widest_;
+    physics::Solution operating_;
+    physics::Solution widest_;
     double xLo_ = 0, xHi_ = 1;                    // the x range across the junction, m
     std::array<int, 2> lastMarker_{-1, -1};       // the pixel of the last measured marker
     std::vector<diagram::PointF> markerCentres_;  // gathered, not drawn yet

@@ -27,7 +27,7 @@ constexpr double kMetalMargin = 0.3;
 constexpr int kProfileSamples = 240;
 
 // ρ, E or ψ (q = 0, 1, 2) of a profile at x.
-double quantity(const junction::Profiles& profiles, int q, double x)
+double quantity(const physics::Profiles& profiles, int q, double x)
 {
     switch (q) {
         case 0:
@@ -46,20 +46,20 @@ double quantity(const junction::Profiles& profiles, int q, double x)
 void Plotter::placeProfiles()
 {
     double left = 0, right = 0;
-    for (const junction::Solution* s : {&widest_, &operating_}) {
-        if (s->kind != junction::SolutionKind::Depleted) continue;
-        const junction::Profiles pr(d_.device, d_.parameters, *s);
+    for (const physics::Solution* s : {&widest_, &operating_}) {
+        if (s->kind != physics::SolutionKind::Depleted) continue;
+        const physics::Profiles pr(d_.device, d_.parameters, *s);
         left = std::min(left, pr.left());
         right = std::max(right, pr.right());
     }
     const double width = right - left > 0 ? right - left : 1e-9;
-    xLo_ = left - (d_.device == junction::Device::Pn ? kProfileMargin : kMetalMargin) * width;
+    xLo_ = left - (d_.device == physics::Device::Pn ? kProfileMargin : kMetalMargin) * width;
     xHi_ = right + kProfileMargin * width;
 }
 
 // Where a profile is sampled: evenly, and on both sides of each edge and of
 // x = 0, where ρ jumps and E turns.
-std::vector<double> Plotter::positions(const junction::Profiles& pr) const
+std::vector<double> Plotter::positions(const physics::Profiles& pr) const
 {
     std::vector<double> xs;
     for (int i = 0; i <= kProfileSamples; ++i) xs.push_back(xLo_ + (xHi_ - xLo_) * i / kProfileSamples);
@@ -87,11 +87,11 @@ void Plotter::profiles()
     const TextId titles[3] = {TextId::AxisCharge, TextId::AxisField, TextId::AxisPotential};
     const diagram::Colour colours[3] = {kVermillion, kBlue, kGreen};
 
-    std::vector<junction::Profiles> shown;
-    if (widest_.kind == junction::SolutionKind::Depleted)
+    std::vector<physics::Profiles> shown;
+    if (widest_.kind == physics::SolutionKind::Depleted)
         shown.emplace_back(d_.device, d_.parameters, widest_);
     if (depleted()) shown.emplace_back(d_.device, d_.parameters, operating_);
-    const auto samples = [&](const junction::Profiles& pr) { return positions(pr); };
+    const auto samples = [&](const physics::Profiles& pr) { return positions(pr); };
     // Beside the bands the field's axis reaches the critical field, so that the
     // peak field is seen against it.
     const bool withCritical = d_.page == PlotPage::Bands && d_.breakdown.has_value();
@@ -140,7 +140,7 @@ void Plotter::profiles()
                    (middle.top + middle.bottom - h) / 2, note, ink());
         return;
     }
-    const junction::Profiles now(d_.device, d_.parameters, operating_);
+    const physics::Profiles now(d_.device, d_.parameters, operating_);
     for (int q = 0; q < 3; ++q) {
         const Frame& f = frames[q];
         const int zero = plot::pixelOf(f.x.pixel(0));
@@ -182,9 +182,9 @@ void Plotter::criticalField(const Frame& field)
 void Plotter::regionLabels(const Box& frame)
 {
     TextId leftSide = TextId::RegionP, rightSide = TextId::RegionN;
-    if (d_.device != junction::Device::Pn) {
+    if (d_.device != physics::Device::Pn) {
         leftSide = TextId::RegionMetal;
-        rightSide = d_.device == junction::Device::SchottkyP ? TextId::RegionP : TextId::RegionN;
+        rightSide = d_.device == physics::Device::SchottkyP ? TextId::RegionP : TextId::RegionN;
     }
     plot::text(c_, frame.left + 3, frame.top + 3, t(leftSide), ink());
     const std::string r = t(rightSide);
@@ -193,10 +193,10 @@ void Plotter::regionLabels(const Box& frame)
 
 // The names of the edges at the bottom of the frame of ρ, outside the layer: ρ
 // is zero there, half-way up, on every device.
-void Plotter::edgeLabels(const Box& frame, const Axis& x, const junction::Profiles& now)
+void Plotter::edgeLabels(const Box& frame, const Axis& x, const physics::Profiles& now)
 {
     const int y = frame.bottom - c_.textHeight() - 3;
-    const bool pn = d_.device == junction::Device::Pn;
+    const bool pn = d_.device == physics::Device::Pn;
     if (pn) {
         const std::string name = t(TextId::EdgeP);
         const int left = plot::pixelOf(x.pixel(now.left())) - 4 - c_.textWidth(name);

@@ -24,15 +24,15 @@ std::string withUnit(const std::string& value, const texts::Catalogue& catalogue
     return unit ? value + " " + text(catalogue, *unit) : value;
 }
 
-std::string deviceText(junction::Device device, const texts::Catalogue& catalogue)
+std::string deviceText(physics::Device device, const texts::Catalogue& catalogue)
 {
     switch (device) {
-        case junction::Device::Pn:
+        case physics::Device::Pn:
             return text(catalogue, TextId::MenuPn);
-        case junction::Device::SchottkyP:
+        case physics::Device::SchottkyP:
             return text(catalogue, TextId::MenuSchottky) + " (" + text(catalogue, TextId::MenuSchottkyP) +
                    ")";
-        case junction::Device::SchottkyN:
+        case physics::Device::SchottkyN:
             return text(catalogue, TextId::MenuSchottky) + " (" + text(catalogue, TextId::MenuSchottkyN) +
                    ")";
     }
@@ -48,16 +48,16 @@ std::vector<SummaryRow> summaryRows(const CharacteristicsModel& model, const tex
     std::vector<SummaryRow> rows;
     if (in.device)
         rows.push_back({text(catalogue, TextId::SummaryDevice), deviceText(*in.device, catalogue), true});
-    const bool schottky = in.device && *in.device != junction::Device::Pn;
+    const bool schottky = in.device && *in.device != physics::Device::Pn;
     if (schottky && in.relation)
         rows.push_back({text(catalogue, TextId::SummaryRelation),
-                        text(catalogue, *in.relation == junction::Relation::MetalAbove ? TextId::MetalAbove
+                        text(catalogue, *in.relation == physics::Relation::MetalAbove ? TextId::MetalAbove
                                                                                        : TextId::MetalBelow),
                         true});
     if (in.bias)
         rows.push_back(
             {text(catalogue, TextId::BiasGroup),
-             text(catalogue, *in.bias == junction::Bias::Forward ? TextId::ForwardBias : TextId::ReverseBias),
+             text(catalogue, *in.bias == physics::Bias::Forward ? TextId::ForwardBias : TextId::ReverseBias),
              true});
 
     // The six boxes of the main window in their order, each with its unit.
@@ -74,7 +74,7 @@ std::vector<SummaryRow> summaryRows(const CharacteristicsModel& model, const tex
 
     const MaterialInputs& material = model.material();
     rows.push_back({name(TextId::SemiconductorLabel),
-                    std::string(junction::semiconductor(material.semiconductorId()).symbol)});
+                    std::string(physics::semiconductor(material.semiconductorId()).symbol)});
     rows.push_back({name(TextId::TemperatureLabel),
                     withUnit(material.temperatureText(), catalogue, TextId::KelvinUnit)});
     rows.push_back(
@@ -83,7 +83,7 @@ std::vector<SummaryRow> summaryRows(const CharacteristicsModel& model, const tex
         const int metal = material.metal();
         rows.push_back({name(TextId::MetalLabel),
                         metal >= 0 && metal < kTypedMetal
-                            ? std::string(junction::kMetals[static_cast<std::size_t>(metal)].symbol)
+                            ? std::string(physics::kMetals[static_cast<std::size_t>(metal)].symbol)
                             : text(catalogue, TextId::MetalTyped)});
         rows.push_back({name(TextId::WorkFunctionLabel),
                         withUnit(material.workFunctionText(), catalogue, TextId::ElectronVoltUnit)});

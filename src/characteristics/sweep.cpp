@@ -71,21 +71,21 @@ std::vector<double> sweepVoltages(double lower, double upper, double Vd, int poi
     return voltages;
 }
 
-std::vector<SweepRow> sweep(junction::Device device, junction::Relation relation,
-                            const junction::Parameters& p, const std::vector<double>& voltages)
+std::vector<SweepRow> sweep(physics::Device device, physics::Relation relation,
+                            const physics::Parameters& p, const std::vector<double>& voltages)
 {
     std::vector<SweepRow> rows;
     rows.reserve(voltages.size());
     for (const double V : voltages) {
-        const junction::Solution s = junction::solve(device, relation, p, V);
-        if (s.kind != junction::SolutionKind::Depleted) continue;
+        const physics::Solution s = physics::solve(device, relation, p, V);
+        if (s.kind != physics::SolutionKind::Depleted) continue;
         rows.push_back({V, s.dn, s.da, s.d, s.C, 1.0 / (s.C * s.C)});
     }
     return rows;
 }
 
 std::optional<MottSchottkyFit> fitMottSchottky(const std::vector<SweepRow>& rows,
-                                               const junction::Parameters& p)
+                                               const physics::Parameters& p)
 {
     if (rows.size() < 2) return std::nullopt;
     // Sums about the means, in extended precision: the values of 1/C² reach 1e40.
@@ -112,21 +112,21 @@ std::optional<MottSchottkyFit> fitMottSchottky(const std::vector<SweepRow>& rows
     fit.slope = static_cast<double>(slope);
     fit.offset = static_cast<double>(meanY - slope * meanV);
     fit.intercept = static_cast<double>(meanV - meanY / slope);
-    const Extended eps = Extended(junction::kVacuumPermittivity) * p.er;
+    const Extended eps = Extended(physics::kVacuumPermittivity) * p.er;
     fit.density =
-        static_cast<double>(Extended(-2) / (Extended(junction::kElementaryCharge) * eps * p.S * p.S * slope));
+        static_cast<double>(Extended(-2) / (Extended(physics::kElementaryCharge) * eps * p.S * p.S * slope));
     return fit;
 }
 
-double effectiveDensity(junction::Device device, const junction::Parameters& p)
+double effectiveDensity(physics::Device device, const physics::Parameters& p)
 {
     switch (device) {
-        case junction::Device::Pn:
+        case physics::Device::Pn:
             return static_cast<double>(static_cast<long double>(p.Na) * p.Nd /
                                        (static_cast<long double>(p.Na) + p.Nd));
-        case junction::Device::SchottkyP:
+        case physics::Device::SchottkyP:
             return p.Na;
-        case junction::Device::SchottkyN:
+        case physics::Device::SchottkyN:
             return p.Nd;
     }
     return 0;

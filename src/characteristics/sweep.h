@@ -42,8 +42,8 @@ std::vector<double> sweepVoltages(double lower, double upper, double Vd, int poi
 
 // The model's solution at each voltage; a voltage without a depletion layer
 // (which sweepVoltages() never gives) is left out.
-std::vector<SweepRow> sweep(junction::Device device, junction::Relation relation,
-                            const junction::Parameters& p, const std::vector<double>& voltages);
+std::vector<SweepRow> sweep(physics::Device device, physics::Relation relation,
+                            const physics::Parameters& p, const std::vector<double>& voltages);
 
 // The least-squares line 1/C² = slope × V + offset through the rows, and what it
 // gives back. The capacitance of formulas.h (formula::pnCapacitancePerAreaSquared,
@@ -61,10 +61,10 @@ struct MottSchottkyFit {
 
 // None for fewer than two rows or a line that does not fall.
 std::optional<MottSchottkyFit> fitMottSchottky(const std::vector<SweepRow>& rows,
-                                               const junction::Parameters& p);
+                                               const physics::Parameters& p);
 
 // The density that the fit gives back: NaNd/(Na+Nd) for a pn junction, Na on
 // p-type, Nd on n-type (m⁻³).
-double effectiveDensity(junction::Device device, const junction::Parameters& p);
+double effectiveDensity(physics::Device device, const physics::Parameters& p);
 
 }  // namespace characteristics

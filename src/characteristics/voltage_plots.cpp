@@ -183,7 +183,7 @@ void Plotter::widths(int labelRoom, const Axis& y)
     const Frame p = voltagePlot(Plot::Widths, y, vHi_, labelRoom, TextId::AxisWidth, true);
     operatingLine(p);
     diffusionLine(p, false);
-    const bool pn = d_.device == junction::Device::Pn;
+    const bool pn = d_.device == physics::Device::Pn;
     // d first: where dn comes close to it (a junction doped on one side), dn's
     // dashes show on top.
     curve(p, sweepCurve(p, [](const SweepRow& r) { return r.d; }), colour(kBlue), PenStyle::Solid);

@@ -79,9 +79,9 @@ void setTextIfChanged(QLineEdit* box, const std::string& text)
 }
 
 // The combo box's place of a semiconductor: semiconductors() in order.
-int semiconductorIndex(junction::SemiconductorId id)
+int semiconductorIndex(physics::SemiconductorId id)
 {
-    const auto& all = junction::semiconductors();
+    const auto& all = physics::semiconductors();
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i].id == id) return static_cast<int>(i);
     return 0;
@@ -320,7 +320,7 @@ QWidget* CharacteristicsWindow::createMaterialGroup()
     };
 
     SemiconductorCombo = new QComboBox;
-    for (const junction::Semiconductor& s : junction::semiconductors())
+    for (const physics::Semiconductor& s : physics::semiconductors())
         SemiconductorCombo->addItem(
             QString::fromUtf8(s.symbol.data(), static_cast<qsizetype>(s.symbol.size())));
     addRow(SemiconductorCaption, TextId::SemiconductorLabel, SemiconductorCombo, std::nullopt);
@@ -332,7 +332,7 @@ QWidget* CharacteristicsWindow::createMaterialGroup()
     // The metals with their work functions, in the number text of the user's locale.
     MetalCombo = new QComboBox;
     const std::string separator = QLocale().decimalPoint().toStdString();
-    for (const junction::Metal& metal : junction::kMetals)
+    for (const physics::Metal& metal : physics::kMetals)
         MetalCombo->addItem(
             qt(texts::substitute(catalogue.text(TextId::MetalItem),
                                  {metal.symbol, numbers::numberText(metal.workFunction, separator)})));
@@ -466,7 +466,7 @@ void CharacteristicsWindow::connectMaterial()
         mirrorModel();
     };
     connect(SemiconductorCombo, &QComboBox::currentIndexChanged, this, [forward](int index) {
-        const auto& all = junction::semiconductors();
+        const auto& all = physics::semiconductors();
         if (index < 0 || index >= static_cast<int>(all.size())) return;
         forward(
             [&](CharacteristicsModel& m) { m.setSemiconductor(all[static_cast<std::size_t>(index)].id); });
@@ -522,8 +522,8 @@ void CharacteristicsWindow::connectMeasured()
     connect(UseSideCombo, &QComboBox::currentIndexChanged, this, [forward](int index) {
         if (index < 0) return;
         forward([&](CharacteristicsModel& m) {
-            m.setUseSide(index == 0 ? junction::Parameter::DonorDensity
-                                    : junction::Parameter::AcceptorDensity);
+            m.setUseSide(index == 0 ? physics::Parameter::DonorDensity
+                                    : physics::Parameter::AcceptorDensity);
         });
     });
     connect(UseInModelButton, &QPushButton::clicked, this, [this] { useInModel(); });
@@ -541,7 +541,7 @@ void CharacteristicsWindow::useForVd()
     if (!write || !writer_) return;
     MainWindowWrite out;
     if (!write->vdText.empty())
-        out.boxes.emplace_back(junction::Parameter::DiffusionPotential, write->vdText);
+        out.boxes.emplace_back(physics::Parameter::DiffusionPotential, write->vdText);
     out.relation = write->relation;
     writer_(out);
 }
@@ -553,7 +553,7 @@ void CharacteristicsWindow::useInModel()
     dispatch(this, [&] { write = model_->measuredForModel(); });
     if (!write || !writer_) return;
     MainWindowWrite out;
-    out.boxes.emplace_back(junction::Parameter::DiffusionPotential, write->vdText);
+    out.boxes.emplace_back(physics::Parameter::DiffusionPotential, write->vdText);
     if (!write->densityText.empty()) out.boxes.emplace_back(write->densityBox, write->densityText);
     writer_(out);
 }
@@ -735,7 +735,7 @@ void CharacteristicsWindow::mirrorModel()
     // Enabled when pressing it would change the main window.
     const std::optional<characteristics::CharacteristicsModel::VdWrite> write = m.builtInForVd();
     const std::string& typedVd =
-        junction::boxText(m.inputs().parameterTexts, junction::Parameter::DiffusionPotential);
+        physics::boxText(m.inputs().parameterTexts, physics::Parameter::DiffusionPotential);
     UseForVdButton->setEnabled(write &&
                                ((!write->vdText.empty() && write->vdText != typedVd) || write->relation));
 
@@ -785,12 +785,12 @@ void CharacteristicsWindow::mirrorMeasured()
     setTextIfChanged(FitUpperBox, measured.rangeText(1));
     FitLowerBox->setEnabled(shown);
     FitUpperBox->setEnabled(shown);
-    const bool pn = m.inputs().device == junction::Device::Pn;
+    const bool pn = m.inputs().device == physics::Device::Pn;
     UseSideCaption->setVisible(pn);
     UseSideCombo->setVisible(pn);
     {
         const QSignalBlocker blocker(UseSideCombo);
-        UseSideCombo->setCurrentIndex(m.useSide() == junction::Parameter::AcceptorDensity ? 1 : 0);
+        UseSideCombo->setCurrentIndex(m.useSide() == physics::Parameter::AcceptorDensity ? 1 : 0);
     }
     UseInModelButton->setEnabled(m.measuredForModel().has_value());
 }

@@ -91,8 +91,8 @@ public:
     // clicked. The owner installs the writer (the window knows nothing of the
     // main window's controls).
     struct MainWindowWrite {
-        std::vector<std::pair<junction::Parameter, std::string>> boxes;
-        std::optional<junction::Relation> relation;
+        std::vector<std::pair<physics::Parameter, std::string>> boxes;
+        std::optional<physics::Relation> relation;
     };
     using MainWindowWriter = std::function<void(const MainWindowWrite&)>;
     void setMainWindowWriter(MainWindowWriter writer) { writer_ = std::move(writer); }
@@ -129,7 +129,7 @@ public:
     QLabel* IntrinsicCaption = nullptr;
     QLineEdit* IntrinsicBox = nullptr;
     QLabel* MetalCaption = nullptr;
-    QComboBox* MetalCombo = nullptr;  // junction::kMetals, then "typed by hand"
+    QComboBox* MetalCombo = nullptr;  // physics::kMetals, then "typed by hand"
     QLabel* WorkFunctionCaption = nullptr;
     QLineEdit* WorkFunctionBox = nullptr;
     QLabel* WorkFunctionUnit = nullptr;

@@ -263,18 +263,18 @@ void routeBox(MainWindow* form, QLineEdit* edit, main_window::Box box, bool foll
     });
 }
 
-Control controlOf(junction::Parameter parameter)
+Control controlOf(physics::Parameter parameter)
 {
     switch (parameter) {
-        case junction::Parameter::Area:
+        case physics::Parameter::Area:
             return Control::Area;
-        case junction::Parameter::Permittivity:
+        case physics::Parameter::Permittivity:
             return Control::Permittivity;
-        case junction::Parameter::DiffusionPotential:
+        case physics::Parameter::DiffusionPotential:
             return Control::DiffusionPotential;
-        case junction::Parameter::DonorDensity:
+        case physics::Parameter::DonorDensity:
             return Control::DonorDensity;
-        case junction::Parameter::AcceptorDensity:
+        case physics::Parameter::AcceptorDensity:
             break;
     }
     return Control::AcceptorDensity;
@@ -294,7 +294,7 @@ void writeFromCharacteristics(MainWindow& form, const CharacteristicsWindow::Mai
     }
     if (write.relation) {
         const Control button =
-            *write.relation == junction::Relation::MetalAbove ? Control::MetalAbove : Control::MetalBelow;
+            *write.relation == physics::Relation::MetalAbove ? Control::MetalAbove : Control::MetalBelow;
         static_cast<QRadioButton*>(form.control(button))->click();
     }
 }

@@ -22,9 +22,9 @@
 
 namespace diagram {
 
-using junction::Bias;
-using junction::Device;
-using junction::Relation;
+using physics::Bias;
+using physics::Device;
+using physics::Relation;
 
 // The square (304,96)-(745,537) in client coordinates.
 inline constexpr int kPanelLeft = 304;
@@ -46,14 +46,14 @@ using PixelStep = std::function<void()>;
 
 // pn junction. None of them draws the legend: the handlers end with it.
 void drawPnSchematic(Canvas& canvas, CaptionSlots& slots, Bias bias);
-void drawPnEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, const junction::JunctionState& s);
-void drawPnApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, const junction::JunctionState& s);
+void drawPnEquilibrium(Canvas& canvas, CaptionSlots& slots, Bias bias, const physics::JunctionState& s);
+void drawPnApplied(Canvas& canvas, CaptionSlots& slots, Bias bias, const physics::JunctionState& s);
 
 // Schottky diodes; device is Device::SchottkyP or Device::SchottkyN.
 void drawSchottkySchematic(Canvas& canvas, CaptionSlots& slots, Device device, Bias bias, Relation relation);
 void drawSchottkyEquilibrium(Canvas& canvas, CaptionSlots& slots, Device device, Bias bias, Relation relation,
-                             const junction::JunctionState& s, const PixelStep& computePixels);
+                             const physics::JunctionState& s, const PixelStep& computePixels);
 void drawSchottkyApplied(Canvas& canvas, CaptionSlots& slots, Device device, Bias bias, Relation relation,
-                         const junction::JunctionState& s, const PixelStep& computePixels);
+                         const physics::JunctionState& s, const PixelStep& computePixels);
 
 }  // namespace diagram

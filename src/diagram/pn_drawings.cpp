@@ -8,7 +8,7 @@
 
 namespace diagram {
 
-using junction::JunctionState;
+using physics::JunctionState;
 using numbers::Real;
 using numbers::truncPixel;
 

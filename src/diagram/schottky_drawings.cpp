@@ -17,8 +17,8 @@
 
 namespace diagram {
 
-using junction::JunctionState;
-using junction::Relation;
+using physics::JunctionState;
+using physics::Relation;
 using numbers::Real;
 
 namespace {
@@ -134,7 +134,7 @@ void drawAppliedEdges(Canvas& canvas, const SchottkySide& side, Relation relatio
             drawBentEdge(canvas, y, bendX, bent(y, relation, s.EbPx), bent(y, relation, s.EbPx));
     } else {
         const Real bendX = Real(kJunctionX) + s.d0Px;
-        const Real shift = (Real(s.q) * s.V) * junction::kPixelsPerJoule;
+        const Real shift = (Real(s.q) * s.V) * physics::kPixelsPerJoule;
         for (const int y : {at.upperEdgeY, at.lowerEdgeY}) {
             drawBentEdge(canvas, y, bendX, bent(y, relation, s.Eb0Px),
                          bent(bent(y, relation, s.Eb0Px), relation, shift));

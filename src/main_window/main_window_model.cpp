@@ -13,11 +13,11 @@
 namespace main_window {
 
 // The result boxes and the domain-error box as the computations see them.
-class MainWindowModel::Io : public junction::JunctionIo {
+class MainWindowModel::Io : public physics::JunctionIo {
 public:
     explicit Io(MainWindowModel& model) : model_(model) {}
 
-    void setResultText(junction::ResultBox box, const std::string& text) override
+    void setResultText(physics::ResultBox box, const std::string& text) override
     {
         model_.boxes_[index(Box::NSideWidth) + static_cast<std::size_t>(box)] = text;
     }
@@ -54,9 +54,9 @@ void MainWindowModel::setCatalogue(const texts::Catalogue& catalogue)
     canvas_.redraw(captions_);
 }
 
-junction::ParameterTexts MainWindowModel::parameterTexts() const
+physics::ParameterTexts MainWindowModel::parameterTexts() const
 {
-    junction::ParameterTexts texts;
+    physics::ParameterTexts texts;
     std::copy_n(boxes_.begin(), texts.size(), texts.begin());
     return texts;
 }
@@ -160,7 +160,7 @@ void MainWindowModel::choosePn()
 {
     lastCommand_ = Command::None;
     run([&] {
-        writeParameterTexts(junction::pnPresets(decimalSeparator_));
+        writeParameterTexts(physics::pnPresets(decimalSeparator_));
         // The relation that was checked stays checked, out of reach until a Schottky diode.
         device_ = Device::Pn;
         drawDeviceSchematic(Device::Pn);
@@ -171,7 +171,7 @@ void MainWindowModel::chooseSchottkyP()
 {
     lastCommand_ = Command::None;
     run([&] {
-        writeParameterTexts(junction::schottkyPPresets(decimalSeparator_));
+        writeParameterTexts(physics::schottkyPPresets(decimalSeparator_));
         chooseSchottky(Device::SchottkyP);
         drawDeviceSchematic(Device::SchottkyP);
     });
@@ -181,7 +181,7 @@ void MainWindowModel::chooseSchottkyN()
 {
     lastCommand_ = Command::None;
     run([&] {
-        writeParameterTexts(junction::schottkyNPresets(decimalSeparator_));
+        writeParameterTexts(physics::schottkyNPresets(decimalSeparator_));
         chooseSchottky(Device::SchottkyN);
         drawDeviceSchematic(Device::SchottkyN);
     });
@@ -256,7 +256,7 @@ void MainWindowModel::chooseSchottky(Device device)
     setRadioChecked(RadioButton::MetalAbove);
 }
 
-void MainWindowModel::writeParameterTexts(const junction::ParameterTexts& texts)
+void MainWindowModel::writeParameterTexts(const physics::ParameterTexts& texts)
 {
     std::copy(texts.begin(), texts.end(), boxes_.begin());
 }
@@ -308,17 +308,17 @@ void MainWindowModel::workFunctionSchematic(Relation relation)
 // the prelude still runs (and reports a box that is not a number).
 void MainWindowModel::command(bool applied)
 {
-    junction::runPrelude(junction_, parameterTexts(), bias_ == Bias::Reverse, decimalSeparator_);
+    physics::runPrelude(junction_, parameterTexts(), bias_ == Bias::Reverse, decimalSeparator_);
 
     Io io(*this);
     auto& s = junction_;
     const Bias bias = bias_.value_or(Bias::Forward);
     if (device_ == Device::Pn) {
         if (applied) {
-            junction::pnApplied(s, io);
+            physics::pnApplied(s, io);
             diagram::drawPnApplied(canvas_, captions_, bias, s);
         } else {
-            junction::pnEquilibrium(s, io);
+            physics::pnEquilibrium(s, io);
             diagram::drawPnEquilibrium(canvas_, captions_, bias, s);
         }
     } else if (isSchottky(device_) && relation_) {
@@ -326,13 +326,13 @@ void MainWindowModel::command(bool applied)
         const Device device = *device_;
         const Relation relation = *relation_;
         if (applied) {
-            junction::schottkyApplied(s, io, device, relation);
+            physics::schottkyApplied(s, io, device, relation);
             diagram::drawSchottkyApplied(canvas_, captions_, device, bias, relation, s,
-                                         [&] { junction::schottkyAppliedPixels(s, device, relation); });
+                                         [&] { physics::schottkyAppliedPixels(s, device, relation); });
         } else {
-            junction::schottkyEquilibrium(s, io, device);
+            physics::schottkyEquilibrium(s, io, device);
             diagram::drawSchottkyEquilibrium(canvas_, captions_, device, bias, relation, s,
-                                             [&] { junction::schottkyEquilibriumPixels(s, device); });
+                                             [&] { physics::schottkyEquilibriumPixels(s, device); });
         }
     }
     diagram::drawLegend(canvas_, captions_);

@@ -26,9 +26,9 @@
 
 namespace main_window {
 
-using junction::Bias;
-using junction::Device;
-using junction::Relation;
+using physics::Bias;
+using physics::Device;
+using physics::Relation;
 
 // The ten boxes, in the order of the window: the six parameters, then the four
 // results (the widths of the depletion layer's n side, its p side and the whole,
@@ -93,7 +93,7 @@ public:
     // The user's edit of a box.
     void setBoxText(Box box, std::string text) { boxes_[index(box)] = std::move(text); }
     // The texts of the six parameter boxes, as the prelude reads them.
-    junction::ParameterTexts parameterTexts() const;
+    physics::ParameterTexts parameterTexts() const;
 
     std::optional<Device> device() const { return device_; }
     std::optional<Relation> relation() const { return relation_; }  // none until a Schottky diode is chosen
@@ -102,7 +102,7 @@ public:
     bool isChecked(MenuItem item) const;
     RadioButtonState radioButton(RadioButton button) const;
 
-    const junction::JunctionState& junction() const { return junction_; }
+    const physics::JunctionState& junction() const { return junction_; }
     Command lastCommand() const { return lastCommand_; }
     const diagram::CaptionSlots& captions() const { return captions_; }
 
@@ -153,7 +153,7 @@ private:
     void setRadioChecked(RadioButton button);
     void runRadioHandler(RadioButton button);
     void chooseSchottky(Device device);
-    void writeParameterTexts(const junction::ParameterTexts& texts);
+    void writeParameterTexts(const physics::ParameterTexts& texts);
     void drawDeviceSchematic(Device device);
 
     void forwardBiasLabels();
@@ -169,7 +169,7 @@ private:
     std::optional<Device> device_;
     std::optional<Relation> relation_;
     std::optional<Bias> bias_;
-    junction::JunctionState junction_;
+    physics::JunctionState junction_;
     Command lastCommand_ = Command::None;
     diagram::CaptionSlots captions_;
 };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace junction {
+namespace physics {
 
 BandDiagram::BandDiagram(Device device, const Parameters& p, const Profiles& profiles, double voltage,
                          const BandMaterial& material)
@@ -70,4 +70,4 @@ double BandDiagram::holes(double x) const
     return material_.intrinsic * std::exp((intrinsicLevel(x) - holeFermi_) / material_.thermalVoltage);
 }
 
-}  // namespace junction
+}  // namespace physics

@@ -32,7 +32,7 @@
 #include "physics/device.h"
 #include "physics/physics_model.h"
 
-namespace junction {
+namespace physics {
 
 // What the diagram needs of the material at its temperature.
 struct BandMaterial {
@@ -74,4 +74,4 @@ private:
     double metalFermi_ = 0;
 };
 
-}  // namespace junction
+}  // namespace physics

@@ -4,7 +4,7 @@
 
 #include "physics/constants.h"
 
-namespace junction {
+namespace physics {
 
 namespace {
 
@@ -36,4 +36,4 @@ Breakdown avalancheBreakdown(double lightDoping, double bandGap300, double relat
     return b;
 }
 
-}  // namespace junction
+}  // namespace physics

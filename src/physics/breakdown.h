@@ -3,7 +3,7 @@
 // depletion layer at the operating voltage against the critical field of the
 // lightly doped side. SI: V, m, m⁻³, V/m.
 
-namespace junction {
+namespace physics {
 
 // The peak field, at the metallurgical junction, of the abrupt pn junction:
 // the field falls linearly to zero at both edges, so the potential across the
@@ -32,4 +32,4 @@ struct Breakdown {
 };
 Breakdown avalancheBreakdown(double lightDoping, double bandGap300, double relativePermittivity);
 
-}  // namespace junction
+}  // namespace physics

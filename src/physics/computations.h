@@ -14,7 +14,7 @@
 #include "physics/junction_io.h"
 #include "physics/junction_state.h"
 
-namespace junction {
+namespace physics {
 
 // --- pn junction -----------------------------------------------------------
 // Equilibrium ("熱平衡状態"), U = Vd: the widths and capacitance of formulas.h
@@ -48,4 +48,4 @@ void schottkyApplied(JunctionState& s, JunctionIo& io, Device device, Relation r
 void schottkyEquilibriumPixels(JunctionState& s, Device device);
 void schottkyAppliedPixels(JunctionState& s, Device device, Relation relation);
 
-}  // namespace junction
+}  // namespace physics

@@ -1,7 +1,7 @@
 #pragma once
 // The physical constants and unit scales of the program, in one place.
 
-namespace junction {
+namespace physics {
 
 // The two constants of the main window's formulas, as the course states them.
 inline constexpr double kVacuumPermittivity = 8.855e-12;  // F/m, ε0 as the course uses it
@@ -19,4 +19,4 @@ inline constexpr double kVacuumPermittivitySi = 8.8541878128e-12;  // F/m, CODAT
 inline constexpr double kSquareMetresPerSquareMillimetre = 1e-6;
 inline constexpr double kPerCubicMetrePerCubicCentimetre = 1e6;
 
-}  // namespace junction
+}  // namespace physics

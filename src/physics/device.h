@@ -1,7 +1,7 @@
 #pragma once
 // The device kinds, work-function relations and biases the program knows.
 
-namespace junction {
+namespace physics {
 
 enum class Device {
     Pn,         // pn-junction diode
@@ -17,4 +17,4 @@ enum class Relation {
 
 enum class Bias { Forward, Reverse };
 
-}  // namespace junction
+}  // namespace physics

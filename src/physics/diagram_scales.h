@@ -4,7 +4,7 @@
 #include "numbers/real.h"
 #include "physics/formulas.h"
 
-namespace junction {
+namespace physics {
 
 // A width in metres on the diagram: (width x 1e7) x 7, 70 pixels per micrometre.
 inline double widthPixels(double metres)
@@ -27,4 +27,4 @@ inline double barrierEnergy(double Vd, double V, double q)
     return numbers::toDouble(formula::barrierEnergy<numbers::Real>(Vd, V, q));
 }
 
-}  // namespace junction
+}  // namespace physics

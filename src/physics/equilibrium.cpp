@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace junction {
+namespace physics {
 
 double conductionEdgeBelowFermi(const Semiconductor& s, double kelvin, double donors)
 {
@@ -64,4 +64,4 @@ bool metalRectifies(Device device, const Semiconductor& s, double kelvin, double
     return schottkyBuiltInVoltage(device, s, kelvin, workFunction, doping) > 0;
 }
 
-}  // namespace junction
+}  // namespace physics

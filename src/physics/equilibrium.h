@@ -8,7 +8,7 @@
 #include "physics/device.h"
 #include "physics/material.h"
 
-namespace junction {
+namespace physics {
 
 // n-type, from n = Nc exp(−(Ec − EF)/kT) = Nd:   Ec − EF = (kT/q) ln(Nc / Nd).
 double conductionEdgeBelowFermi(const Semiconductor& s, double kelvin, double donors);
@@ -54,4 +54,4 @@ constexpr bool dopingDominates(double intrinsic, double lighterDoping)
     return intrinsic * kIntrinsicMargin < lighterDoping;
 }
 
-}  // namespace junction
+}  // namespace physics

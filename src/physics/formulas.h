@@ -16,7 +16,7 @@
 
 #include "numbers/real.h"
 
-namespace junction {
+namespace physics {
 
 // The unchecked twin of toDouble(Real): rounds an extended value to double.
 inline double toDouble(long double x)
@@ -102,4 +102,4 @@ Num equilibriumBandBending(Num q, Num Vd)
 }
 
 }  // namespace formula
-}  // namespace junction
+}  // namespace physics

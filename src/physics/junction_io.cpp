@@ -3,7 +3,7 @@
 #include "numbers/number_text.h"
 #include "numbers/real.h"
 
-namespace junction {
+namespace physics {
 
 using numbers::numberText;
 using numbers::Real;
@@ -15,4 +15,4 @@ void writeResult(JunctionIo& io, ResultBox box, double value, double scale)
     io.setResultText(box, numberText(shown, io.decimalSeparator()));
 }
 
-}  // namespace junction
+}  // namespace physics

@@ -7,7 +7,7 @@
 
 #include "numbers/square_root.h"
 
-namespace junction {
+namespace physics {
 
 enum class ResultBox { NSideWidth, PSideWidth, Width, Capacitance };  // dn, da, d (nm); C (pF)
 
@@ -25,4 +25,4 @@ inline constexpr double kPicofaradsPerFarad = 1e12;
 // double range), in the number text, written into the box.
 void writeResult(JunctionIo& io, ResultBox box, double value, double scale);
 
-}  // namespace junction
+}  // namespace physics

@@ -5,7 +5,7 @@
 
 #include "physics/parameters.h"
 
-namespace junction {
+namespace physics {
 
 // The parameters S, er, Vd, Nd and Na are the prelude's, as it reads them
 // from their boxes (S from mm², Nd and Na from cm⁻³).
@@ -27,4 +27,4 @@ struct JunctionState : Parameters {
     double EbPx = 0;   // band bending under the applied voltage, pixels
 };
 
-}  // namespace junction
+}  // namespace physics

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace junction {
+namespace physics {
 
 namespace {
 
@@ -93,4 +93,4 @@ double intrinsicDensity(const Semiconductor& s, double kelvin)
     return normalisation * unnormalisedIntrinsic(s, kelvin);
 }
 
-}  // namespace junction
+}  // namespace physics

@@ -9,7 +9,7 @@
 
 #include "physics/constants.h"
 
-namespace junction {
+namespace physics {
 
 // The thermal voltage kT/q in V.
 constexpr double thermalVoltage(double kelvin)
@@ -68,4 +68,4 @@ double valenceStates(const Semiconductor& s, double kelvin);
 // the law's temperature dependence and fixes its level where it is measured.
 double intrinsicDensity(const Semiconductor& s, double kelvin);
 
-}  // namespace junction
+}  // namespace physics

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace junction {
+namespace physics {
 
 struct Metal {
     std::string_view symbol;  // "Al", "Au", ...
@@ -34,4 +34,4 @@ constexpr bool isPlausibleWorkFunction(double volts)
     return volts >= kLowestWorkFunction && volts <= kHighestWorkFunction;
 }
 
-}  // namespace junction
+}  // namespace physics

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace junction {
+namespace physics {
 
 // The five parameters, in the order of their boxes (area to acceptor density).
 enum class Parameter { Area, Permittivity, DiffusionPotential, DonorDensity, AcceptorDensity };
@@ -39,4 +39,4 @@ inline double& fieldOf(Parameters& p, Parameter which)
     return p.Na;
 }
 
-}  // namespace junction
+}  // namespace physics

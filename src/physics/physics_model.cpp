@@ -4,7 +4,7 @@
 
 #include "physics/formulas.h"
 
-namespace junction {
+namespace physics {
 
 using numbers::toDouble;
 namespace {
@@ -158,4 +158,4 @@ double Profiles::potential(double x) const
     return 0;
 }
 
-}  // namespace junction
+}  // namespace physics

@@ -12,7 +12,7 @@
 #include "physics/device.h"
 #include "physics/parameters.h"
 
-namespace junction {
+namespace physics {
 
 enum class SolutionKind {
     Depleted,          // a depletion layer of the widths below
@@ -76,4 +76,4 @@ private:
     double left_, right_;
 };
 
-}  // namespace junction
+}  // namespace physics

@@ -9,7 +9,7 @@
 // name of their domain error. The formulas are those of formulas.h, evaluated in
 // checked arithmetic, so a failure stops the command at the operation that fails.
 
-namespace junction {
+namespace physics {
 
 using numbers::DomainErrorReporter;
 using numbers::powHalfOf;
@@ -85,4 +85,4 @@ void pnApplied(JunctionState& s, JunctionIo& io)
     s.EbPx = energyPixels(s.Eb);
 }
 
-}  // namespace junction
+}  // namespace physics

@@ -6,7 +6,7 @@
 #include "numbers/scaled.h"
 #include "numbers/text_to_number.h"
 
-namespace junction {
+namespace physics {
 
 using numbers::Real;
 using numbers::textToNumber;
@@ -80,4 +80,4 @@ double readVoltage(const ParameterTexts& texts, bool reverseBias, std::string_vi
     return reverseBias ? -typed : typed;
 }
 
-}  // namespace junction
+}  // namespace physics

@@ -12,7 +12,7 @@
 #include "physics/junction_state.h"
 #include "physics/parameters.h"
 
-namespace junction {
+namespace physics {
 
 // Texts of the six parameter boxes: area (mm^2), relative permittivity, diffusion potential
 // (V), donor density (cm^-3), acceptor density (cm^-3), applied voltage (V).
@@ -58,4 +58,4 @@ ParameterReading readParameters(const ParameterTexts& texts, std::string_view de
 // reverse bias whatever its sign. Raises the box's failure.
 double readVoltage(const ParameterTexts& texts, bool reverseBias, std::string_view decimalSeparator);
 
-}  // namespace junction
+}  // namespace physics

@@ -3,7 +3,7 @@
 #include "numbers/number_text.h"
 #include "numbers/real.h"
 
-namespace junction {
+namespace physics {
 
 using numbers::integerText;
 using numbers::numberText;
@@ -36,4 +36,4 @@ ParameterTexts schottkyNPresets(std::string_view decimalSeparator)
             integerText(0)};
 }
 
-}  // namespace junction
+}  // namespace physics

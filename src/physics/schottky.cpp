@@ -11,7 +11,7 @@
 // it, and it shows in the diagram only. Both diodes are one computation over
 // the fields of their semiconductor.
 
-namespace junction {
+namespace physics {
 
 using numbers::DomainErrorReporter;
 using numbers::Real;
@@ -117,4 +117,4 @@ void schottkyAppliedPixels(JunctionState& s, Device device, Relation relation)
     appliedPixels(s, sideOf(device), relation);
 }
 
-}  // namespace junction
+}  // namespace physics

@@ -13,18 +13,18 @@ using main_window::RadioButton;
 void setUpMainWindow(const Setup& s, main_window::MainWindowModel& model)
 {
     switch (s.device) {
-        case junction::Device::Pn:
+        case physics::Device::Pn:
             model.choosePn();
             break;
-        case junction::Device::SchottkyP:
+        case physics::Device::SchottkyP:
             model.chooseSchottkyP();
             break;
-        case junction::Device::SchottkyN:
+        case physics::Device::SchottkyN:
             model.chooseSchottkyN();
             break;
     }
-    if (s.device != junction::Device::Pn)
-        model.checkRadioButton(s.relation == junction::Relation::MetalAbove ? RadioButton::MetalAbove
+    if (s.device != physics::Device::Pn)
+        model.checkRadioButton(s.relation == physics::Relation::MetalAbove ? RadioButton::MetalAbove
                                                                             : RadioButton::MetalBelow);
     model.checkRadioButton(s.reverse ? RadioButton::ReverseBias : RadioButton::ForwardBias);
     const std::string& separator = model.decimalSeparator();

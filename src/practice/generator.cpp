@@ -21,9 +21,9 @@ namespace practice {
 
 namespace {
 
-using junction::Device;
-using junction::Relation;
-using junction::SemiconductorId;
+using physics::Device;
+using physics::Relation;
+using physics::SemiconductorId;
 using numbers::Unit;
 
 // splitmix64 (Steele, Lea and Flood, "Fast splittable pseudorandom number
@@ -72,8 +72,8 @@ double doping(Draw& draw, int lowest, int highest)
 // by decades until it is a hundred times ni, or 10¹⁸ cm⁻³.
 double aboveIntrinsic(double dopingCm3, SemiconductorId id, double kelvin)
 {
-    const double ni = junction::intrinsicDensity(junction::semiconductor(id), kelvin) /
-                      junction::kPerCubicMetrePerCubicCentimetre;
+    const double ni = physics::intrinsicDensity(physics::semiconductor(id), kelvin) /
+                      physics::kPerCubicMetrePerCubicCentimetre;
     while (dopingCm3 < 100 * ni && dopingCm3 < 1e18) dopingCm3 *= 10;
     return dopingCm3;
 }
@@ -126,7 +126,7 @@ Setup biasedDevice(Draw& draw)
     s.device = device(draw);
     s.relation = rectifying(s.device);
     s.material = material(draw);
-    s.permittivity = junction::semiconductor(s.material).relativePermittivity;
+    s.permittivity = physics::semiconductor(s.material).relativePermittivity;
     s.areaMm2 = area(draw);
     s.diffusionPotential = diffusionPotential(draw, s.material);
     if (s.device != Device::SchottkyP)
@@ -142,8 +142,8 @@ Setup biasedDevice(Draw& draw)
         return s;
     }
     const double vb =
-        junction::avalancheBreakdown(
-            lightDoping(s), junction::bandGap(junction::semiconductor(s.material), 300), s.permittivity)
+        physics::avalancheBreakdown(
+            lightDoping(s), physics::bandGap(physics::semiconductor(s.material), 300), s.permittivity)
             .voltage;
     const int highestTenths = std::clamp(static_cast<int>(0.8 * vb * 10), 1, 100);
     s.voltage = draw.between(1, highestTenths) / 10.0;
@@ -165,12 +165,12 @@ void builtInVoltage(Draw& draw, Problem& p)
     Setup& s = p.setup;
     s.device = Device::Pn;
     s.material = material(draw);
-    s.permittivity = junction::semiconductor(s.material).relativePermittivity;
+    s.permittivity = physics::semiconductor(s.material).relativePermittivity;
     s.kelvin = temperature(draw);
     s.acceptorsCm3 = doping(draw, 14, 18);
     s.donorsCm3 = doping(draw, 14, 18);
-    const junction::Semiconductor& m = junction::semiconductor(s.material);
-    p.intrinsicCm3 = junction::intrinsicDensity(m, s.kelvin) / junction::kPerCubicMetrePerCubicCentimetre;
+    const physics::Semiconductor& m = physics::semiconductor(s.material);
+    p.intrinsicCm3 = physics::intrinsicDensity(m, s.kelvin) / physics::kPerCubicMetrePerCubicCentimetre;
     s.acceptorsCm3 = aboveIntrinsic(s.acceptorsCm3, s.material, s.kelvin);
     s.donorsCm3 = aboveIntrinsic(s.donorsCm3, s.material, s.kelvin);
     const double vbi = pnBuiltIn(p);
@@ -182,7 +182,7 @@ void builtInVoltage(Draw& draw, Problem& p)
 void widthsAndCapacitance(Draw& draw, Problem& p)
 {
     p.setup = biasedDevice(draw);
-    const junction::Solution solution = solveSetup(p.setup);
+    const physics::Solution solution = solveSetup(p.setup);
     if (p.setup.device == Device::Pn)
         p.asked = {ask(Quantity::NWidth, Unit::Nanometre, solution.dn * 1e9),
                    ask(Quantity::PWidth, Unit::Nanometre, solution.da * 1e9)};
@@ -194,7 +194,7 @@ void widthsAndCapacitance(Draw& draw, Problem& p)
 void peakField(Draw& draw, Problem& p)
 {
     p.setup = biasedDevice(draw);
-    const junction::Solution solution = solveSetup(p.setup);
+    const physics::Solution solution = solveSetup(p.setup);
     p.asked = {ask(Quantity::Width, Unit::Nanometre, solution.d * 1e9),
                ask(Quantity::PeakField, Unit::MegavoltPerMetre, peakFieldOf(p.setup, solution) / 1e6)};
 }
@@ -205,7 +205,7 @@ void mottSchottky(Draw& draw, Problem& p)
     s.device = draw.coin() ? Device::SchottkyN : Device::SchottkyP;
     s.relation = rectifying(s.device);
     s.material = material(draw);
-    s.permittivity = junction::semiconductor(s.material).relativePermittivity;
+    s.permittivity = physics::semiconductor(s.material).relativePermittivity;
     s.areaMm2 = area(draw);
     const double n = aboveIntrinsic(doping(draw, 14, 18), s.material, s.kelvin);
     (s.device == Device::SchottkyN ? s.donorsCm3 : s.acceptorsCm3) = n;
@@ -229,22 +229,22 @@ void schottkyBarrier(Draw& draw, Problem& p)
     s.device = draw.coin() ? Device::SchottkyN : Device::SchottkyP;
     s.relation = rectifying(s.device);
     s.material = material(draw);
-    const junction::Semiconductor& m = junction::semiconductor(s.material);
+    const physics::Semiconductor& m = physics::semiconductor(s.material);
     s.permittivity = m.relativePermittivity;
     s.kelvin = temperature(draw);
     // Non-degenerate: the doping at most a tenth of the band's density of states.
-    const double states = (s.device == Device::SchottkyN ? junction::conductionStates(m, s.kelvin)
-                                                         : junction::valenceStates(m, s.kelvin)) /
-                          junction::kPerCubicMetrePerCubicCentimetre;
+    const double states = (s.device == Device::SchottkyN ? physics::conductionStates(m, s.kelvin)
+                                                         : physics::valenceStates(m, s.kelvin)) /
+                          physics::kPerCubicMetrePerCubicCentimetre;
     double n = aboveIntrinsic(doping(draw, 14, 18), s.material, s.kelvin);
     while (n > states / 10) n /= 10;
     (s.device == Device::SchottkyN ? s.donorsCm3 : s.acceptorsCm3) = n;
     // The first metal from a drawn one on whose contact a clear barrier forms
     // (Vbi of at least 0.2 V); every material has one for either type.
-    const int first = draw.between(0, static_cast<int>(junction::kMetals.size()) - 1);
+    const int first = draw.between(0, static_cast<int>(physics::kMetals.size()) - 1);
     double vbi = 0;
-    for (std::size_t i = 0; i < junction::kMetals.size(); ++i) {
-        p.metal = static_cast<int>((static_cast<std::size_t>(first) + i) % junction::kMetals.size());
+    for (std::size_t i = 0; i < physics::kMetals.size(); ++i) {
+        p.metal = static_cast<int>((static_cast<std::size_t>(first) + i) % physics::kMetals.size());
         vbi = schottkyBuiltIn(p);
         if (vbi >= 0.2) break;
     }
@@ -261,14 +261,14 @@ void breakdown(Draw& draw, Problem& p)
     s.device = device(draw);
     s.relation = rectifying(s.device);
     s.material = material(draw);
-    s.permittivity = junction::semiconductor(s.material).relativePermittivity;
+    s.permittivity = physics::semiconductor(s.material).relativePermittivity;
     s.areaMm2 = area(draw);
     s.diffusionPotential = diffusionPotential(draw, s.material);
     // Light dopings where the fit holds: 10¹⁴..10¹⁷ cm⁻³, lowered while VB is
     // below six band gaps (tunnelling).
     double light = aboveIntrinsic(doping(draw, 14, 17), s.material, s.kelvin);
-    const double gap = junction::bandGap(junction::semiconductor(s.material), 300);
-    while (light > 1e14 && !junction::avalancheBreakdown(light * junction::kPerCubicMetrePerCubicCentimetre,
+    const double gap = physics::bandGap(physics::semiconductor(s.material), 300);
+    while (light > 1e14 && !physics::avalancheBreakdown(light * physics::kPerCubicMetrePerCubicCentimetre,
                                                          gap, s.permittivity)
                                 .withinFit)
         light /= 10;
@@ -281,7 +281,7 @@ void breakdown(Draw& draw, Problem& p)
     }
     s.reverse = true;
     s.voltage = 0;
-    const junction::Breakdown b = breakdownOf(s);
+    const physics::Breakdown b = breakdownOf(s);
     p.asked = {ask(Quantity::BreakdownVoltage, Unit::Volt, b.voltage),
                ask(Quantity::CriticalField, Unit::MegavoltPerMetre, b.criticalField / 1e6)};
 }
@@ -297,7 +297,7 @@ double lightDoping(const Setup& s)
         n = s.acceptorsCm3;
     else
         n = std::min(s.donorsCm3, s.acceptorsCm3);
-    return n * junction::kPerCubicMetrePerCubicCentimetre;
+    return n * physics::kPerCubicMetrePerCubicCentimetre;
 }
 
 Problem generate(std::uint32_t number)

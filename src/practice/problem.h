@@ -45,8 +45,8 @@ struct Asked {
 // The device as the main window and the characteristics window hold it, in the
 // units of their boxes. Every problem has one, so that it can be explored there.
 struct Setup {
-    junction::Device device = junction::Device::Pn;
-    junction::Relation relation = junction::Relation::MetalAbove;  // the rectifying one of a Schottky diode
+    physics::Device device = physics::Device::Pn;
+    physics::Relation relation = physics::Relation::MetalAbove;  // the rectifying one of a Schottky diode
     bool reverse = true;
     double areaMm2 = 0.1;  // mm²
     double permittivity = 11.7;
@@ -54,7 +54,7 @@ struct Setup {
     double donorsCm3 = 0;             // cm⁻³, 0 where the device has no n side
     double acceptorsCm3 = 0;          // cm⁻³, 0 where the device has no p side
     double voltage = 0;               // V, the magnitude of the bias
-    junction::SemiconductorId material = junction::SemiconductorId::Si;
+    physics::SemiconductorId material = physics::SemiconductorId::Si;
     double kelvin = 300;
 };
 
@@ -63,7 +63,7 @@ struct Problem {
     Kind kind = Kind::BuiltInVoltage;
     Setup setup;
     double intrinsicCm3 = 0;  // ni at the temperature, cm⁻³, as the problem gives it
-    int metal = 0;            // index into junction::kMetals (Schottky barrier)
+    int metal = 0;            // index into physics::kMetals (Schottky barrier)
     double slope = 0;         // of 1/C² against V, F⁻²/V, as given (Mott–Schottky)
     double intercept = 0;     // 1/C² at V = 0, F⁻², as given (Mott–Schottky)
     std::vector<Asked> asked;

@@ -11,13 +11,13 @@
 namespace practice {
 
 // The five parameters in SI units, as the prelude makes them from the boxes.
-junction::Parameters parametersOf(const Setup& setup);
+physics::Parameters parametersOf(const Setup& setup);
 // The applied voltage, forward positive.
 double signedVoltage(const Setup& setup);
-// The depletion layer at the setup's voltage (junction::solve).
-junction::Solution solveSetup(const Setup& setup);
+// The depletion layer at the setup's voltage (physics::solve).
+physics::Solution solveSetup(const Setup& setup);
 // |Emax| in V/m: 2 (Vd − V) / d for a pn junction, q N d / (ε0 εr) for a Schottky diode.
-double peakFieldOf(const Setup& setup, const junction::Solution& solution);
+double peakFieldOf(const Setup& setup, const physics::Solution& solution);
 
 // The pn junction's Vbi = (kT/q) ln(Na Nd / ni²), ni the material's at T.
 double pnBuiltIn(const Problem& problem);
@@ -32,6 +32,6 @@ double mottSchottkySlope(double areaMm2, double permittivity, double dopingCm3);
 double dopingFromSlope(double areaMm2, double permittivity, double slope);
 
 // Avalanche breakdown of the light side, Eg at 300 K.
-junction::Breakdown breakdownOf(const Setup& setup);
+physics::Breakdown breakdownOf(const Setup& setup);
 
 }  // namespace practice

@@ -10,8 +10,8 @@ namespace practice {
 
 namespace {
 
-using junction::Device;
-using junction::kPerCubicMetrePerCubicCentimetre;
+using physics::Device;
+using physics::kPerCubicMetrePerCubicCentimetre;
 using texts::TextId;
 
 // One problem's texts in one language and separator.
@@ -31,7 +31,7 @@ public:
     {
         return texts::substitute(c_.text(id), arguments);
     }
-    std::string_view symbol() const { return junction::semiconductor(s_.material).symbol; }
+    std::string_view symbol() const { return physics::semiconductor(s_.material).symbol; }
 
     std::string problem() const;
     std::vector<std::string> solution() const;
@@ -41,18 +41,18 @@ private:
     std::string courseConstants() const
     {
         return put(TextId::ProblemConstants,
-                   {n(junction::kVacuumPermittivity), n(junction::kElementaryCharge)});
+                   {n(physics::kVacuumPermittivity), n(physics::kElementaryCharge)});
     }
     double ndSi() const { return s_.donorsCm3 * kPerCubicMetrePerCubicCentimetre; }
     double naSi() const { return s_.acceptorsCm3 * kPerCubicMetrePerCubicCentimetre; }
     double u() const { return s_.diffusionPotential - signedVoltage(s_); }
-    double kT() const { return junction::thermalVoltage(s_.kelvin); }
+    double kT() const { return physics::thermalVoltage(s_.kelvin); }
     std::string thermalStep() const
     {
         return put(TextId::StepThermal,
-                   {n(junction::kBoltzmann), n(s_.kelvin), n(junction::kElementaryChargeSi), n(kT())});
+                   {n(physics::kBoltzmann), n(s_.kelvin), n(physics::kElementaryChargeSi), n(kT())});
     }
-    void widths(std::vector<std::string>& steps, const junction::Solution& solution) const;
+    void widths(std::vector<std::string>& steps, const physics::Solution& solution) const;
 
     const Problem& p_;
     const Setup& s_;
@@ -78,9 +78,9 @@ std::string Writer::device() const
 
 std::string Writer::problem() const
 {
-    const junction::Semiconductor& m = junction::semiconductor(s_.material);
-    const std::string k = n(junction::kBoltzmann);
-    const std::string q = n(junction::kElementaryChargeSi);
+    const physics::Semiconductor& m = physics::semiconductor(s_.material);
+    const std::string k = n(physics::kBoltzmann);
+    const std::string q = n(physics::kElementaryChargeSi);
     switch (p_.kind) {
         case Kind::BuiltInVoltage:
             return put(TextId::ProblemBuiltIn, {symbol(), n(s_.kelvin), n(s_.acceptorsCm3), n(s_.donorsCm3),
@@ -97,34 +97,34 @@ std::string Writer::problem() const
         case Kind::MottSchottky:
             return put(TextId::ProblemMottSchottky,
                        {s_.device == Device::SchottkyN ? "n" : "p", symbol(), n(s_.areaMm2),
-                        n(s_.permittivity), n(p_.slope), n(p_.intercept), n(junction::kVacuumPermittivity),
-                        n(junction::kElementaryCharge)});
+                        n(s_.permittivity), n(p_.slope), n(p_.intercept), n(physics::kVacuumPermittivity),
+                        n(physics::kElementaryCharge)});
         case Kind::SchottkyBarrier: {
-            const junction::Metal& metal = junction::kMetals[static_cast<std::size_t>(p_.metal)];
+            const physics::Metal& metal = physics::kMetals[static_cast<std::size_t>(p_.metal)];
             if (s_.device == Device::SchottkyN)
                 return put(
                     TextId::ProblemBarrierN,
                     {metal.symbol, n(metal.workFunction), symbol(), n(m.electronAffinity), n(s_.donorsCm3),
                      n(s_.kelvin),
-                     n(junction::conductionStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre), k, q});
+                     n(physics::conductionStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre), k, q});
             return put(TextId::ProblemBarrierP,
                        {metal.symbol, n(metal.workFunction), symbol(), n(m.electronAffinity),
-                        n(s_.acceptorsCm3), n(s_.kelvin), n(junction::bandGap(m, s_.kelvin)),
-                        n(junction::valenceStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre)});
+                        n(s_.acceptorsCm3), n(s_.kelvin), n(physics::bandGap(m, s_.kelvin)),
+                        n(physics::valenceStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre)});
         }
         case Kind::Breakdown:
             return put(TextId::ProblemBreakdown,
                        {symbol(), n(lightDoping(s_) / kPerCubicMetrePerCubicCentimetre), n(s_.permittivity),
-                        n(junction::bandGap(m, 300)), n(junction::kVacuumPermittivitySi),
-                        n(junction::kElementaryChargeSi)});
+                        n(physics::bandGap(m, 300)), n(physics::kVacuumPermittivitySi),
+                        n(physics::kElementaryChargeSi)});
     }
     return {};
 }
 
-void Writer::widths(std::vector<std::string>& steps, const junction::Solution& solution) const
+void Writer::widths(std::vector<std::string>& steps, const physics::Solution& solution) const
 {
-    const std::string e0 = n(junction::kVacuumPermittivity);
-    const std::string q = n(junction::kElementaryCharge);
+    const std::string e0 = n(physics::kVacuumPermittivity);
+    const std::string q = n(physics::kElementaryCharge);
     const std::string er = n(s_.permittivity);
     if (s_.device == Device::Pn) {
         steps.push_back(put(TextId::StepPnNWidth,
@@ -140,7 +140,7 @@ void Writer::widths(std::vector<std::string>& steps, const junction::Solution& s
 std::vector<std::string> Writer::solution() const
 {
     std::vector<std::string> steps;
-    const junction::Semiconductor& m = junction::semiconductor(s_.material);
+    const physics::Semiconductor& m = physics::semiconductor(s_.material);
     switch (p_.kind) {
         case Kind::BuiltInVoltage:
             steps.push_back(thermalStep());
@@ -148,15 +148,15 @@ std::vector<std::string> Writer::solution() const
                                                         n(p_.intrinsicCm3), n(p_.asked[0].answer)}));
             break;
         case Kind::WidthsAndCapacitance: {
-            const junction::Solution solution = solveSetup(s_);
+            const physics::Solution solution = solveSetup(s_);
             widths(steps, solution);
             steps.push_back(put(TextId::StepCapacitance,
-                                {n(junction::kVacuumPermittivity), n(s_.permittivity), n(parametersOf(s_).S),
+                                {n(physics::kVacuumPermittivity), n(s_.permittivity), n(parametersOf(s_).S),
                                  n(solution.d), n(solution.C), n(solution.C * 1e12)}));
             break;
         }
         case Kind::PeakField: {
-            const junction::Solution solution = solveSetup(s_);
+            const physics::Solution solution = solveSetup(s_);
             widths(steps, solution);
             if (s_.device == Device::Pn) {
                 steps.push_back(put(TextId::StepPnTotalWidth,
@@ -166,8 +166,8 @@ std::vector<std::string> Writer::solution() const
                         {n(u()), n(solution.d), n(p_.asked[1].answer * 1e6), n(p_.asked[1].answer)}));
             } else {
                 steps.push_back(put(TextId::StepSchottkyPeakField,
-                                    {n(junction::kElementaryChargeSi), n(lightDoping(s_)), n(solution.d),
-                                     n(junction::kVacuumPermittivitySi), n(s_.permittivity),
+                                    {n(physics::kElementaryChargeSi), n(lightDoping(s_)), n(solution.d),
+                                     n(physics::kVacuumPermittivitySi), n(s_.permittivity),
                                      n(p_.asked[1].answer * 1e6), n(p_.asked[1].answer)}));
             }
             break;
@@ -175,14 +175,14 @@ std::vector<std::string> Writer::solution() const
         case Kind::MottSchottky:
             steps.push_back(
                 put(TextId::StepMottDoping,
-                    {n(junction::kElementaryCharge), n(junction::kVacuumPermittivity), n(s_.permittivity),
+                    {n(physics::kElementaryCharge), n(physics::kVacuumPermittivity), n(s_.permittivity),
                      n(parametersOf(s_).S), n(p_.slope),
                      n(p_.asked[0].answer * kPerCubicMetrePerCubicCentimetre), n(p_.asked[0].answer)}));
             steps.push_back(
                 put(TextId::StepMottBuiltIn, {n(p_.intercept), n(p_.slope), n(p_.asked[1].answer)}));
             break;
         case Kind::SchottkyBarrier: {
-            const double phiM = junction::kMetals[static_cast<std::size_t>(p_.metal)].workFunction;
+            const double phiM = physics::kMetals[static_cast<std::size_t>(p_.metal)].workFunction;
             steps.push_back(thermalStep());
             if (s_.device == Device::SchottkyN) {
                 steps.push_back(
@@ -190,16 +190,16 @@ std::vector<std::string> Writer::solution() const
                 steps.push_back(
                     put(TextId::StepSchottkyBuiltInN,
                         {n(p_.asked[0].answer), n(kT()),
-                         n(junction::conductionStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre),
+                         n(physics::conductionStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre),
                          n(s_.donorsCm3), n(p_.asked[1].answer)}));
             } else {
                 steps.push_back(
-                    put(TextId::StepBarrierP, {n(junction::bandGap(m, s_.kelvin)), n(m.electronAffinity),
+                    put(TextId::StepBarrierP, {n(physics::bandGap(m, s_.kelvin)), n(m.electronAffinity),
                                                n(phiM), n(p_.asked[0].answer)}));
                 steps.push_back(
                     put(TextId::StepSchottkyBuiltInP,
                         {n(p_.asked[0].answer), n(kT()),
-                         n(junction::valenceStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre),
+                         n(physics::valenceStates(m, s_.kelvin) / kPerCubicMetrePerCubicCentimetre),
                          n(s_.acceptorsCm3), n(p_.asked[1].answer)}));
             }
             break;
@@ -207,11 +207,11 @@ std::vector<std::string> Writer::solution() const
         case Kind::Breakdown:
             steps.push_back(
                 put(TextId::StepBreakdownVoltage,
-                    {n(junction::bandGap(m, 300)), n(lightDoping(s_) / kPerCubicMetrePerCubicCentimetre),
+                    {n(physics::bandGap(m, 300)), n(lightDoping(s_) / kPerCubicMetrePerCubicCentimetre),
                      n(p_.asked[0].answer)}));
             steps.push_back(put(TextId::StepCriticalField,
-                                {n(junction::kElementaryChargeSi), n(lightDoping(s_)), n(p_.asked[0].answer),
-                                 n(junction::kVacuumPermittivitySi), n(s_.permittivity),
+                                {n(physics::kElementaryChargeSi), n(lightDoping(s_)), n(p_.asked[0].answer),
+                                 n(physics::kVacuumPermittivitySi), n(s_.permittivity),
                                  n(p_.asked[1].answer * 1e6), n(p_.asked[1].answer)}));
             break;
     }

@@ -5,9 +5,9 @@ namespace {
 
 using characteristics::CharacteristicsModel;
 using characteristics::RangeEnd;
-using junction::Bias;
-using junction::Device;
-using junction::Relation;
+using physics::Bias;
+using physics::Device;
+using physics::Relation;
 using main_window::Box;
 using main_window::Command;
 using main_window::MainWindowModel;

@@ -10,10 +10,10 @@ namespace setup {
 namespace detail {
 namespace {
 
-using junction::Bias;
-using junction::Device;
-using junction::Relation;
-using junction::SemiconductorId;
+using physics::Bias;
+using physics::Device;
+using physics::Relation;
+using physics::SemiconductorId;
 using main_window::Command;
 
 template <class T>
@@ -60,15 +60,15 @@ std::optional<T> valueNamed(const Name<T> (&names)[N], std::string_view name)
 std::string metalName(int metal)
 {
     if (metal >= 0 && metal < characteristics::kTypedMetal)
-        return std::string(junction::kMetals[metal].symbol);
+        return std::string(physics::kMetals[metal].symbol);
     return std::string(kTypedMetal);
 }
 
 std::optional<int> metalNamed(std::string_view name)
 {
     if (name == kTypedMetal) return characteristics::kTypedMetal;
-    for (std::size_t i = 0; i < junction::kMetals.size(); ++i)
-        if (junction::kMetals[i].symbol == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < physics::kMetals.size(); ++i)
+        if (physics::kMetals[i].symbol == name) return static_cast<int>(i);
     return std::nullopt;
 }
 

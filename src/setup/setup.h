@@ -45,18 +45,18 @@ inline constexpr std::size_t kMostBytes = 64 * 1024;
 inline constexpr std::size_t kMostValueBytes = 1024;
 
 struct SetUp {
-    std::optional<junction::Device> device;
-    std::optional<junction::Relation> relation;
-    std::optional<junction::Bias> bias;
+    std::optional<physics::Device> device;
+    std::optional<physics::Relation> relation;
+    std::optional<physics::Bias> bias;
     // The six parameter boxes in the main window's order (main_window::Box).
     std::array<std::optional<std::string>, main_window::kParameterBoxCount> parameters;
     std::optional<main_window::Command> command;
     std::optional<bool> characteristicsOpen;
     std::optional<std::string> operatingVoltage, sweepFrom, sweepTo;
     std::optional<bool> logCapacitance;
-    std::optional<junction::SemiconductorId> material;
+    std::optional<physics::SemiconductorId> material;
     std::optional<std::string> temperature, intrinsic;
-    std::optional<int> metal;  // an index of junction::kMetals, or characteristics::kTypedMetal
+    std::optional<int> metal;  // an index of physics::kMetals, or characteristics::kTypedMetal
     std::optional<std::string> workFunction;
     std::optional<std::uint32_t> problem;  // the open practice problem's number
     friend bool operator==(const SetUp&, const SetUp&) = default;

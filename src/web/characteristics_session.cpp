@@ -64,9 +64,9 @@ bool CharacteristicsSession::handle(std::string_view control, std::string value)
         model_.setLogCapacitance(value == "true");
     } else if (control == "SemiconductorCombo") {
         int index = 0;
-        if (!parsePosition(value, index) || index >= static_cast<int>(junction::semiconductors().size()))
+        if (!parsePosition(value, index) || index >= static_cast<int>(physics::semiconductors().size()))
             return false;
-        model_.setSemiconductor(junction::semiconductors()[static_cast<std::size_t>(index)].id);
+        model_.setSemiconductor(physics::semiconductors()[static_cast<std::size_t>(index)].id);
     } else if (control == "TemperatureBox") {
         model_.setTemperatureText(std::move(value));
     } else if (control == "IntrinsicBox") {
@@ -92,8 +92,8 @@ bool CharacteristicsSession::handle(std::string_view control, std::string value)
         model_.setFitRangeText(characteristics::RangeEnd::Upper, std::move(value));
     } else if (control == "UseSideCombo") {
         if (value != "donor-density" && value != "acceptor-density") return false;
-        model_.setUseSide(value == "donor-density" ? junction::Parameter::DonorDensity
-                                                   : junction::Parameter::AcceptorDensity);
+        model_.setUseSide(value == "donor-density" ? physics::Parameter::DonorDensity
+                                                   : physics::Parameter::AcceptorDensity);
     } else if (control == "PlotPage") {
         if (value != "voltage" && value != "bands") return false;
         model_.setPage(value == "voltage" ? characteristics::PlotPage::Voltage
@@ -130,9 +130,9 @@ std::string jsonArray(const std::vector<std::string>& items)
     return json + "]";
 }
 
-int semiconductorIndex(junction::SemiconductorId id)
+int semiconductorIndex(physics::SemiconductorId id)
 {
-    const auto& all = junction::semiconductors();
+    const auto& all = physics::semiconductors();
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i].id == id) return static_cast<int>(i);
     return 0;
@@ -144,7 +144,7 @@ std::vector<std::string> metalItems(const characteristics::CharacteristicsModel&
 {
     const std::string& separator = m.inputs().decimalSeparator;
     std::vector<std::string> items;
-    for (const junction::Metal& metal : junction::kMetals)
+    for (const physics::Metal& metal : physics::kMetals)
         items.push_back(
             texts::substitute(m.catalogue().text(texts::TextId::MetalItem),
                               {metal.symbol, numbers::numberText(metal.workFunction, separator)}));
@@ -156,7 +156,7 @@ std::string materialJson(const characteristics::CharacteristicsModel& m)
 {
     const characteristics::MaterialInputs& in = m.material();
     std::vector<std::string> symbols;
-    for (const junction::Semiconductor& s : junction::semiconductors()) symbols.emplace_back(s.symbol);
+    for (const physics::Semiconductor& s : physics::semiconductors()) symbols.emplace_back(s.symbol);
     std::string json =
         ",\"material\":{\"semiconductor\":" + std::to_string(semiconductorIndex(in.semiconductorId()));
     json += ",\"temperature\":" + jsonString(in.temperatureText());
@@ -171,7 +171,7 @@ std::string materialJson(const characteristics::CharacteristicsModel& m)
     if (const auto write = m.builtInForVd()) {
         json += "{\"vd\":" + jsonString(write->vdText) + ",\"relation\":";
         json += !write->relation                                     ? "null"
-                : *write->relation == junction::Relation::MetalAbove ? "\"metalAbove\""
+                : *write->relation == physics::Relation::MetalAbove ? "\"metalAbove\""
                                                                      : "\"metalBelow\"";
         json += "}";
     } else {
@@ -183,9 +183,9 @@ std::string materialJson(const characteristics::CharacteristicsModel& m)
     return json;
 }
 
-const char* boxName(junction::Parameter box)
+const char* boxName(physics::Parameter box)
 {
-    return box == junction::Parameter::DonorDensity ? "\"donor-density\"" : "\"acceptor-density\"";
+    return box == physics::Parameter::DonorDensity ? "\"donor-density\"" : "\"acceptor-density\"";
 }
 
 // A density box's caption as the side's item: "ドナー密度Ｎｄ＝" without its "＝".
@@ -217,7 +217,7 @@ std::string CharacteristicsSession::measuredJson() const
     json += ",\"lower\":" + jsonString(data.rangeText(0));
     json += ",\"upper\":" + jsonString(data.rangeText(1));
     json += ",\"lines\":" + jsonArray(m.measuredTexts());
-    json += std::string(",\"pn\":") + jsonBool(m.inputs().device == junction::Device::Pn);
+    json += std::string(",\"pn\":") + jsonBool(m.inputs().device == physics::Device::Pn);
     json += std::string(",\"side\":") + boxName(m.useSide());
     json += ",\"sides\":" + jsonArray({sideItem(m.catalogue(), texts::TextId::DonorLabel),
                                        sideItem(m.catalogue(), texts::TextId::AcceptorLabel)});

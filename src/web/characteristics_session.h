@@ -34,9 +34,9 @@ public:
     // The user's event in the window, by the control's name:
     //   "VoltageBox" text, "LowerBox" text, "UpperBox" text,
     //   "VoltageSlider" a position (decimal digits), "LogCheck" "true" or "false",
-    //   "SemiconductorCombo" an index of junction::semiconductors() (decimal digits),
+    //   "SemiconductorCombo" an index of physics::semiconductors() (decimal digits),
     //   "TemperatureBox" text, "IntrinsicBox" text,
-    //   "MetalCombo" an index of junction::kMetals, or kTypedMetal (decimal digits),
+    //   "MetalCombo" an index of physics::kMetals, or kTypedMetal (decimal digits),
     //   "WorkFunctionBox" text, "PlotPage" "voltage" or "bands",
     //   the measured file's: "MeasuredClose" (any value), "ReversePositiveCheck"
     //   "true" or "false", "CapacitanceUnitCombo" an index of kUnitSymbols,

@@ -17,12 +17,12 @@ namespace {
 // the semiconductor's index in the characteristics window and the temperature.
 std::string setupJson(const practice::Setup& s, std::string_view separator)
 {
-    const char* device = s.device == junction::Device::Pn          ? "choosePn"
-                         : s.device == junction::Device::SchottkyP ? "chooseSchottkyP"
+    const char* device = s.device == physics::Device::Pn          ? "choosePn"
+                         : s.device == physics::Device::SchottkyP ? "chooseSchottkyP"
                                                                    : "chooseSchottkyN";
     std::string json = "{\"device\":\"" + std::string(device) + "\",\"relation\":";
-    json += s.device == junction::Device::Pn               ? "null"
-            : s.relation == junction::Relation::MetalAbove ? "\"metal-above\""
+    json += s.device == physics::Device::Pn               ? "null"
+            : s.relation == physics::Relation::MetalAbove ? "\"metal-above\""
                                                            : "\"metal-below\"";
     json += std::string(",\"bias\":\"") + (s.reverse ? "reverse-bias" : "forward-bias") + "\",\"boxes\":[";
     const double values[] = {s.areaMm2,   s.permittivity, numbers::roundedToSignificant(s.diffusionPotential),

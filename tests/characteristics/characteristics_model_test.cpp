@@ -24,16 +24,16 @@
 namespace characteristics {
 namespace {
 
-using junction::Bias;
-using junction::Device;
-using junction::Relation;
+using physics::Bias;
+using physics::Device;
+using physics::Relation;
 
 using fixtures::presetInputs;
 using fixtures::rectifying;
 
-junction::Parameters parametersOf(const Inputs& in)
+physics::Parameters parametersOf(const Inputs& in)
 {
-    junction::Parameters p;
+    physics::Parameters p;
     p.S = numbers::textToNumber(in.parameterTexts[0]) * 1e-6;
     p.er = numbers::textToNumber(in.parameterTexts[1]);
     p.Vd = numbers::textToNumber(in.parameterTexts[2]);
@@ -71,14 +71,14 @@ TEST(Sweep, EveryRowIsThePhysicsModelsSolutionAndTheRowsCrowdTowardsVd)
         in.parameterTexts[4] = c.Na;
         const CharacteristicsModel model = opened(in);
         const std::vector<SweepRow>& rows = model.rows();
-        const junction::Parameters p = parametersOf(in);
+        const physics::Parameters p = parametersOf(in);
         SCOPED_TRACE(testing::Message() << c.Nd << " " << c.Na << " Vd " << c.Vd);
         ASSERT_GE(rows.size(), 400u);
         EXPECT_EQ(rows.front().V, -plot::roundTo125(10 * p.Vd));
         EXPECT_LT(rows.back().V, p.Vd);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const junction::Solution s = junction::solve(c.device, rectifying(c.device), p, rows[i].V);
-            ASSERT_EQ(s.kind, junction::SolutionKind::Depleted);
+            const physics::Solution s = physics::solve(c.device, rectifying(c.device), p, rows[i].V);
+            ASSERT_EQ(s.kind, physics::SolutionKind::Depleted);
             EXPECT_EQ(rows[i].dn, s.dn);
             EXPECT_EQ(rows[i].da, s.da);
             EXPECT_EQ(rows[i].d, s.d);
@@ -142,7 +142,7 @@ TEST(Sweep, TheStraightLineGivesBackTheDensityAndVdOfRandomDevices)
         const CharacteristicsModel model = opened(in);
         const std::optional<MottSchottkyFit> fit = model.fit();
         ASSERT_TRUE(fit.has_value());
-        const junction::Parameters p = parametersOf(in);
+        const physics::Parameters p = parametersOf(in);
         const double N = effectiveDensity(device, p);
         EXPECT_NEAR(fit->density / N, 1, 1e-9);
         EXPECT_NEAR(fit->intercept / p.Vd, 1, 1e-9);

@@ -20,9 +20,9 @@ namespace {
 
 using diagram::testing::Op;
 using diagram::testing::RecordingCanvas;
-using junction::Bias;
-using junction::Device;
-using junction::Relation;
+using physics::Bias;
+using physics::Device;
+using physics::Relation;
 
 // A small well-formedness check of the XML the canvas writes: every element
 // closed in order, attribute values quoted, no raw "<" in text and every "&"

@@ -18,15 +18,15 @@
 namespace characteristics {
 namespace {
 
-using junction::Device;
-using junction::Relation;
-using junction::SemiconductorId;
+using physics::Device;
+using physics::Relation;
+using physics::SemiconductorId;
 using texts::TextId;
 
 int metalIndex(std::string_view symbol)
 {
-    for (std::size_t i = 0; i < junction::kMetals.size(); ++i)
-        if (junction::kMetals[i].symbol == symbol) return static_cast<int>(i);
+    for (std::size_t i = 0; i < physics::kMetals.size(); ++i)
+        if (physics::kMetals[i].symbol == symbol) return static_cast<int>(i);
     return -1;
 }
 

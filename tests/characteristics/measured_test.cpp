@@ -20,8 +20,8 @@
 namespace characteristics {
 namespace {
 
-using junction::Device;
-using junction::Relation;
+using physics::Device;
+using physics::Relation;
 
 // A Schottky diode on n-type as the program computes it (S = 1 mm², εr = 11.7,
 // Nd = 1E16 cm⁻³, Vd = 0.6 V), with a deterministic ±0.5 % ripple, in pF.
@@ -164,7 +164,7 @@ TEST(Measured, UseInTheModelWritesVbiAndTheDensityOfTheChosenSide)
     auto write = model.measuredForModel();
     ASSERT_TRUE(write.has_value());
     EXPECT_NEAR(numbers::textToNumber(write->vdText), 0.6, 0.005);
-    EXPECT_EQ(write->densityBox, junction::Parameter::DonorDensity);
+    EXPECT_EQ(write->densityBox, physics::Parameter::DonorDensity);
     EXPECT_NEAR(numbers::textToNumber(write->densityText), 1e16, 0.02e16);
 
     // A pn junction with Na = 4E16: the Nd that gives N = NaNd/(Na+Nd) = 1E16.
@@ -173,7 +173,7 @@ TEST(Measured, UseInTheModelWritesVbiAndTheDensityOfTheChosenSide)
     CharacteristicsModel pn;
     pn.open(in);
     pn.openMeasured(madeFile(), "pn.csv");
-    pn.setUseSide(junction::Parameter::DonorDensity);
+    pn.setUseSide(physics::Parameter::DonorDensity);
     write = pn.measuredForModel();
     ASSERT_TRUE(write.has_value());
     EXPECT_NEAR(numbers::textToNumber(write->densityText), 1 / (1 / 1e16 - 1 / 4e16), 0.02e16);

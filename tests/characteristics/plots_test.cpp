@@ -26,8 +26,8 @@ using diagram::PointF;
 using diagram::testing::Call;
 using diagram::testing::Op;
 using diagram::testing::RecordingCanvas;
-using junction::Device;
-using junction::Relation;
+using physics::Device;
+using physics::Relation;
 
 // The example values of a device kind under the relation that gives it a barrier.
 Inputs presetInputs(Device device)

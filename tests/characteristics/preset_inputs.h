@@ -9,23 +9,23 @@ namespace characteristics::fixtures {
 
 // The relation under which a Schottky diode has a barrier (a pn junction has
 // no relation; MetalBelow stands for it).
-inline junction::Relation rectifying(junction::Device device)
+inline physics::Relation rectifying(physics::Device device)
 {
-    return device == junction::Device::SchottkyN ? junction::Relation::MetalAbove
-                                                 : junction::Relation::MetalBelow;
+    return device == physics::Device::SchottkyN ? physics::Relation::MetalAbove
+                                                 : physics::Relation::MetalBelow;
 }
 
-inline Inputs presetInputs(junction::Device device,
-                           junction::Relation relation = junction::Relation::MetalBelow,
-                           junction::Bias bias = junction::Bias::Forward)
+inline Inputs presetInputs(physics::Device device,
+                           physics::Relation relation = physics::Relation::MetalBelow,
+                           physics::Bias bias = physics::Bias::Forward)
 {
     Inputs in;
     in.device = device;
     in.relation = relation;
     in.bias = bias;
-    in.parameterTexts = device == junction::Device::Pn          ? junction::pnPresets(".")
-                        : device == junction::Device::SchottkyP ? junction::schottkyPPresets(".")
-                                                                : junction::schottkyNPresets(".");
+    in.parameterTexts = device == physics::Device::Pn          ? physics::pnPresets(".")
+                        : device == physics::Device::SchottkyP ? physics::schottkyPPresets(".")
+                                                                : physics::schottkyNPresets(".");
     return in;
 }
 

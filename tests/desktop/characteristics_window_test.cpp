@@ -100,10 +100,10 @@ protected:
     // the window writes it: V, dn, da, d (nm), C (pF).
     static std::vector<QString> pnPresetsAt(double V)
     {
-        junction::Parameters p;
+        physics::Parameters p;
         p.S = 0.1e-6, p.er = 11.8, p.Vd = 0.6, p.Nd = 1e21, p.Na = 1e24;
-        const junction::Solution s =
-            junction::solve(junction::Device::Pn, junction::Relation::MetalAbove, p, V);
+        const physics::Solution s =
+            physics::solve(physics::Device::Pn, physics::Relation::MetalAbove, p, V);
         const auto text = [](double v, long double scale) {
             return QString::fromStdString(numbers::numberText(static_cast<double>(v * scale)));
         };
@@ -274,7 +274,7 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
     const setup::ReadResult setUp = setup::read(setUpText);
     ASSERT_TRUE(std::holds_alternative<setup::SetUp>(setUp)) << setUpText;
     EXPECT_EQ(std::get<setup::SetUp>(setUp), mainWindow->captureSetUp());
-    EXPECT_EQ(std::get<setup::SetUp>(setUp).device, junction::Device::Pn);
+    EXPECT_EQ(std::get<setup::SetUp>(setUp).device, physics::Device::Pn);
     ASSERT_GE(lines.size(), 403);
     EXPECT_TRUE(lines[0].startsWith("# material=Si; T_K=300; "));
     EXPECT_EQ(lines[1], "V_V,dn_nm,da_nm,d_nm,C_pF,inv_C2_per_pF2,Emax_MV_per_m");
@@ -476,7 +476,7 @@ TEST_F(CharacteristicsWindowTest, TheMaterialControlsForwardToTheModelAndMirrorI
     EXPECT_EQ(w.StatusLabel->text(), "");
 
     w.SemiconductorCombo->setCurrentIndex(1);
-    EXPECT_EQ(w.model().material().semiconductorId(), junction::SemiconductorId::Ge);
+    EXPECT_EQ(w.model().material().semiconductorId(), physics::SemiconductorId::Ge);
     EXPECT_EQ(w.IntrinsicBox->text(), qt(w.model().material().intrinsicText())) << "and for Ge";
     EXPECT_NE(w.IntrinsicBox->text(), hotNi);
     EXPECT_NE(w.MaterialLines[0]->text(), siLine) << "Ge's smaller gap, a smaller Vbi";
@@ -593,7 +593,7 @@ TEST_F(CharacteristicsWindowTest, UseForVdTypesTheBuiltInVoltageIntoTheMainWindo
     EXPECT_EQ(w.MaterialLines[0]->text(),
               QStringLiteral("ドーピングからの拡散電位 Vbi＝%1 V（入力 Vd＝%1 V）").arg(vbi));
     EXPECT_FALSE(w.MaterialLines[1]->isVisibleTo(&w)) << "no longer apart";
-    EXPECT_EQ(w.model().material().semiconductorId(), junction::SemiconductorId::GaAs)
+    EXPECT_EQ(w.model().material().semiconductorId(), physics::SemiconductorId::GaAs)
         << "the material stays";
     EXPECT_TRUE(messages.boxes().empty());
 }
@@ -605,7 +605,7 @@ TEST_F(CharacteristicsWindowTest, UseForVdChecksTheRelationTheMetalGives)
     EXPECT_TRUE(w.StatusLabel->text().startsWith(QStringLiteral("オーム性接触です")));
     const auto write = w.model().builtInForVd();
     ASSERT_TRUE(write.has_value());
-    ASSERT_EQ(write->relation, junction::Relation::MetalAbove);
+    ASSERT_EQ(write->relation, physics::Relation::MetalAbove);
 
     w.UseForVdButton->click();
     EXPECT_TRUE(mainWindow->RadioButton5->isChecked());
@@ -613,7 +613,7 @@ TEST_F(CharacteristicsWindowTest, UseForVdChecksTheRelationTheMetalGives)
     EXPECT_TRUE(mainWindow->model().radioButton(main_window::RadioButton::MetalAbove).checked)
         << "its reaction ran in the main window's model";
     EXPECT_EQ(mainWindow->Edit3->text(), qt(write->vdText));
-    EXPECT_EQ(w.model().inputs().relation, junction::Relation::MetalAbove);
+    EXPECT_EQ(w.model().inputs().relation, physics::Relation::MetalAbove);
     EXPECT_EQ(w.StatusLabel->text(), "") << "a barrier again";
     EXPECT_FALSE(w.UseForVdButton->isEnabled()) << "nothing more to write";
     EXPECT_TRUE(messages.boxes().empty());
@@ -868,7 +868,7 @@ TEST_F(CharacteristicsWindowTest, UseInModelWritesTheMainWindowsBoxes)
     EXPECT_EQ(parameterBoxTexts(), typed) << "nothing is written unless pressed";
     const auto write = w.model().measuredForModel();
     ASSERT_TRUE(write.has_value());
-    ASSERT_EQ(write->densityBox, junction::Parameter::DonorDensity);
+    ASSERT_EQ(write->densityBox, physics::Parameter::DonorDensity);
     ASSERT_FALSE(write->densityText.empty());
 
     w.UseInModelButton->click();
@@ -898,7 +898,7 @@ TEST_F(CharacteristicsWindowTest, OnAPnJunctionTheChosenDensityBoxIsWritten)
     const QString nd = mainWindow->Edit4->text();
 
     w.UseSideCombo->setCurrentIndex(1);
-    EXPECT_EQ(w.model().useSide(), junction::Parameter::AcceptorDensity);
+    EXPECT_EQ(w.model().useSide(), physics::Parameter::AcceptorDensity);
     const auto write = w.model().measuredForModel();
     ASSERT_TRUE(write && !write->densityText.empty());
     w.UseInModelButton->click();

@@ -41,7 +41,7 @@ protected:
         return {all.begin(), all.begin() + 6};
     }
 
-    static std::vector<QString> asTexts(const junction::ParameterTexts& texts)
+    static std::vector<QString> asTexts(const physics::ParameterTexts& texts)
     {
         std::vector<QString> result;
         for (const std::string& text : texts) result.push_back(QString::fromStdString(text));

@@ -143,7 +143,7 @@ TEST_F(PracticeWindowTest, ExploreSetsTheMainWindowAndOpensTheCharacteristics)
         EXPECT_EQ(chart->TemperatureBox->text().toStdString(),
                   numbers::integerText(static_cast<long long>(s.kelvin)));
         EXPECT_EQ(chart->SemiconductorCombo->currentText().toStdString(),
-                  junction::semiconductor(s.material).symbol);
+                  physics::semiconductor(s.material).symbol);
     }
     EXPECT_TRUE(messages.boxes().empty()) << "no message box";
 }

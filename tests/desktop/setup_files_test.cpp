@@ -91,7 +91,7 @@ protected:
         mainWindow->Button1->click();
         mainWindow->Characteristics1->trigger();
         CharacteristicsWindow& c = *mainWindow->characteristicsWindow();
-        c.model().setSemiconductor(junction::SemiconductorId::GaAs);
+        c.model().setSemiconductor(physics::SemiconductorId::GaAs);
         c.model().setVoltageText("-0.7");
         c.model().setLogCapacitance(true);
         c.mirrorModel();
@@ -236,7 +236,7 @@ TEST_F(SetUpFilesTest, ALinkCopiedOnThePageOpensWithThePagesBoxes)
     ASSERT_TRUE(seen.characteristicsShown);
     EXPECT_EQ(mainWindow->characteristicsWindow()->model().voltageText(), "-1.25");
     EXPECT_EQ(mainWindow->characteristicsWindow()->model().material().semiconductorId(),
-              junction::SemiconductorId::GaAs);
+              physics::SemiconductorId::GaAs);
     EXPECT_TRUE(messages.boxes().empty());
 }
 

@@ -672,54 +672,54 @@ TEST_F(WindowsTest, MenuHandlersSetCheckMarksAndWorkFunctionButtons)
         const char* name;
         std::vector<Step> steps;
         Expected expected;
-        junction::ParameterTexts (*presets)(std::string_view);
+        physics::ParameterTexts (*presets)(std::string_view);
     };
     const Row rows[] = {
-        {"pn", {Step::N3}, {false, true, false, false, false, false, false, false}, junction::pnPresets},
+        {"pn", {Step::N3}, {false, true, false, false, false, false, false, false}, physics::pnPresets},
         {"p-type",
          {Step::N4},
          {true, false, true, false, true, true, false, true},
-         junction::schottkyPPresets},
+         physics::schottkyPPresets},
         {"n-type",
          {Step::N5},
          {true, false, false, true, true, true, false, true},
-         junction::schottkyNPresets},
+         physics::schottkyNPresets},
         {"pn chosen again",
          {Step::N3, Step::N3},
          {false, true, false, false, false, false, false, false},
-         junction::pnPresets},
+         physics::pnPresets},
         {"p-type chosen again",
          {Step::N4, Step::N4},
          {true, false, true, false, true, true, false, true},
-         junction::schottkyPPresets},
+         physics::schottkyPPresets},
         {"p-type then n-type",
          {Step::N4, Step::N5},
          {true, false, false, true, true, true, false, true},
-         junction::schottkyNPresets},
+         physics::schottkyNPresets},
         {"n-type then p-type",
          {Step::N5, Step::N4},
          {true, false, true, false, true, true, false, true},
-         junction::schottkyPPresets},
+         physics::schottkyPPresets},
         {"p-type then pn",
          {Step::N4, Step::N3},
          {false, true, false, false, true, false, false, false},
-         junction::pnPresets},
+         physics::pnPresets},
         {"φm<φs then pn",
          {Step::N5, Step::RelationBelow, Step::N3},
          {false, true, false, false, false, false, true, false},
-         junction::pnPresets},
+         physics::pnPresets},
         {"φm<φs then p-type again",
          {Step::N4, Step::RelationBelow, Step::N4},
          {true, false, true, false, true, true, false, true},
-         junction::schottkyPPresets},
+         physics::schottkyPPresets},
         {"φm<φs then n-type",
          {Step::N4, Step::RelationBelow, Step::N5},
          {true, false, false, true, true, true, false, true},
-         junction::schottkyNPresets},
+         physics::schottkyNPresets},
         {"pn then φm<φs is out of reach",
          {Step::N3, Step::RelationBelow},
          {false, true, false, false, false, false, false, false},
-         junction::pnPresets},
+         physics::pnPresets},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -767,7 +767,7 @@ TEST_F(WindowsTest, ChoosingADeviceKindAgainRewritesTheParametersButNotTheResult
 
     EXPECT_TRUE(mainWindow->RadioButton5->isChecked());
     EXPECT_FALSE(mainWindow->RadioButton6->isChecked());
-    EXPECT_EQ(parameterBoxTexts(), asTexts(junction::schottkyPPresets(".")));
+    EXPECT_EQ(parameterBoxTexts(), asTexts(physics::schottkyPPresets(".")));
     for (QLineEdit* result : {mainWindow->Edit7, mainWindow->Edit8, mainWindow->Edit9, mainWindow->Edit10})
         EXPECT_EQ(result->text(), "7");
 }

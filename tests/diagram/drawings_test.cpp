@@ -27,8 +27,8 @@
 namespace diagram {
 namespace {
 
-using junction::JunctionState;
-using junction::Relation;
+using physics::JunctionState;
+using physics::Relation;
 using numbers::Failure;
 using numbers::FailureKind;
 using testing::Call;

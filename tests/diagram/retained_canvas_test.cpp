@@ -30,9 +30,9 @@ struct NameCatalogue : texts::Catalogue {
     std::string_view text(texts::TextId id) const override { return texts::nameOf(id); }
 } const kNames;
 
-junction::JunctionState pixels(double width, double bending)
+physics::JunctionState pixels(double width, double bending)
 {
-    junction::JunctionState s;
+    physics::JunctionState s;
     s.d0Px = s.dPx = width;
     s.Eb0Px = s.EbPx = bending;
     return s;

@@ -18,8 +18,8 @@
 namespace main_window {
 namespace {
 
-using junction::Parameters;
-using junction::SolutionKind;
+using physics::Parameters;
+using physics::SolutionKind;
 
 class SilentView : public MainWindowRequests {
 public:
@@ -39,15 +39,15 @@ std::string shown(double value, double scale)
 }
 
 struct Device {
-    junction::Device kind;
+    physics::Device kind;
     void (MainWindowModel::*choose)();
 };
 
 TEST(CommandsEqualModel, EveryBoxShowsTheModelsValue)
 {
-    const Device devices[] = {{junction::Device::Pn, &MainWindowModel::choosePn},
-                              {junction::Device::SchottkyP, &MainWindowModel::chooseSchottkyP},
-                              {junction::Device::SchottkyN, &MainWindowModel::chooseSchottkyN}};
+    const Device devices[] = {{physics::Device::Pn, &MainWindowModel::choosePn},
+                              {physics::Device::SchottkyP, &MainWindowModel::chooseSchottkyP},
+                              {physics::Device::SchottkyN, &MainWindowModel::chooseSchottkyN}};
     const char* const areas[] = {"0.1", "2.5", "1E-4"};
     const char* const permittivities[] = {"11.8", "3.3"};
     const char* const potentials[] = {"0.6", "1.23"};
@@ -79,9 +79,9 @@ TEST(CommandsEqualModel, EveryBoxShowsTheModelsValue)
                                                 model.setBoxText(static_cast<Box>(i), texts[i]);
                                             applied ? model.applyVoltage() : model.showEquilibrium();
 
-                                            const junction::JunctionState& s = model.junction();
+                                            const physics::JunctionState& s = model.junction();
                                             const Parameters p{s.S, s.er, s.Vd, s.Nd, s.Na};
-                                            const junction::Solution expected = junction::solve(
+                                            const physics::Solution expected = physics::solve(
                                                 device.kind, relation, p, applied ? s.V : 0.0);
                                             SCOPED_TRACE(::testing::Message()
                                                          << static_cast<int>(device.kind) << " relation "
@@ -97,8 +97,8 @@ TEST(CommandsEqualModel, EveryBoxShowsTheModelsValue)
                                                 continue;
                                             }
                                             ASSERT_EQ(view.domainErrors + view.failures, 0);
-                                            const bool schottkyP = device.kind == junction::Device::SchottkyP;
-                                            const bool schottkyN = device.kind == junction::Device::SchottkyN;
+                                            const bool schottkyP = device.kind == physics::Device::SchottkyP;
+                                            const bool schottkyN = device.kind == physics::Device::SchottkyN;
                                             EXPECT_EQ(model.boxText(Box::NSideWidth),
                                                       schottkyP ? "0" : shown(expected.dn, 1e9));
                                             EXPECT_EQ(model.boxText(Box::PSideWidth),

@@ -14,7 +14,7 @@
 #include "physics/equilibrium.h"
 #include "physics/material.h"
 
-namespace junction {
+namespace physics {
 namespace {
 
 constexpr double kPerCm3 = 1e6;
@@ -112,4 +112,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace junction
+}  // namespace physics

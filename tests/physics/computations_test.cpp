@@ -17,7 +17,7 @@
 
 #include "numbers/failure.h"
 
-namespace junction {
+namespace physics {
 
 using numbers::Failure;
 using numbers::FailureKind;
@@ -246,7 +246,7 @@ bool voltageChangesNumbers(const Computation& run)
     return false;
 }
 
-Expectation physics(const Computation& run, const JunctionState& s)
+Expectation expectedOf(const Computation& run, const JunctionState& s)
 {
     const double U = s.Vd - s.V;
     const double equilibriumBending = s.q * s.Vd * kPixelsPerJoule;
@@ -318,7 +318,7 @@ Expectation physics(const Computation& run, const JunctionState& s)
 std::vector<Field> fieldsWrittenBy(const Computation& run)
 {
     std::vector<Field> fields;
-    for (const auto& [field, value] : physics(run, presets(run.kind, 0)).fields) fields.push_back(field);
+    for (const auto& [field, value] : expectedOf(run, presets(run.kind, 0)).fields) fields.push_back(field);
     return fields;
 }
 
@@ -378,7 +378,7 @@ TEST(JunctionComputations, FieldsAndBoxesFollowTheDepletionApproximation)
             JunctionState s = params;
             RecordingIo io;
             runCommand(run, s, io);
-            const Expectation expected = physics(run, params);
+            const Expectation expected = expectedOf(run, params);
 
             std::vector<Field> written;
             for (const auto& [field, value] : expected.fields) {
@@ -1001,4 +1001,4 @@ TEST(JunctionComputations, LimitsOfTheArithmetic)
 }
 
 }  // namespace
-}  // namespace junction
+}  // namespace physics

@@ -14,7 +14,7 @@
 #include "physics/equilibrium.h"
 #include "physics/metals.h"
 
-namespace junction {
+namespace physics {
 namespace {
 
 constexpr double kPerCm3 = 1e6;  // m⁻³ per cm⁻³
@@ -201,4 +201,4 @@ TEST(Material, TeachableTemperatures)
 }
 
 }  // namespace
-}  // namespace junction
+}  // namespace physics

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace junction {
+namespace physics {
 namespace {
 
 const Parameters kSilicon{1e-7, 11.8, 0.6, 1e21, 1e24};  // the pn example, SI
@@ -140,4 +140,4 @@ TEST(PhysicsModel, ProfilesSatisfyPoissonsEquation)
 }
 
 }  // namespace
-}  // namespace junction
+}  // namespace physics

@@ -10,7 +10,7 @@
 #include "physics/presets.h"
 #include "texts/catalogue.h"
 
-namespace junction {
+namespace physics {
 
 using numbers::Failure;
 using numbers::FailureKind;
@@ -248,4 +248,4 @@ TEST(Presets, ReadBackThroughThePrelude)
 }
 
 }  // namespace
-}  // namespace junction
+}  // namespace physics

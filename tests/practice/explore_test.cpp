@@ -37,7 +37,7 @@ TEST(Explore, TheMainWindowSetUpForAProblemGivesItsWidthsAndCapacitance)
         model.start();
         setUpMainWindow(p.setup, model);
         EXPECT_EQ(model.device(), p.setup.device);
-        EXPECT_EQ(model.bias(), p.setup.reverse ? junction::Bias::Reverse : junction::Bias::Forward);
+        EXPECT_EQ(model.bias(), p.setup.reverse ? physics::Bias::Reverse : physics::Bias::Forward);
         model.applyVoltage();
         ASSERT_EQ(view.complaints, 0) << number;
         const Box capacitance = Box::Capacitance;
@@ -45,7 +45,7 @@ TEST(Explore, TheMainWindowSetUpForAProblemGivesItsWidthsAndCapacitance)
         const double answer = p.asked.back().answer;
         EXPECT_NEAR(shown, answer, 1e-9 * answer) << "problem " << number;
         const double width = numbers::textToNumber(
-            model.boxText(p.setup.device == junction::Device::Pn ? Box::NSideWidth : Box::Width));
+            model.boxText(p.setup.device == physics::Device::Pn ? Box::NSideWidth : Box::Width));
         EXPECT_NEAR(width, p.asked[0].answer, 1e-9 * p.asked[0].answer) << "problem " << number;
         ++compared;
     }

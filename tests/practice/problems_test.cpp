@@ -21,12 +21,12 @@
 namespace practice {
 namespace {
 
-using junction::Device;
-using junction::kPerCubicMetrePerCubicCentimetre;
+using physics::Device;
+using physics::kPerCubicMetrePerCubicCentimetre;
 
 constexpr std::uint32_t kNumbers = 2000;
 
-junction::Parameters si(const Setup& s)
+physics::Parameters si(const Setup& s)
 {
     return {s.areaMm2 * 1e-6, s.permittivity, s.diffusionPotential, s.donorsCm3 * 1e6, s.acceptorsCm3 * 1e6};
 }
@@ -40,41 +40,41 @@ double biasOf(const Setup& s)
 std::vector<double> expectedAnswers(const Problem& p)
 {
     const Setup& s = p.setup;
-    const junction::Semiconductor& m = junction::semiconductor(s.material);
+    const physics::Semiconductor& m = physics::semiconductor(s.material);
     const double n = (s.device == Device::SchottkyN   ? s.donorsCm3
                       : s.device == Device::SchottkyP ? s.acceptorsCm3
                                                       : std::min(s.donorsCm3, s.acceptorsCm3)) *
                      1e6;
     switch (p.kind) {
         case Kind::BuiltInVoltage:
-            return {junction::pnBuiltInVoltage(s.kelvin, s.acceptorsCm3 * 1e6, s.donorsCm3 * 1e6,
-                                               junction::intrinsicDensity(m, s.kelvin))};
+            return {physics::pnBuiltInVoltage(s.kelvin, s.acceptorsCm3 * 1e6, s.donorsCm3 * 1e6,
+                                               physics::intrinsicDensity(m, s.kelvin))};
         case Kind::WidthsAndCapacitance: {
-            const junction::Solution r = junction::solve(s.device, s.relation, si(s), biasOf(s));
+            const physics::Solution r = physics::solve(s.device, s.relation, si(s), biasOf(s));
             if (s.device == Device::Pn) return {r.dn * 1e9, r.da * 1e9, r.C * 1e12};
             return {r.d * 1e9, r.C * 1e12};
         }
         case Kind::PeakField: {
-            const junction::Solution r = junction::solve(s.device, s.relation, si(s), biasOf(s));
+            const physics::Solution r = physics::solve(s.device, s.relation, si(s), biasOf(s));
             const double field = s.device == Device::Pn
-                                     ? junction::pnPeakField(s.diffusionPotential, biasOf(s), r.d)
-                                     : junction::schottkyPeakField(n, r.d, s.permittivity);
+                                     ? physics::pnPeakField(s.diffusionPotential, biasOf(s), r.d)
+                                     : physics::schottkyPeakField(n, r.d, s.permittivity);
             return {r.d * 1e9, field / 1e6};
         }
         case Kind::MottSchottky: {
             const double S = s.areaMm2 * 1e-6;
-            const double doping = -2 / (junction::kElementaryCharge * junction::kVacuumPermittivity *
+            const double doping = -2 / (physics::kElementaryCharge * physics::kVacuumPermittivity *
                                         s.permittivity * S * S * p.slope);
             return {doping / 1e6, -p.intercept / p.slope};
         }
         case Kind::SchottkyBarrier: {
-            const double phi = junction::kMetals[static_cast<std::size_t>(p.metal)].workFunction;
-            return {junction::schottkyBarrier(s.device, m, s.kelvin, phi),
-                    junction::schottkyBuiltInVoltage(s.device, m, s.kelvin, phi, n)};
+            const double phi = physics::kMetals[static_cast<std::size_t>(p.metal)].workFunction;
+            return {physics::schottkyBarrier(s.device, m, s.kelvin, phi),
+                    physics::schottkyBuiltInVoltage(s.device, m, s.kelvin, phi, n)};
         }
         case Kind::Breakdown: {
-            const junction::Breakdown b =
-                junction::avalancheBreakdown(n, junction::bandGap(m, 300), s.permittivity);
+            const physics::Breakdown b =
+                physics::avalancheBreakdown(n, physics::bandGap(m, 300), s.permittivity);
             return {b.voltage, b.criticalField / 1e6};
         }
     }
@@ -108,35 +108,35 @@ TEST(Problems, ValuesArePhysicallySensible)
                 EXPECT_TRUE(doping >= 1e14 && doping <= 1e18) << at << ": doping " << doping;
             }
         EXPECT_TRUE(s.kelvin >= 250 && s.kelvin <= 400) << at;
-        const junction::Semiconductor& m = junction::semiconductor(s.material);
-        const double ni = junction::intrinsicDensity(m, s.kelvin) / 1e6;
+        const physics::Semiconductor& m = physics::semiconductor(s.material);
+        const double ni = physics::intrinsicDensity(m, s.kelvin) / 1e6;
         const double light = s.device == Device::SchottkyN   ? s.donorsCm3
                              : s.device == Device::SchottkyP ? s.acceptorsCm3
                                                              : std::min(s.donorsCm3, s.acceptorsCm3);
-        EXPECT_TRUE(junction::dopingDominates(ni, light)) << at << ": nearly intrinsic";
+        EXPECT_TRUE(physics::dopingDominates(ni, light)) << at << ": nearly intrinsic";
         if (p.kind == Kind::WidthsAndCapacitance || p.kind == Kind::PeakField) {
-            const junction::Solution r = junction::solve(s.device, s.relation, si(s), biasOf(s));
-            EXPECT_EQ(r.kind, junction::SolutionKind::Depleted) << at;
+            const physics::Solution r = physics::solve(s.device, s.relation, si(s), biasOf(s));
+            EXPECT_EQ(r.kind, physics::SolutionKind::Depleted) << at;
             EXPECT_LT(r.d, 20e-6) << at << ": wider than a device";
             if (s.reverse) {
                 const double vb =
-                    junction::avalancheBreakdown(light * 1e6, junction::bandGap(m, 300), s.permittivity)
+                    physics::avalancheBreakdown(light * 1e6, physics::bandGap(m, 300), s.permittivity)
                         .voltage;
                 EXPECT_LT(s.voltage, vb) << at << ": past breakdown";
             } else {
                 kindsWithForwardBias.insert(static_cast<int>(p.kind));
                 // Forward bias stays several kT/q short of Vd.
-                EXPECT_LE(s.voltage, s.diffusionPotential - 4 * junction::thermalVoltage(300)) << at;
+                EXPECT_LE(s.voltage, s.diffusionPotential - 4 * physics::thermalVoltage(300)) << at;
             }
         }
         if (p.kind == Kind::SchottkyBarrier) {
             EXPECT_GE(p.asked[1].answer, 0.2) << at << ": no clear barrier";
-            const double states = s.device == Device::SchottkyN ? junction::conductionStates(m, s.kelvin)
-                                                                : junction::valenceStates(m, s.kelvin);
+            const double states = s.device == Device::SchottkyN ? physics::conductionStates(m, s.kelvin)
+                                                                : physics::valenceStates(m, s.kelvin);
             EXPECT_LE(light * 1e6, states / 10) << at << ": degenerate";
         }
         if (p.kind == Kind::Breakdown) {
-            EXPECT_TRUE(junction::avalancheBreakdown(light * 1e6, junction::bandGap(m, 300), s.permittivity)
+            EXPECT_TRUE(physics::avalancheBreakdown(light * 1e6, physics::bandGap(m, 300), s.permittivity)
                             .withinFit)
                 << at;
         }
@@ -192,7 +192,7 @@ TEST(Problems, TheProblemTextGivesItsValuesAndNoPlaceholderIsLeft)
         const Problem p = generate(number);
         const std::string text = problemText(p, texts::japaneseCatalogue());
         EXPECT_EQ(text.find('%'), std::string::npos) << text;
-        EXPECT_NE(text.find(std::string(junction::semiconductor(p.setup.material).symbol)), std::string::npos)
+        EXPECT_NE(text.find(std::string(physics::semiconductor(p.setup.material).symbol)), std::string::npos)
             << text;
         const double light = p.setup.device == Device::SchottkyP ? p.setup.acceptorsCm3 : p.setup.donorsCm3;
         if (p.kind != Kind::MottSchottky) {

@@ -25,9 +25,9 @@ namespace {
 using characteristics::CharacteristicsModel;
 using characteristics::RangeEnd;
 using diagram::testing::RecordingCanvas;
-using junction::Bias;
-using junction::Device;
-using junction::Relation;
+using physics::Bias;
+using physics::Device;
+using physics::Relation;
 using main_window::Box;
 using main_window::Command;
 using main_window::MainWindowModel;
@@ -181,7 +181,7 @@ const Scenario kScenarios[] = {
          w.model.applyVoltage();
          w.model.showCharacteristics();
          auto& c = *w.characteristics;
-         c.setSemiconductor(junction::SemiconductorId::GaAs);
+         c.setSemiconductor(physics::SemiconductorId::GaAs);
          c.setTemperatureText("350");
          c.setMetal(7);
          c.setWorkFunctionText("5.3");

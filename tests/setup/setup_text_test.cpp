@@ -10,9 +10,9 @@
 namespace setup {
 namespace {
 
-using junction::Bias;
-using junction::Device;
-using junction::Relation;
+using physics::Bias;
+using physics::Device;
+using physics::Relation;
 
 setup::SetUp fullSetUp()
 {
@@ -27,7 +27,7 @@ setup::SetUp fullSetUp()
     s.sweepFrom = "-20";
     s.sweepTo = "0.5";
     s.logCapacitance = true;
-    s.material = junction::SemiconductorId::GaAs;
+    s.material = physics::SemiconductorId::GaAs;
     s.temperature = "350";
     s.intrinsic = "2.1e6";
     s.metal = 7;  // Pt
