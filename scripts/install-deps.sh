@@ -16,9 +16,10 @@ packages=(
 if [[ "${1:-}" == "--web" ]]; then
   packages=(emscripten nodejs cmake ninja-build libfast-float-dev)
 fi
-# Extra tools of the full test run (fuzz corpora replay, packaging checks).
+# Extra tools of the full test run (fuzz corpora replay, packaging checks, the
+# compiler cache that lets CI's core-alone build reuse the full build's objects).
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(clang clang-format libclang-rt-14-dev valgrind appstream desktop-file-utils dpkg-dev file xauth xvfb python3-xlib)
+  packages+=(ccache clang clang-format libclang-rt-14-dev valgrind appstream desktop-file-utils dpkg-dev file xauth xvfb python3-xlib)
   # The printed page is checked as a PDF rendered to pixels.
   packages+=(poppler-utils)
   # The browser edition's tests: its page in the system's Chromium and Firefox
