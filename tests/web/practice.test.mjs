@@ -1,8 +1,12 @@
 // The practice window of the page in a real browser, against the native
 // reference (tests/web/web_reference.cpp): the same number gives the same
 // problem, answers and worked solution; the marks of a check; "Explore" sets up
-// the main window; a worksheet of ten problems prints on nine A4 pages.
+// the main window; a worksheet of ten problems prints on nine A4 portrait pages.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { assertCleanLog, launchBrowser, openPage, pageUnderTest } from "./browser.mjs";
 import { Reference } from "./harness.mjs";
@@ -19,6 +23,19 @@ after(async () => {
     await reference?.close();
     await shared?.close();
 });
+
+// Each page's size in whole points, as poppler's pdfinfo reads the PDF
+// (Firefox writes its page objects in compressed streams).
+function pageSizes(pdf) {
+    const folder = mkdtempSync(join(tmpdir(), "depletion-worksheet-"));
+    try {
+        writeFileSync(join(folder, "worksheet.pdf"), pdf);
+        const info = execFileSync("pdfinfo", ["-f", "1", "-l", "1000", join(folder, "worksheet.pdf")], { encoding: "utf8" });
+        return [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts/gm)].map((m) => `${Math.round(m[1])} × ${Math.round(m[2])}`);
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
 
 // The window as it shows: the problem's text, the answer boxes' captions, the marks and the solution.
 const view = (page) =>
@@ -105,13 +122,12 @@ describe("practice window", () => {
         await page.close();
     });
 
-    test("a worksheet of ten problems prints on nine A4 pages", async () => {
+    test("a worksheet of ten problems prints on nine A4 portrait pages", async () => {
         const { page, log } = await openPage(shared.browser, url);
         const built = await page.evaluate(() => globalThis.Depletion.practice.buildWorksheet(10, 7));
         assert.equal(built, 4 + 5);
-        const pdf = Buffer.from(await page.pdf({ format: "A4" })).toString("latin1");
-        const pages = pdf.match(/\/Type\s*\/Page(?!s)/g) ?? [];
-        assert.equal(pages.length, 9);
+        const sizes = pageSizes(Buffer.from(await page.pdf({ format: "A4" })));
+        assert.deepEqual(sizes, Array(9).fill("596 × 842"));
         assertCleanLog(log);
         await page.close();
     });

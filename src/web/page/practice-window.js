@@ -203,6 +203,40 @@
         return pages;
     }
 
+    // The page box of print while a worksheet prints: the page of
+    // depletion.css (the windows' A4 landscape) takes the declarations of its
+    // "@page worksheet" (A4 portrait), and gets its own back after printing.
+    // The worksheet does not name its pages instead: Firefox breaks the pages
+    // where a named page begins and ends, and printed a worksheet of nine
+    // pages as nineteen, landscape halves between portrait ones.
+    let windowsPageBox = null;
+    function pageRules() {
+        const rules = new Map();
+        for (const sheet of document.styleSheets) {
+            let sheetRules = [];
+            try {
+                sheetRules = sheet.cssRules;
+            } catch {
+                // A sheet whose rules the browser keeps from scripts holds no page box of ours.
+            }
+            for (const rule of sheetRules) if (rule instanceof CSSPageRule) rules.set(rule.selectorText, rule);
+        }
+        return rules;
+    }
+    function useWorksheetPageBox(worksheetPages) {
+        const rules = pageRules();
+        const page = rules.get("");
+        const worksheetPage = rules.get("worksheet");
+        if (!page || !worksheetPage) return;
+        if (worksheetPages) {
+            windowsPageBox ??= page.style.cssText;
+            page.style.cssText = worksheetPage.style.cssText;
+        } else if (windowsPageBox !== null) {
+            page.style.cssText = windowsPageBox;
+            windowsPageBox = null;
+        }
+    }
+
     // Builds the worksheet into the print-only container; "print" also opens
     // the browser's print dialog. Returns the number of pages.
     function buildWorksheet(count, first) {
@@ -210,6 +244,7 @@
         worksheet.hidden = false;
         // The print style sheet then prints the worksheet alone, on portrait pages.
         document.documentElement.classList.add("printing-worksheet");
+        useWorksheetPageBox(true);
         return worksheet.childElementCount;
     }
 
@@ -229,6 +264,7 @@
         worksheet.hidden = true;
         worksheet.replaceChildren();
         document.documentElement.classList.remove("printing-worksheet");
+        useWorksheetPageBox(false);
     });
 
     // A change of language: the problem and its solution in the new language,
