@@ -91,17 +91,21 @@
         mirror();
     }
 
+    // To problem n chosen by a button or a link: its number in the box, which
+    // then holds no problem of its own.
+    function showProblem(n) {
+        goTo(n);
+        numberBox.value = String(n);
+        numberProblem.textContent = "";
+    }
+
     numberBox.addEventListener("input", () => {
         const n = numberOf(numberBox.value);
         numberProblem.textContent = n === null ? text("PracticeNumberUnreadable") : "";
         if (n !== null && n !== number) goTo(n);
     });
 
-    $("practice-next").addEventListener("click", () => {
-        goTo(number === largestNumber ? 0 : number + 1);
-        numberBox.value = String(number);
-        numberProblem.textContent = "";
-    });
+    $("practice-next").addEventListener("click", () => showProblem(number === largestNumber ? 0 : number + 1));
 
     $("practice-check").addEventListener("click", () => {
         const typed = problem.asked.map((a, i) => $(`practice-answer-${i + 1}`).value.replace(/\n/g, " "));
@@ -279,9 +283,7 @@
     let placed = false;
     function open(n = null) {
         if (n !== null) {
-            goTo(n);
-            numberBox.value = String(n);
-            numberProblem.textContent = "";
+            showProblem(n);
         } else if (!problem) {
             goTo(number);
         }
