@@ -7,7 +7,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 browser="$1"
 site="$(cd "$2" && pwd)"
-reference="$3"
+reference="$(realpath "$3")"  # the tests run from this folder
 bash "$here/install-driver.sh" "$4"
 cd "$here"
 tests=(*.test.mjs)
