@@ -252,18 +252,55 @@
         return worksheet.childElementCount;
     }
 
-    function printWorksheet() {
-        if (Depletion.dialogs.isOpen()) return;
-        const answer = window.prompt(`${text("PracticeWorksheetCount")} (1–200)`, "10");
-        if (answer === null) return;
-        const count = Math.min(Math.max(Number.parseInt(answer, 10) || 10, 1), 200);
-        const start = window.prompt(text("PracticeWorksheetStart"), String(number));
-        if (start === null) return;
-        const first = numberOf(start) ?? number;
+    // "問題用紙を印刷…" asks in a modal box how many problems (1 to 200, as the
+    // desktop's dialog allows) from which problem number; a value outside
+    // those is named in the box's error line and focused, and nothing prints.
+    // Closed either way, the box gives the focus back to the button.
+    const worksheetBox = $("worksheet-box");
+    const countBox = $("worksheet-count");
+    const startBox = $("worksheet-start");
+    const worksheetProblem = $("worksheet-problem");
+    const printButton = $("practice-print");
+    const mostProblems = 200;
+
+    // Whole decimal digits from 1 to the most problems, spaces around allowed.
+    function countOf(typed) {
+        const digits = typed.trim();
+        if (!/^\d{1,3}$/.test(digits)) return null;
+        const value = Number(digits);
+        return value >= 1 && value <= mostProblems ? value : null;
+    }
+
+    // The error line, and the box it is about marked and focused (none: no error).
+    function showWorksheetProblem(box, message = "") {
+        for (const each of [countBox, startBox]) each.setAttribute("aria-invalid", String(each === box));
+        worksheetProblem.textContent = message;
+        box?.focus();
+    }
+
+    function askWorksheet() {
+        if (Depletion.dialogs.isOpen() || worksheetBox.open) return;
+        countBox.value = "10";
+        startBox.value = String(number);
+        showWorksheetProblem(null);
+        worksheetBox.showModal();
+        countBox.focus();
+        countBox.select();
+    }
+
+    $("worksheet-form").addEventListener("submit", (e) => {
+        e.preventDefault();
+        const count = countOf(countBox.value);
+        if (count === null) return showWorksheetProblem(countBox, text("PracticeWorksheetCountRange"));
+        const first = numberOf(startBox.value);
+        if (first === null) return showWorksheetProblem(startBox, text("PracticeNumberUnreadable"));
+        worksheetBox.close();
         buildWorksheet(count, first);
         window.print();
-    }
-    $("practice-print").addEventListener("click", printWorksheet);
+    });
+    $("worksheet-cancel").addEventListener("click", () => worksheetBox.close());
+    worksheetBox.addEventListener("close", () => printButton.focus());
+    printButton.addEventListener("click", askWorksheet);
     window.addEventListener("afterprint", () => {
         worksheet.hidden = true;
         worksheet.replaceChildren();
