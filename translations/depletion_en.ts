@@ -1532,6 +1532,21 @@
 = %6 V/m = %7 MV/m</translation>
     </message>
     <message>
+        <source>印刷</source>
+        <comment>PracticeWorksheetPrint</comment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <comment>PracticeWorksheetCancel</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>問題数は 1 から 200 までの整数です</source>
+        <comment>PracticeWorksheetCountRange</comment>
+        <translation>The number of problems is a whole number from 1 to 200</translation>
+    </message>
+    <message>
         <source>印刷…</source>
         <comment>MenuPrint</comment>
         <translation>Print…</translation>

@@ -652,6 +652,12 @@ constexpr std::array<Entry, kTextCount> kEntries{{
             "Depletion",
             "Ec = √(2 q NB VB / (ε0 εr))（SI単位）\n= √(2 × %1 × %2 × %3 ÷ (%4 × %5))\n= %6 V/m = %7 MV/m",
             "StepCriticalField")),
+    DEPLETION_TEXT(PracticeWorksheetPrint, QT_TRANSLATE_NOOP3("Depletion", "印刷", "PracticeWorksheetPrint")),
+    DEPLETION_TEXT(PracticeWorksheetCancel,
+                   QT_TRANSLATE_NOOP3("Depletion", "キャンセル", "PracticeWorksheetCancel")),
+    DEPLETION_TEXT(
+        PracticeWorksheetCountRange,
+        QT_TRANSLATE_NOOP3("Depletion", "問題数は 1 から 200 までの整数です", "PracticeWorksheetCountRange")),
     // Printing and exporting the two windows.
     DEPLETION_TEXT(SummaryDevice, QT_TRANSLATE_NOOP3("Depletion", "素子", "SummaryDevice")),
     DEPLETION_TEXT(SummaryRelation, QT_TRANSLATE_NOOP3("Depletion", "仕事関数の大小", "SummaryRelation")),

@@ -322,6 +322,9 @@ enum class TextId {
     StepSchottkyBuiltInP,
     StepBreakdownVoltage,
     StepCriticalField,
+    PracticeWorksheetPrint,       // 印刷: the worksheet form's button that prints
+    PracticeWorksheetCancel,      // キャンセル
+    PracticeWorksheetCountRange,  // 問題数は 1 から 200 までの整数です
     // Printing and exporting the two windows: the set-up table and caption,
     // the image formats, the menu.
     SummaryDevice,

@@ -113,6 +113,26 @@ for (const [width, height, ratio] of [
     });
 }
 
+test("at 390×844 the practice window and its worksheet box fit, read and tap", async () => {
+    const { browser, close } = await launchBrowser({ deviceScaleFactor: 2 });
+    try {
+        const { page, log } = await openPage(browser, url);
+        await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2 });
+        await page.click("#practice-menu");
+        await page.click("#practice-solution");
+        await settle(page);
+        assert.deepEqual(await narrowFaults(page), [], "the practice window");
+        await page.click("#practice-print");
+        await settle(page);
+        assert.deepEqual(await narrowFaults(page), [], "the worksheet box");
+        const box = await page.$eval("#worksheet-box", (e) => e.getBoundingClientRect().toJSON());
+        assert.ok(box.left >= 0 && box.top >= 0 && box.right <= 390 && box.bottom <= 844, JSON.stringify(box));
+        assertCleanLog(log);
+    } finally {
+        await close();
+    }
+});
+
 // The main window's and the characteristics window's boxes on the screen.
 const windowBoxes = (page) =>
     page.evaluate(() =>

@@ -8,8 +8,9 @@
 // size (where the window goes below the main window if it does not fit beside);
 // with "full", the whole page as far as it scrolls; with "measured", the window
 // with samples/pn-si.txt open through its file chooser; with "fit", the page
-// fitted to the screen ("表示" → "画面に合わせる").
-// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [ja|en] [chart] [bands] [WxH] [full] [measured] [fit] [chromium|firefox]
+// fitted to the screen ("表示" → "画面に合わせる"). With "worksheet" in place of
+// "chart", the practice window with the box of "問題用紙を印刷…" open over it.
+// Usage: node tests/web/screenshot.mjs [site-dir] [out.png] [device-pixel-ratio] [ja|en] [chart|worksheet] [bands] [WxH] [full] [measured] [fit] [chromium|firefox]
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { browserNames, launchBrowser, openPage, siteUrl } from "./browser.mjs";
@@ -22,6 +23,7 @@ const ratio = Number(process.argv[4] || 1);
 const language = process.argv[5] || "ja";
 const options = process.argv.slice(6);
 const withChart = options.includes("chart");
+const withWorksheet = options.includes("worksheet");
 const size = options.find((o) => /^\d+x\d+$/.test(o))?.split("x").map(Number);
 const name = options.find((o) => browserNames.includes(o)) || "chromium";
 
@@ -45,11 +47,18 @@ try {
             await page.click("#fit-to-screen");
         }
     }
-    await page.evaluate(() => document.activeElement.blur());
+    if (withWorksheet) {
+        const [width, height] = size ?? [1280, 800];
+        await page.setViewport({ width, height, deviceScaleFactor: ratio });
+        await page.click("#practice-menu");
+        await page.click("#practice-print");
+    }
+    // The box's focus is part of its picture; elsewhere no control is focused.
+    if (!withWorksheet) await page.evaluate(() => document.activeElement.blur());
     // The pointer off the controls, inside the view (Firefox refuses a point outside it).
     const view = page.viewport();
     await page.mouse.move(Math.min(790, view.width - 1), Math.min(610, view.height - 1));
-    if (withChart) await page.screenshot({ path: out, fullPage: options.includes("full") });
+    if (withChart || withWorksheet) await page.screenshot({ path: out, fullPage: options.includes("full") });
     else await (await page.$("#main-window")).screenshot({ path: out });
     if (log.errors.length || log.console.length) throw new Error([...log.errors, ...log.console].join("\n"));
     console.log(`Wrote ${out}`);

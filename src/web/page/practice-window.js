@@ -91,17 +91,21 @@
         mirror();
     }
 
+    // To problem n chosen by a button or a link: its number in the box, which
+    // then holds no problem of its own.
+    function showProblem(n) {
+        goTo(n);
+        numberBox.value = String(n);
+        numberProblem.textContent = "";
+    }
+
     numberBox.addEventListener("input", () => {
         const n = numberOf(numberBox.value);
         numberProblem.textContent = n === null ? text("PracticeNumberUnreadable") : "";
         if (n !== null && n !== number) goTo(n);
     });
 
-    $("practice-next").addEventListener("click", () => {
-        goTo(number === largestNumber ? 0 : number + 1);
-        numberBox.value = String(number);
-        numberProblem.textContent = "";
-    });
+    $("practice-next").addEventListener("click", () => showProblem(number === largestNumber ? 0 : number + 1));
 
     $("practice-check").addEventListener("click", () => {
         const typed = problem.asked.map((a, i) => $(`practice-answer-${i + 1}`).value.replace(/\n/g, " "));
@@ -203,6 +207,40 @@
         return pages;
     }
 
+    // The page box of print while a worksheet prints: the page of
+    // depletion.css (the windows' A4 landscape) takes the declarations of its
+    // "@page worksheet" (A4 portrait), and gets its own back after printing.
+    // The worksheet does not name its pages instead: Firefox breaks the pages
+    // where a named page begins and ends, and printed a worksheet of nine
+    // pages as nineteen, landscape halves between portrait ones.
+    let windowsPageBox = null;
+    function pageRules() {
+        const rules = new Map();
+        for (const sheet of document.styleSheets) {
+            let sheetRules = [];
+            try {
+                sheetRules = sheet.cssRules;
+            } catch {
+                // A sheet whose rules the browser keeps from scripts holds no page box of ours.
+            }
+            for (const rule of sheetRules) if (rule instanceof CSSPageRule) rules.set(rule.selectorText, rule);
+        }
+        return rules;
+    }
+    function useWorksheetPageBox(worksheetPages) {
+        const rules = pageRules();
+        const page = rules.get("");
+        const worksheetPage = rules.get("worksheet");
+        if (!page || !worksheetPage) return;
+        if (worksheetPages) {
+            windowsPageBox ??= page.style.cssText;
+            page.style.cssText = worksheetPage.style.cssText;
+        } else if (windowsPageBox !== null) {
+            page.style.cssText = windowsPageBox;
+            windowsPageBox = null;
+        }
+    }
+
     // Builds the worksheet into the print-only container; "print" also opens
     // the browser's print dialog. Returns the number of pages.
     function buildWorksheet(count, first) {
@@ -210,25 +248,64 @@
         worksheet.hidden = false;
         // The print style sheet then prints the worksheet alone, on portrait pages.
         document.documentElement.classList.add("printing-worksheet");
+        useWorksheetPageBox(true);
         return worksheet.childElementCount;
     }
 
-    function printWorksheet() {
-        if (Depletion.dialogs.isOpen()) return;
-        const answer = window.prompt(`${text("PracticeWorksheetCount")} (1–200)`, "10");
-        if (answer === null) return;
-        const count = Math.min(Math.max(Number.parseInt(answer, 10) || 10, 1), 200);
-        const start = window.prompt(text("PracticeWorksheetStart"), String(number));
-        if (start === null) return;
-        const first = numberOf(start) ?? number;
+    // "問題用紙を印刷…" asks in a modal box how many problems (1 to 200, as the
+    // desktop's dialog allows) from which problem number; a value outside
+    // those is named in the box's error line and focused, and nothing prints.
+    // Closed either way, the box gives the focus back to the button.
+    const worksheetBox = $("worksheet-box");
+    const countBox = $("worksheet-count");
+    const startBox = $("worksheet-start");
+    const worksheetProblem = $("worksheet-problem");
+    const printButton = $("practice-print");
+    const mostProblems = 200;
+
+    // Whole decimal digits from 1 to the most problems, spaces around allowed.
+    function countOf(typed) {
+        const digits = typed.trim();
+        if (!/^\d{1,3}$/.test(digits)) return null;
+        const value = Number(digits);
+        return value >= 1 && value <= mostProblems ? value : null;
+    }
+
+    // The error line, and the box it is about marked and focused (none: no error).
+    function showWorksheetProblem(box, message = "") {
+        for (const each of [countBox, startBox]) each.setAttribute("aria-invalid", String(each === box));
+        worksheetProblem.textContent = message;
+        box?.focus();
+    }
+
+    function askWorksheet() {
+        if (Depletion.dialogs.isOpen() || worksheetBox.open) return;
+        countBox.value = "10";
+        startBox.value = String(number);
+        showWorksheetProblem(null);
+        worksheetBox.showModal();
+        countBox.focus();
+        countBox.select();
+    }
+
+    $("worksheet-form").addEventListener("submit", (e) => {
+        e.preventDefault();
+        const count = countOf(countBox.value);
+        if (count === null) return showWorksheetProblem(countBox, text("PracticeWorksheetCountRange"));
+        const first = numberOf(startBox.value);
+        if (first === null) return showWorksheetProblem(startBox, text("PracticeNumberUnreadable"));
+        worksheetBox.close();
         buildWorksheet(count, first);
         window.print();
-    }
-    $("practice-print").addEventListener("click", printWorksheet);
+    });
+    $("worksheet-cancel").addEventListener("click", () => worksheetBox.close());
+    worksheetBox.addEventListener("close", () => printButton.focus());
+    printButton.addEventListener("click", askWorksheet);
     window.addEventListener("afterprint", () => {
         worksheet.hidden = true;
         worksheet.replaceChildren();
         document.documentElement.classList.remove("printing-worksheet");
+        useWorksheetPageBox(false);
     });
 
     // A change of language: the problem and its solution in the new language,
@@ -243,9 +320,7 @@
     let placed = false;
     function open(n = null) {
         if (n !== null) {
-            goTo(n);
-            numberBox.value = String(n);
-            numberProblem.textContent = "";
+            showProblem(n);
         } else if (!problem) {
             goTo(number);
         }
