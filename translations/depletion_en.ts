@@ -1532,6 +1532,21 @@
 = %6 V/m = %7 MV/m</translation>
     </message>
     <message>
+        <source>%1 ＝</source>
+        <comment>PracticeAnswerCaption</comment>
+        <translation>%1 =</translation>
+    </message>
+    <message>
+        <source>%1 ＝ ____________________ %2</source>
+        <comment>PracticeAnswerBlank</comment>
+        <translation>%1 = ____________________ %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>ProblemNextSentence</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>印刷…</source>
         <comment>MenuPrint</comment>
         <translation>Print…</translation>

@@ -32,6 +32,14 @@ public:
         return texts::substitute(c_.text(id), arguments);
     }
     std::string_view symbol() const { return physics::semiconductor(s_.material).symbol; }
+    // Sentences one after another, as the language joins them ("。" runs on, ". " does not).
+    std::string sentences(std::initializer_list<std::string> parts) const
+    {
+        std::string text;
+        for (const std::string& part : parts)
+            text = text.empty() ? part : put(TextId::ProblemNextSentence, {text, part});
+        return text;
+    }
 
     std::string problem() const;
     std::vector<std::string> solution() const;
@@ -86,14 +94,15 @@ std::string Writer::problem() const
             return put(TextId::ProblemBuiltIn, {symbol(), n(s_.kelvin), n(s_.acceptorsCm3), n(s_.donorsCm3),
                                                 n(p_.intrinsicCm3), k, q});
         case Kind::WidthsAndCapacitance:
-            return device() +
-                   put(s_.reverse ? TextId::AskWidthsReverse : TextId::AskWidthsForward, {n(s_.voltage)}) +
-                   courseConstants();
+            return sentences(
+                {device(),
+                 put(s_.reverse ? TextId::AskWidthsReverse : TextId::AskWidthsForward, {n(s_.voltage)}),
+                 courseConstants()});
         case Kind::PeakField:
-            return device() +
-                   put(s_.reverse ? TextId::AskPeakFieldReverse : TextId::AskPeakFieldForward,
-                       {n(s_.voltage)}) +
-                   courseConstants();
+            return sentences(
+                {device(),
+                 put(s_.reverse ? TextId::AskPeakFieldReverse : TextId::AskPeakFieldForward, {n(s_.voltage)}),
+                 courseConstants()});
         case Kind::MottSchottky:
             return put(TextId::ProblemMottSchottky,
                        {s_.device == Device::SchottkyN ? "n" : "p", symbol(), n(s_.areaMm2),

@@ -652,6 +652,10 @@ constexpr std::array<Entry, kTextCount> kEntries{{
             "Depletion",
             "Ec = √(2 q NB VB / (ε0 εr))（SI単位）\n= √(2 × %1 × %2 × %3 ÷ (%4 × %5))\n= %6 V/m = %7 MV/m",
             "StepCriticalField")),
+    DEPLETION_TEXT(PracticeAnswerCaption, QT_TRANSLATE_NOOP3("Depletion", "%1 ＝", "PracticeAnswerCaption")),
+    DEPLETION_TEXT(PracticeAnswerBlank,
+                   QT_TRANSLATE_NOOP3("Depletion", "%1 ＝ ____________________ %2", "PracticeAnswerBlank")),
+    DEPLETION_TEXT(ProblemNextSentence, QT_TRANSLATE_NOOP3("Depletion", "%1%2", "ProblemNextSentence")),
     // Printing and exporting the two windows.
     DEPLETION_TEXT(SummaryDevice, QT_TRANSLATE_NOOP3("Depletion", "素子", "SummaryDevice")),
     DEPLETION_TEXT(SummaryRelation, QT_TRANSLATE_NOOP3("Depletion", "仕事関数の大小", "SummaryRelation")),

@@ -322,6 +322,9 @@ enum class TextId {
     StepSchottkyBuiltInP,
     StepBreakdownVoltage,
     StepCriticalField,
+    PracticeAnswerCaption,  // %1 ＝: the caption of an answer's box
+    PracticeAnswerBlank,    // %1 ＝ ____________________ %2: a worksheet's line for an answer
+    ProblemNextSentence,    // %1%2: a problem's sentence and the next (English puts a space between)
     // Printing and exporting the two windows: the set-up table and caption,
     // the image formats, the menu.
     SummaryDevice,
