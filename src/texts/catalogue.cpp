@@ -556,14 +556,14 @@ constexpr std::array<Entry, kTextCount> kEntries{{
                        "cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K で伝導帯の有効状態密度Ｎｃ＝%7 "
                        "cm⁻³ のとき、障壁の高さφBn と拡散電位 Vbi を求めよ。k＝%8 J/K、q＝%9 C とする。",
                        "ProblemBarrierN")),
-    DEPLETION_TEXT(
-        ProblemBarrierP,
-        QT_TRANSLATE_NOOP3("Depletion",
-                           "金属 %1（仕事関数φm＝%2 eV）とｐ型 %3（電子親和力χ＝%4 eV、アクセプタ密度Ｎａ＝%5 "
-                           "cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K でバンドギャップ Eg＝%7 "
-                           "eV、価電子帯の有効状態密度Ｎｖ＝%8 cm⁻³ のとき、障壁の高さφBp と拡散電位 Vbi "
-                           "を求めよ。",
-                           "ProblemBarrierP")),
+    DEPLETION_TEXT(ProblemBarrierP,
+                   QT_TRANSLATE_NOOP3(
+                       "Depletion",
+                       "金属 %1（仕事関数φm＝%2 eV）とｐ型 %3（電子親和力χ＝%4 eV、アクセプタ密度Ｎａ＝%5 "
+                       "cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K でバンドギャップ Eg＝%7 "
+                       "eV、価電子帯の有効状態密度Ｎｖ＝%8 cm⁻³ のとき、障壁の高さφBp と拡散電位 Vbi "
+                       "を求めよ。",
+                       "ProblemBarrierP")),
     DEPLETION_TEXT(
         ProblemBreakdown,
         QT_TRANSLATE_NOOP3("Depletion",
@@ -630,9 +630,9 @@ constexpr std::array<Entry, kTextCount> kEntries{{
                                       "StepMottBuiltIn")),
     DEPLETION_TEXT(StepBarrierN,
                    QT_TRANSLATE_NOOP3("Depletion", "φBn = φm − χ\n= %1 eV − %2 eV\n= %3 eV", "StepBarrierN")),
-    DEPLETION_TEXT(
-        StepBarrierP,
-        QT_TRANSLATE_NOOP3("Depletion", "φBp = Eg + χ − φm\n= %1 eV + %2 eV − %3 eV\n= %4 eV", "StepBarrierP")),
+    DEPLETION_TEXT(StepBarrierP,
+                   QT_TRANSLATE_NOOP3("Depletion", "φBp = Eg + χ − φm\n= %1 eV + %2 eV − %3 eV\n= %4 eV",
+                                      "StepBarrierP")),
     DEPLETION_TEXT(
         StepSchottkyBuiltInN,
         QT_TRANSLATE_NOOP3("Depletion", "Vbi = φBn − (kT/q)·ln(Nc / Nd)\n= %1 V − %2 V × ln(%3 ÷ %4)\n= %5 V",
@@ -658,8 +658,9 @@ constexpr std::array<Entry, kTextCount> kEntries{{
     DEPLETION_TEXT(ProblemNextSentence, QT_TRANSLATE_NOOP3("Depletion", "%1%2", "ProblemNextSentence")),
     DEPLETION_TEXT(ProblemThermalConstants,
                    QT_TRANSLATE_NOOP3("Depletion", "k＝%1 J/K、q＝%2 C とする。", "ProblemThermalConstants")),
-    DEPLETION_TEXT(ProblemFieldConstants, QT_TRANSLATE_NOOP3("Depletion", "電界には ε0＝%1 F/m、q＝%2 C を用いよ。",
-                                                             "ProblemFieldConstants")),
+    DEPLETION_TEXT(
+        ProblemFieldConstants,
+        QT_TRANSLATE_NOOP3("Depletion", "電界には ε0＝%1 F/m、q＝%2 C を用いよ。", "ProblemFieldConstants")),
     // Printing and exporting the two windows.
     DEPLETION_TEXT(SummaryDevice, QT_TRANSLATE_NOOP3("Depletion", "素子", "SummaryDevice")),
     DEPLETION_TEXT(SummaryRelation, QT_TRANSLATE_NOOP3("Depletion", "仕事関数の大小", "SummaryRelation")),
