@@ -11,6 +11,18 @@ the Mott–Schottky line gives N and Vbi back within the noise. Run it again
 after changing a value here; the output is the same on every machine (a fixed
 seed).
 
+The meter's series resistance droops Cp at every bias, not only forward:
+1/Cp² ≈ 1/C² + 2(ωRs)², so the whole 1/C² line rises by 2(ωRs)² and the
+voltage where it meets the axis moves up by 2(ωRs)²/|slope|. On the 0.785 mm²
+Schottky diodes a 40 Ω resistance moved Vbi by 0.013 V, one and a half of the
+fit's standard deviations over the reverse-bias points, so the files gave
+Vbi ≈ 0.64 V where they say 0.62 V. Their Rs is 10 Ω, as a millimetre diode on
+a doped wafer has (a tenth of the fit's deviation); the droop then shows only
+well forward, where C is largest. The seed is the first from 20261216 whose
+noise leaves every file's line (the characteristics window's default range,
+the reverse-bias points) within two standard deviations of N and Vbi: a file
+for a class should give back what it says it was made from.
+
     python3 scripts/make-samples.py
 """
 import math
@@ -20,6 +32,7 @@ import random
 Q = 1.60219e-19
 EPS0 = 8.855e-12
 FREQUENCY = 1e6  # Hz, of the meter
+SEED = 20261217
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLES = os.path.join(HERE, "..", "samples")
 
@@ -46,17 +59,17 @@ def write(name, text, encoding="utf-8"):
 
 
 def main():
-    rng = random.Random(20261216)
+    rng = random.Random(SEED)
     os.makedirs(SAMPLES, exist_ok=True)
 
     # Schottky diode on n-type silicon.
     rows = []
     for v in sweep(-5, 0.4, 0.05):
         c = capacitance(0.785, 11.7, 2e16, 0.62, v)
-        rows.append(f"{v:.2f},{measured(rng, c, 0.005, 40) * 1e12:.3f}")
+        rows.append(f"{v:.2f},{measured(rng, c, 0.005, 10) * 1e12:.3f}")
     write("schottky-n-si.csv",
           "# Au/n-Si Schottky diode, 1 MHz, 30 mV rms, 300 K\r\n"
-          "# made from: S = 0.785 mm2, er = 11.7, Nd = 2E16 cm-3, Vbi = 0.62 V, Rs = 40 ohm, noise 0.5 %\r\n"
+          "# made from: S = 0.785 mm2, er = 11.7, Nd = 2E16 cm-3, Vbi = 0.62 V, Rs = 10 ohm, noise 0.5 %\r\n"
           "Bias (V),Cp (pF)\r\n" + "\r\n".join(rows) + "\r\n")
 
     # pn junction, one-sided (p+ n), tab separated, capacitance in nF.
@@ -85,10 +98,10 @@ def main():
     rows = []
     for v in sweep(-3, 0.3, 0.05):
         c = capacitance(0.785, 11.7, 1e16, 0.5, v)
-        text = f"{v:.2f};{measured(rng, c, 0.005, 40) * 1e12:.3f}"
+        text = f"{v:.2f};{measured(rng, c, 0.005, 10) * 1e12:.3f}"
         rows.append(text.replace(".", ","))
     write("schottky-p-decimal-comma.csv",
-          "# Al/p-Si, made from: S = 0,785 mm2, er = 11,7, Na = 1E16 cm-3, Vbi = 0,5 V, Rs = 40 ohm, noise 0,5 %\n"
+          "# Al/p-Si, made from: S = 0,785 mm2, er = 11,7, Na = 1E16 cm-3, Vbi = 0,5 V, Rs = 10 ohm, noise 0,5 %\n"
           "Spannung;Kapazität\nV;C [pF]\n" + "\n".join(rows) + "\n")
 
 

@@ -1314,14 +1314,14 @@
         <translation>The capacitance of a Schottky diode of a metal on %1-type %2 (area S = %3 mm², relative permittivity εr = %4) is measured; 1/C² against the applied voltage V (forward positive) is a straight line of slope %5 F⁻²/V with the value %6 F⁻² at V = 0. Find the doping N and the built-in voltage Vbi. Take ε0 = %7 F/m and q = %8 C.</translation>
     </message>
     <message>
-        <source>金属 %1（仕事関数φm＝%2 V）とｎ型 %3（電子親和力χ＝%4 V、ドナー密度Ｎｄ＝%5 cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K で伝導帯の有効状態密度Ｎｃ＝%7 cm⁻³ のとき、障壁の高さφBn と拡散電位 Vbi を求めよ。k＝%8 J/K、q＝%9 C とする。</source>
+        <source>金属 %1（仕事関数φm＝%2 eV）とｎ型 %3（電子親和力χ＝%4 eV、ドナー密度Ｎｄ＝%5 cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K で伝導帯の有効状態密度Ｎｃ＝%7 cm⁻³ のとき、障壁の高さφBn と拡散電位 Vbi を求めよ。k＝%8 J/K、q＝%9 C とする。</source>
         <comment>ProblemBarrierN</comment>
-        <translation>An ideal Schottky contact of %1 (work function φm = %2 V) on n-type %3 (electron affinity χ = %4 V, donor density Nd = %5 cm⁻³). At T = %6 K the effective density of states in the conduction band is Nc = %7 cm⁻³. Find the barrier height φBn and the built-in voltage Vbi. Take k = %8 J/K and q = %9 C.</translation>
+        <translation>An ideal Schottky contact of %1 (work function φm = %2 eV) on n-type %3 (electron affinity χ = %4 eV, donor density Nd = %5 cm⁻³). At T = %6 K the effective density of states in the conduction band is Nc = %7 cm⁻³. Find the barrier height φBn and the built-in voltage Vbi. Take k = %8 J/K and q = %9 C.</translation>
     </message>
     <message>
-        <source>金属 %1（仕事関数φm＝%2 V）とｐ型 %3（電子親和力χ＝%4 V、アクセプタ密度Ｎａ＝%5 cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K でバンドギャップ Eg＝%7 eV、価電子帯の有効状態密度Ｎｖ＝%8 cm⁻³ のとき、障壁の高さφBp と拡散電位 Vbi を求めよ。k、q は既知とする。</source>
+        <source>金属 %1（仕事関数φm＝%2 eV）とｐ型 %3（電子親和力χ＝%4 eV、アクセプタ密度Ｎａ＝%5 cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K でバンドギャップ Eg＝%7 eV、価電子帯の有効状態密度Ｎｖ＝%8 cm⁻³ のとき、障壁の高さφBp と拡散電位 Vbi を求めよ。</source>
         <comment>ProblemBarrierP</comment>
-        <translation>An ideal Schottky contact of %1 (work function φm = %2 V) on p-type %3 (electron affinity χ = %4 V, acceptor density Na = %5 cm⁻³). At T = %6 K the band gap is Eg = %7 eV and the effective density of states in the valence band is Nv = %8 cm⁻³. Find the barrier height φBp and the built-in voltage Vbi (k and q as usual).</translation>
+        <translation>An ideal Schottky contact of %1 (work function φm = %2 eV) on p-type %3 (electron affinity χ = %4 eV, acceptor density Na = %5 cm⁻³). At T = %6 K the band gap is Eg = %7 eV and the effective density of states in the valence band is Nv = %8 cm⁻³. Find the barrier height φBp and the built-in voltage Vbi.</translation>
     </message>
     <message>
         <source>%1 の片側階段接合で、低濃度側のドーピングが ＮB＝%2 cm⁻³、比誘電率εr＝%3、300 K のバンドギャップ Eg＝%4 eV である。Sze と Gibbons の近似式 VB ≈ 60 V·(Eg/1.1 eV)³ᐟ²·(ＮB/10¹⁶ cm⁻³)⁻³ᐟ⁴ でなだれ降伏電圧 VB を、VB＝ε0εr Ec²/(2qＮB) から臨界電界 Ec を求めよ。ε0＝%5 F/m、q＝%6 C とする。</source>
@@ -1479,21 +1479,21 @@
     </message>
     <message>
         <source>φBn = φm − χ
-= %1 V − %2 V
-= %3 V</source>
+= %1 eV − %2 eV
+= %3 eV</source>
         <comment>StepBarrierN</comment>
         <translation>φBn = φm − χ
-= %1 V − %2 V
-= %3 V</translation>
+= %1 eV − %2 eV
+= %3 eV</translation>
     </message>
     <message>
-        <source>φBp = Eg/q + χ − φm
-= %1 V + %2 V − %3 V
-= %4 V</source>
+        <source>φBp = Eg + χ − φm
+= %1 eV + %2 eV − %3 eV
+= %4 eV</source>
         <comment>StepBarrierP</comment>
-        <translation>φBp = Eg/q + χ − φm
-= %1 V + %2 V − %3 V
-= %4 V</translation>
+        <translation>φBp = Eg + χ − φm
+= %1 eV + %2 eV − %3 eV
+= %4 eV</translation>
     </message>
     <message>
         <source>Vbi = φBn − (kT/q)·ln(Nc / Nd)
@@ -1545,6 +1545,31 @@
         <source>問題数は 1 から 200 までの整数です</source>
         <comment>PracticeWorksheetCountRange</comment>
         <translation>The number of problems is a whole number from 1 to 200</translation>
+    </message>
+    <message>
+        <source>%1 ＝</source>
+        <comment>PracticeAnswerCaption</comment>
+        <translation>%1 =</translation>
+    </message>
+    <message>
+        <source>%1 ＝ ____________________ %2</source>
+        <comment>PracticeAnswerBlank</comment>
+        <translation>%1 = ____________________ %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>ProblemNextSentence</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>k＝%1 J/K、q＝%2 C とする。</source>
+        <comment>ProblemThermalConstants</comment>
+        <translation>Take k = %1 J/K and q = %2 C.</translation>
+    </message>
+    <message>
+        <source>電界には ε0＝%1 F/m、q＝%2 C を用いよ。</source>
+        <comment>ProblemFieldConstants</comment>
+        <translation>For the field take ε0 = %1 F/m and q = %2 C.</translation>
     </message>
     <message>
         <source>印刷…</source>

@@ -168,8 +168,8 @@ void PracticeWindow::mirrorModel()
                            static_cast<QWidget*>(UnitLabels[i]), static_cast<QWidget*>(MarkLabels[i])})
             w->setVisible(asked);
         if (!asked) continue;
-        AnswerCaptions[i]->setText(textOf(c, practice::askedLabel(p.asked[i].quantity)) +
-                                   QStringLiteral(" ＝"));
+        AnswerCaptions[i]->setText(qText(texts::substitute(
+            c.text(TextId::PracticeAnswerCaption), c.text(practice::askedLabel(p.asked[i].quantity)))));
         UnitLabels[i]->setText(qText(std::string(numbers::unitText(p.asked[i].unit))));
         if (AnswerBoxes[i]->text().toStdString() != model_.answerText(i))
             AnswerBoxes[i]->setText(qText(model_.answerText(i)));

@@ -124,9 +124,10 @@ bool paintWorksheet(QPagedPaintDevice& device, const texts::Catalogue& catalogue
             11, true);
         y = p.paragraph(y, qText(practice::problemText(problem, catalogue, separator)));
         for (const practice::Asked& asked : problem.asked)
-            y = p.paragraph(y + p.line() / 2, textOf(catalogue, practice::askedLabel(asked.quantity)) +
-                                                  QStringLiteral(" ＝ ____________________ ") +
-                                                  qText(std::string(numbers::unitText(asked.unit))));
+            y = p.paragraph(y + p.line() / 2,
+                            qText(texts::substitute(catalogue.text(TextId::PracticeAnswerBlank),
+                                                    {catalogue.text(practice::askedLabel(asked.quantity)),
+                                                     numbers::unitText(asked.unit)})));
     }
 
     // The answers and worked solutions, from a new page.

@@ -1,14 +1,59 @@
 #include "practice/explore.h"
 
+#include <cmath>
+
 #include "characteristics/characteristics_model.h"
 #include "main_window/main_window_model.h"
+#include "numbers/failure.h"
 #include "numbers/number_text.h"
 #include "numbers/significant_text.h"
+#include "numbers/text_to_number.h"
+#include "practice/problem_physics.h"
 
 namespace practice {
 
+namespace {
+
 using main_window::Box;
 using main_window::RadioButton;
+
+// A value as a person types it. numberText writes every digit up to 10¹⁵
+// ("200000000000000"); from 10⁴ up, where the problem's text shows a power of
+// ten, the digits become a mantissa and its exponent ("2E14", "2.5E14").
+std::string typedText(double x, std::string_view separator)
+{
+    const std::string plain = numbers::numberText(x, separator);
+    if (!std::isfinite(x) || std::fabs(x) < 1e4 || plain.find('E') != std::string::npos) return plain;
+    const bool negative = plain.front() == '-';
+    std::string digits = plain.substr(negative ? 1 : 0);
+    const std::size_t point = digits.find(separator);
+    const std::size_t whole = point == std::string::npos ? digits.size() : point;
+    if (point != std::string::npos) digits.erase(point, separator.size());
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string text = negative ? "-" : "";
+    text += digits.front();
+    if (digits.size() > 1) text += std::string(separator) + digits.substr(1);
+    return text + "E" + std::to_string(whole - 1);
+}
+
+// The smallest number of one significant digit at or above x > 0 (9.24: 10, 5.06: 6).
+double upToOneDigit(double x)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(x)));
+    return std::ceil(x / power - 1e-9) * power;
+}
+
+}  // namespace
+
+std::array<std::string, 6> boxTexts(const Setup& s, std::string_view separator)
+{
+    return {typedText(s.areaMm2, separator),
+            typedText(s.permittivity, separator),
+            typedText(numbers::roundedToSignificant(s.diffusionPotential), separator),
+            typedText(s.donorsCm3, separator),
+            typedText(s.acceptorsCm3, separator),
+            typedText(s.voltage, separator)};
+}
 
 void setUpMainWindow(const Setup& s, main_window::MainWindowModel& model)
 {
@@ -27,20 +72,29 @@ void setUpMainWindow(const Setup& s, main_window::MainWindowModel& model)
         model.checkRadioButton(s.relation == physics::Relation::MetalAbove ? RadioButton::MetalAbove
                                                                             : RadioButton::MetalBelow);
     model.checkRadioButton(s.reverse ? RadioButton::ReverseBias : RadioButton::ForwardBias);
-    const std::string& separator = model.decimalSeparator();
-    model.setBoxText(Box::Area, numbers::numberText(s.areaMm2, separator));
-    model.setBoxText(Box::RelativePermittivity, numbers::numberText(s.permittivity, separator));
-    model.setBoxText(Box::DiffusionPotential,
-                     numbers::numberText(numbers::roundedToSignificant(s.diffusionPotential), separator));
-    model.setBoxText(Box::DonorDensity, numbers::numberText(s.donorsCm3, separator));
-    model.setBoxText(Box::AcceptorDensity, numbers::numberText(s.acceptorsCm3, separator));
-    model.setBoxText(Box::Voltage, numbers::numberText(s.voltage, separator));
+    const std::array<std::string, 6> texts = boxTexts(s, model.decimalSeparator());
+    const Box boxes[] = {Box::Area,         Box::RelativePermittivity, Box::DiffusionPotential,
+                         Box::DonorDensity, Box::AcceptorDensity,      Box::Voltage};
+    for (std::size_t i = 0; i < texts.size(); ++i) model.setBoxText(boxes[i], texts[i]);
 }
 
 void setUpCharacteristics(const Setup& s, characteristics::CharacteristicsModel& model)
 {
+    using characteristics::RangeEnd;
     model.setSemiconductor(s.material);
     model.setTemperatureText(numbers::integerText(static_cast<long long>(s.kelvin)));
+    const double bias = signedVoltage(s);
+    if (bias >= 0) return;  // a forward bias lies below Vd, the range's upper end
+    const std::string& separator = model.inputs().decimalSeparator;
+    double lower = 0;
+    try {
+        lower = numbers::textToNumber(model.rangeText(RangeEnd::Lower), separator);
+    } catch (const numbers::Failure&) {
+        return;  // a range the window cannot read is left as it is
+    }
+    const double reach = 1.1 * bias;
+    if (lower <= reach) return;
+    model.setRangeText(RangeEnd::Lower, numbers::numberText(-upToOneDigit(-reach), separator));
 }
 
 }  // namespace practice

@@ -250,7 +250,7 @@ void schottkyBarrier(Draw& draw, Problem& p)
     }
     s.diffusionPotential = vbi;
     s.voltage = 0;
-    p.asked = {ask(Quantity::Barrier, Unit::Volt, schottkyBarrierOf(p)),
+    p.asked = {ask(Quantity::Barrier, Unit::ElectronVolt, schottkyBarrierOf(p)),
                ask(Quantity::BuiltInVoltage, Unit::Volt, vbi)};
 }
 

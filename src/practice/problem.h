@@ -30,7 +30,7 @@ enum class Quantity {
     Capacitance,       // pF
     PeakField,         // MV/m
     Doping,            // cm⁻³
-    Barrier,           // V
+    Barrier,           // eV, as the characteristics window gives it
     BreakdownVoltage,  // V
     CriticalField,     // MV/m
 };

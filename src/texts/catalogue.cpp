@@ -552,18 +552,18 @@ constexpr std::array<Entry, kTextCount> kEntries{{
     DEPLETION_TEXT(ProblemBarrierN,
                    QT_TRANSLATE_NOOP3(
                        "Depletion",
-                       "金属 %1（仕事関数φm＝%2 V）とｎ型 %3（電子親和力χ＝%4 V、ドナー密度Ｎｄ＝%5 "
+                       "金属 %1（仕事関数φm＝%2 eV）とｎ型 %3（電子親和力χ＝%4 eV、ドナー密度Ｎｄ＝%5 "
                        "cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K で伝導帯の有効状態密度Ｎｃ＝%7 "
                        "cm⁻³ のとき、障壁の高さφBn と拡散電位 Vbi を求めよ。k＝%8 J/K、q＝%9 C とする。",
                        "ProblemBarrierN")),
-    DEPLETION_TEXT(
-        ProblemBarrierP,
-        QT_TRANSLATE_NOOP3("Depletion",
-                           "金属 %1（仕事関数φm＝%2 V）とｐ型 %3（電子親和力χ＝%4 V、アクセプタ密度Ｎａ＝%5 "
-                           "cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K でバンドギャップ Eg＝%7 "
-                           "eV、価電子帯の有効状態密度Ｎｖ＝%8 cm⁻³ のとき、障壁の高さφBp と拡散電位 Vbi "
-                           "を求めよ。k、q は既知とする。",
-                           "ProblemBarrierP")),
+    DEPLETION_TEXT(ProblemBarrierP,
+                   QT_TRANSLATE_NOOP3(
+                       "Depletion",
+                       "金属 %1（仕事関数φm＝%2 eV）とｐ型 %3（電子親和力χ＝%4 eV、アクセプタ密度Ｎａ＝%5 "
+                       "cm⁻³）の理想的なショットキー接触がある。温度Ｔ＝%6 K でバンドギャップ Eg＝%7 "
+                       "eV、価電子帯の有効状態密度Ｎｖ＝%8 cm⁻³ のとき、障壁の高さφBp と拡散電位 Vbi "
+                       "を求めよ。",
+                       "ProblemBarrierP")),
     DEPLETION_TEXT(
         ProblemBreakdown,
         QT_TRANSLATE_NOOP3("Depletion",
@@ -629,10 +629,10 @@ constexpr std::array<Entry, kTextCount> kEntries{{
                    QT_TRANSLATE_NOOP3("Depletion", "Vbi = −(Ｖ＝0 での値) / 傾き\n= −(%1) ÷ (%2)\n= %3 V",
                                       "StepMottBuiltIn")),
     DEPLETION_TEXT(StepBarrierN,
-                   QT_TRANSLATE_NOOP3("Depletion", "φBn = φm − χ\n= %1 V − %2 V\n= %3 V", "StepBarrierN")),
-    DEPLETION_TEXT(
-        StepBarrierP,
-        QT_TRANSLATE_NOOP3("Depletion", "φBp = Eg/q + χ − φm\n= %1 V + %2 V − %3 V\n= %4 V", "StepBarrierP")),
+                   QT_TRANSLATE_NOOP3("Depletion", "φBn = φm − χ\n= %1 eV − %2 eV\n= %3 eV", "StepBarrierN")),
+    DEPLETION_TEXT(StepBarrierP,
+                   QT_TRANSLATE_NOOP3("Depletion", "φBp = Eg + χ − φm\n= %1 eV + %2 eV − %3 eV\n= %4 eV",
+                                      "StepBarrierP")),
     DEPLETION_TEXT(
         StepSchottkyBuiltInN,
         QT_TRANSLATE_NOOP3("Depletion", "Vbi = φBn − (kT/q)·ln(Nc / Nd)\n= %1 V − %2 V × ln(%3 ÷ %4)\n= %5 V",
@@ -658,6 +658,15 @@ constexpr std::array<Entry, kTextCount> kEntries{{
     DEPLETION_TEXT(
         PracticeWorksheetCountRange,
         QT_TRANSLATE_NOOP3("Depletion", "問題数は 1 から 200 までの整数です", "PracticeWorksheetCountRange")),
+    DEPLETION_TEXT(PracticeAnswerCaption, QT_TRANSLATE_NOOP3("Depletion", "%1 ＝", "PracticeAnswerCaption")),
+    DEPLETION_TEXT(PracticeAnswerBlank,
+                   QT_TRANSLATE_NOOP3("Depletion", "%1 ＝ ____________________ %2", "PracticeAnswerBlank")),
+    DEPLETION_TEXT(ProblemNextSentence, QT_TRANSLATE_NOOP3("Depletion", "%1%2", "ProblemNextSentence")),
+    DEPLETION_TEXT(ProblemThermalConstants,
+                   QT_TRANSLATE_NOOP3("Depletion", "k＝%1 J/K、q＝%2 C とする。", "ProblemThermalConstants")),
+    DEPLETION_TEXT(
+        ProblemFieldConstants,
+        QT_TRANSLATE_NOOP3("Depletion", "電界には ε0＝%1 F/m、q＝%2 C を用いよ。", "ProblemFieldConstants")),
     // Printing and exporting the two windows.
     DEPLETION_TEXT(SummaryDevice, QT_TRANSLATE_NOOP3("Depletion", "素子", "SummaryDevice")),
     DEPLETION_TEXT(SummaryRelation, QT_TRANSLATE_NOOP3("Depletion", "仕事関数の大小", "SummaryRelation")),

@@ -1,10 +1,11 @@
 #include "web/practice_json.h"
 
-#include <iterator>
+#include <array>
 
 #include "numbers/number_text.h"
 #include "numbers/significant_text.h"
 #include "practice/answer_check.h"
+#include "practice/explore.h"
 #include "practice/problem_texts.h"
 #include "web/web_session.h"
 
@@ -25,10 +26,8 @@ std::string setupJson(const practice::Setup& s, std::string_view separator)
             : s.relation == physics::Relation::MetalAbove ? "\"metal-above\""
                                                            : "\"metal-below\"";
     json += std::string(",\"bias\":\"") + (s.reverse ? "reverse-bias" : "forward-bias") + "\",\"boxes\":[";
-    const double values[] = {s.areaMm2,   s.permittivity, numbers::roundedToSignificant(s.diffusionPotential),
-                             s.donorsCm3, s.acceptorsCm3, s.voltage};
-    for (std::size_t i = 0; i < std::size(values); ++i)
-        json += (i == 0 ? "" : ",") + jsonString(numbers::numberText(values[i], separator));
+    const std::array<std::string, 6> boxes = practice::boxTexts(s, separator);
+    for (std::size_t i = 0; i < boxes.size(); ++i) json += (i == 0 ? "" : ",") + jsonString(boxes[i]);
     json += "],\"semiconductor\":" + std::to_string(static_cast<int>(s.material)) +
             ",\"temperature\":" + jsonString(numbers::integerText(static_cast<long long>(s.kelvin))) + "}";
     return json;

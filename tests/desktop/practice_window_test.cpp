@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -162,8 +163,13 @@ TEST_F(PracticeWindowTest, F1OpensTheGuideAndALanguageSwitchRetranslates)
     EXPECT_EQ(w.CheckButton->text(), "Check");
     EXPECT_TRUE(w.ProblemLabel->text().startsWith("Problem 1"));
     EXPECT_EQ(w.AnswerBoxes[0]->text(), "0.5") << "the boxes keep what they hold";
+    // English sentences stand apart ("cm⁻³. Find"), and its captions end in an ASCII " =".
+    EXPECT_FALSE(w.ProblemLabel->text().contains(QRegularExpression("\\.[A-Z]")))
+        << w.ProblemLabel->text().toStdString();
+    EXPECT_EQ(w.AnswerCaptions[0]->text(), "Depletion width d =");
     mainWindow->setLanguage(texts::Language::Japanese);
     EXPECT_EQ(w.CheckButton->text(), QStringLiteral("答え合わせ"));
+    EXPECT_EQ(w.AnswerCaptions[0]->text(), QStringLiteral("空乏層幅 d ＝"));
 }
 
 // Counts the page objects of a PDF ("/Type /Page", not the "/Pages" tree).

@@ -203,6 +203,24 @@ TEST(Problems, TheProblemTextGivesItsValuesAndNoPlaceholderIsLeft)
     }
 }
 
+// The characteristics window gives work functions and barriers in eV: so do the problems.
+TEST(Problems, WorkFunctionsAffinitiesAndBarriersAreInElectronVolts)
+{
+    for (std::uint32_t number = 4; number < 600; number += kKindCount) {
+        const Problem p = generate(number);
+        ASSERT_EQ(p.kind, Kind::SchottkyBarrier);
+        const std::string text = problemText(p, texts::japaneseCatalogue());
+        const double workFunction = physics::kMetals[static_cast<std::size_t>(p.metal)].workFunction;
+        EXPECT_NE(text.find("φm＝" + numbers::significantText(workFunction) + " eV"), std::string::npos)
+            << text;
+        const double affinity = physics::semiconductor(p.setup.material).electronAffinity;
+        EXPECT_NE(text.find("χ＝" + numbers::significantText(affinity) + " eV"), std::string::npos) << text;
+        EXPECT_EQ(p.asked[0].unit, numbers::Unit::ElectronVolt);
+        const std::string barrierStep = solutionSteps(p, texts::japaneseCatalogue())[1];
+        EXPECT_TRUE(barrierStep.ends_with(" eV")) << barrierStep;
+    }
+}
+
 TEST(Problems, ANumberAlwaysGivesTheSameProblemAndNumbersVaryIt)
 {
     std::set<std::string> texts;
