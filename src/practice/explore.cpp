@@ -70,7 +70,7 @@ void setUpMainWindow(const Setup& s, main_window::MainWindowModel& model)
     }
     if (s.device != physics::Device::Pn)
         model.checkRadioButton(s.relation == physics::Relation::MetalAbove ? RadioButton::MetalAbove
-                                                                            : RadioButton::MetalBelow);
+                                                                           : RadioButton::MetalBelow);
     model.checkRadioButton(s.reverse ? RadioButton::ReverseBias : RadioButton::ForwardBias);
     const std::array<std::string, 6> texts = boxTexts(s, model.decimalSeparator());
     const Box boxes[] = {Box::Area,         Box::RelativePermittivity, Box::DiffusionPotential,
@@ -78,13 +78,20 @@ void setUpMainWindow(const Setup& s, main_window::MainWindowModel& model)
     for (std::size_t i = 0; i < texts.size(); ++i) model.setBoxText(boxes[i], texts[i]);
 }
 
+std::optional<double> sweepLowerEndFor(const Setup& s)
+{
+    const double bias = signedVoltage(s);
+    if (bias >= 0) return std::nullopt;
+    return -upToOneDigit(-1.1 * bias);
+}
+
 void setUpCharacteristics(const Setup& s, characteristics::CharacteristicsModel& model)
 {
     using characteristics::RangeEnd;
     model.setSemiconductor(s.material);
     model.setTemperatureText(numbers::integerText(static_cast<long long>(s.kelvin)));
-    const double bias = signedVoltage(s);
-    if (bias >= 0) return;  // a forward bias lies below Vd, the range's upper end
+    const std::optional<double> needed = sweepLowerEndFor(s);
+    if (!needed) return;
     const std::string& separator = model.inputs().decimalSeparator;
     double lower = 0;
     try {
@@ -92,9 +99,8 @@ void setUpCharacteristics(const Setup& s, characteristics::CharacteristicsModel&
     } catch (const numbers::Failure&) {
         return;  // a range the window cannot read is left as it is
     }
-    const double reach = 1.1 * bias;
-    if (lower <= reach) return;
-    model.setRangeText(RangeEnd::Lower, numbers::numberText(-upToOneDigit(-reach), separator));
+    if (lower <= 1.1 * signedVoltage(s)) return;
+    model.setRangeText(RangeEnd::Lower, numbers::numberText(*needed, separator));
 }
 
 }  // namespace practice

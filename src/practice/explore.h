@@ -4,6 +4,7 @@
 // typed), and its material and temperature in the characteristics window.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,10 +31,14 @@ std::array<std::string, 6> boxTexts(const Setup& setup, std::string_view decimal
 // boxes (boxTexts) in the model's decimal separator.
 void setUpMainWindow(const Setup& setup, main_window::MainWindowModel& model);
 
+// The lower end a sweep needs to show the problem's bias: for a reverse bias a
+// tenth beyond it, rounded out to one significant digit (−8.4 V: −10 V); none
+// for a forward bias, which lies below Vd, the range's upper end.
+std::optional<double> sweepLowerEndFor(const Setup& setup);
+
 // The semiconductor and the temperature of the characteristics window, and a
 // sweep that reaches the problem's bias: when the window's range ends short
-// of it, its lower end is typed a tenth beyond it, rounded out to one
-// significant digit (−8.4 V: −10 V).
+// of it, its lower end is typed as sweepLowerEndFor gives it.
 void setUpCharacteristics(const Setup& setup, characteristics::CharacteristicsModel& model);
 
 }  // namespace practice

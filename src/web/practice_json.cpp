@@ -1,11 +1,13 @@
 #include "web/practice_json.h"
 
 #include <array>
+#include <optional>
 
 #include "numbers/number_text.h"
 #include "numbers/significant_text.h"
 #include "practice/answer_check.h"
 #include "practice/explore.h"
+#include "practice/problem_physics.h"
 #include "practice/problem_texts.h"
 #include "web/web_session.h"
 
@@ -15,22 +17,30 @@ namespace {
 
 // What "特性グラフで見る" does on the page, as a user would: the device's menu
 // event, the relation's and the bias's radio buttons, the six boxes' texts,
-// the semiconductor's index in the characteristics window and the temperature.
+// the semiconductor's index in the characteristics window, the temperature and
+// the sweep's lower end when the window's default range would miss the bias.
 std::string setupJson(const practice::Setup& s, std::string_view separator)
 {
     const char* device = s.device == physics::Device::Pn          ? "choosePn"
                          : s.device == physics::Device::SchottkyP ? "chooseSchottkyP"
-                                                                   : "chooseSchottkyN";
+                                                                  : "chooseSchottkyN";
     std::string json = "{\"device\":\"" + std::string(device) + "\",\"relation\":";
     json += s.device == physics::Device::Pn               ? "null"
             : s.relation == physics::Relation::MetalAbove ? "\"metal-above\""
-                                                           : "\"metal-below\"";
+                                                          : "\"metal-below\"";
     json += std::string(",\"bias\":\"") + (s.reverse ? "reverse-bias" : "forward-bias") + "\",\"boxes\":[";
     const std::array<std::string, 6> boxes = practice::boxTexts(s, separator);
     for (std::size_t i = 0; i < boxes.size(); ++i) json += (i == 0 ? "" : ",") + jsonString(boxes[i]);
     json += "],\"semiconductor\":" + std::to_string(static_cast<int>(s.material)) +
-            ",\"temperature\":" + jsonString(numbers::integerText(static_cast<long long>(s.kelvin))) + "}";
-    return json;
+            ",\"temperature\":" + jsonString(numbers::integerText(static_cast<long long>(s.kelvin)));
+    // The sweep's lower end the bias needs, or null: a window whose lower end
+    // lies above "reach" (a tenth beyond the bias) gets "text" typed.
+    const std::optional<double> lower = practice::sweepLowerEndFor(s);
+    json += ",\"sweepLower\":" +
+            (lower ? "{\"reach\":" + numbers::numberText(1.1 * practice::signedVoltage(s), ".") +
+                         ",\"text\":" + jsonString(numbers::numberText(*lower, separator)) + "}"
+                   : std::string("null"));
+    return json + "}";
 }
 
 }  // namespace

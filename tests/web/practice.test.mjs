@@ -33,8 +33,12 @@ function pageSizes(pdf) {
     const folder = mkdtempSync(join(tmpdir(), "depletion-worksheet-"));
     try {
         writeFileSync(join(folder, "worksheet.pdf"), pdf);
-        const info = execFileSync("pdfinfo", ["-f", "1", "-l", "1000", join(folder, "worksheet.pdf")], { encoding: "utf8" });
-        return [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts/gm)].map((m) => `${Math.round(m[1])} × ${Math.round(m[2])}`);
+        const info = execFileSync("pdfinfo", ["-f", "1", "-l", "1000", join(folder, "worksheet.pdf")], {
+            encoding: "utf8",
+        });
+        return [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts/gm)].map(
+            (m) => `${Math.round(m[1])} × ${Math.round(m[2])}`,
+        );
     } finally {
         rmSync(folder, { recursive: true, force: true });
     }
@@ -71,7 +75,10 @@ describe("practice window", () => {
             const shown = await view(page);
             const { problem } = await reference.ask(`problem ${number}`);
             assert.equal(shown.problem, `問題 ${number}\n${problem.text}`);
-            assert.deepEqual(shown.captions, problem.asked.map((a) => `${a.label} ＝`));
+            assert.deepEqual(
+                shown.captions,
+                problem.asked.map((a) => `${a.label} ＝`),
+            );
             assert.ok(shown.solutionShown);
             assert.equal(shown.solution, `${problem.steps.join("\n\n")}\n\n${problem.answers.join("\n")}`);
         }
@@ -101,26 +108,40 @@ describe("practice window", () => {
         await page.close();
     });
 
-    test("explore sets up the main window as the problem gives it", async () => {
+    test("explore sets up the main window as the problem gives it, the sweep reaching its bias", async () => {
         const { page, log } = await openPage(shared.browser, url);
         await page.click("#practice-menu");
-        await typeInto(page, "#practice-number", "2");
-        await page.click("#practice-explore");
-        const { problem } = await reference.ask("problem 2");
-        const boxes = await page.evaluate(() =>
-            ["area", "permittivity", "diffusion-potential", "donor-density", "acceptor-density", "voltage"].map(
-                (id) => document.getElementById(id).value,
-            ),
-        );
-        assert.deepEqual(boxes, problem.setup.boxes);
-        const checked = await page.evaluate((id) => document.getElementById(id).checked, problem.setup.bias);
-        assert.ok(checked);
-        const chart = await page.evaluate(() => ({
-            shown: !document.getElementById("characteristics-window").hidden,
-            semiconductor: document.getElementById("characteristics-semiconductor").selectedIndex,
-            temperature: document.getElementById("characteristics-temperature").value,
-        }));
-        assert.deepEqual(chart, { shown: true, semiconductor: problem.setup.semiconductor, temperature: problem.setup.temperature });
+        // Problem 7: a reverse bias of 8.4 V, beyond the window's default range.
+        for (const number of ["2", "7"]) {
+            await typeInto(page, "#practice-number", number);
+            await page.click("#practice-explore");
+            const { problem } = await reference.ask(`problem ${number}`);
+            const boxes = await page.evaluate(() =>
+                ["area", "permittivity", "diffusion-potential", "donor-density", "acceptor-density", "voltage"].map(
+                    (id) => document.getElementById(id).value,
+                ),
+            );
+            assert.deepEqual(boxes, problem.setup.boxes);
+            const checked = await page.evaluate((id) => document.getElementById(id).checked, problem.setup.bias);
+            assert.ok(checked);
+            const chart = await page.evaluate(() => ({
+                shown: !document.getElementById("characteristics-window").hidden,
+                semiconductor: document.getElementById("characteristics-semiconductor").selectedIndex,
+                temperature: document.getElementById("characteristics-temperature").value,
+                lower: document.getElementById("characteristics-lower").value,
+            }));
+            const { lower, ...rest } = chart;
+            assert.deepEqual(rest, {
+                shown: true,
+                semiconductor: problem.setup.semiconductor,
+                temperature: problem.setup.temperature,
+            });
+            if (number === "7") {
+                assert.deepEqual(problem.setup.boxes, ["0.5", "11.7", "0.64", "2E14", "5E16", "8.4"]);
+                assert.equal(lower, "-10");
+            }
+            await page.click("#practice-menu");
+        }
         assertCleanLog(log);
         await page.close();
     });
@@ -165,10 +186,14 @@ const worksheetBox = (page) =>
             count: $("worksheet-count").value,
             start: $("worksheet-start").value,
             problem: $("worksheet-problem").textContent,
-            invalid: ["worksheet-count", "worksheet-start"].filter((id) => $(id).getAttribute("aria-invalid") === "true"),
+            invalid: ["worksheet-count", "worksheet-start"].filter(
+                (id) => $(id).getAttribute("aria-invalid") === "true",
+            ),
             focused: document.activeElement?.id ?? null,
             printed: globalThis.printed,
-            headings: [...document.querySelectorAll("#practice-worksheet .worksheet-problem h3")].map((h) => h.textContent),
+            headings: [...document.querySelectorAll("#practice-worksheet .worksheet-problem h3")].map(
+                (h) => h.textContent,
+            ),
             pages: $("practice-worksheet").childElementCount,
         };
     });
@@ -183,7 +208,13 @@ describe("worksheet box", () => {
         const { page, log, browserDialogs } = await openWorksheetBox();
         const shown = await worksheetBox(page);
         assert.deepEqual(
-            { open: shown.open, count: shown.count, start: shown.start, problem: shown.problem, focused: shown.focused },
+            {
+                open: shown.open,
+                count: shown.count,
+                start: shown.start,
+                problem: shown.problem,
+                focused: shown.focused,
+            },
             { open: true, count: "10", start: "3", problem: "", focused: "worksheet-count" },
         );
         const order = [];
@@ -198,7 +229,11 @@ describe("worksheet box", () => {
             { open: closed.open, printed: closed.printed, pages: closed.pages, focused: closed.focused },
             { open: false, printed: 0, pages: 0, focused: "practice-print" },
         );
-        assert.equal(await page.evaluate(() => !document.getElementById("practice-window").hidden), true, "the practice window stays");
+        assert.equal(
+            await page.evaluate(() => !document.getElementById("practice-window").hidden),
+            true,
+            "the practice window stays",
+        );
         assert.deepEqual(browserDialogs, []);
         assertCleanLog(log);
         await page.close();
@@ -222,7 +257,13 @@ describe("worksheet box", () => {
             await page.keyboard.press("Enter");
             const shown = await worksheetBox(page);
             assert.deepEqual(
-                { open: shown.open, problem: shown.problem, invalid: shown.invalid, focused: shown.focused, printed: shown.printed },
+                {
+                    open: shown.open,
+                    problem: shown.problem,
+                    invalid: shown.invalid,
+                    focused: shown.focused,
+                    printed: shown.printed,
+                },
                 { open: true, problem, invalid: [box], focused: box, printed: 0 },
                 `${count} problems from ${start}`,
             );
@@ -245,7 +286,13 @@ describe("worksheet box", () => {
         await page.keyboard.press("Enter");
         const shown = await worksheetBox(page);
         assert.deepEqual(
-            { open: shown.open, printed: shown.printed, focused: shown.focused, headings: shown.headings, pages: shown.pages },
+            {
+                open: shown.open,
+                printed: shown.printed,
+                focused: shown.focused,
+                headings: shown.headings,
+                pages: shown.pages,
+            },
             {
                 open: false,
                 printed: 1,
@@ -260,7 +307,10 @@ describe("worksheet box", () => {
         await fillWorksheetBox(page, "1", "0");
         await page.click("#worksheet-print");
         const clicked = await worksheetBox(page);
-        assert.deepEqual({ printed: clicked.printed, headings: clicked.headings }, { printed: 2, headings: ["問題 0"] });
+        assert.deepEqual(
+            { printed: clicked.printed, headings: clicked.headings },
+            { printed: 2, headings: ["問題 0"] },
+        );
         assert.deepEqual(browserDialogs, []);
         assertCleanLog(log);
         await page.close();
@@ -288,8 +338,14 @@ describe("worksheet box", () => {
         await page.evaluate(axeSource);
         const violations = () =>
             page.evaluate(async () => {
-                const results = await globalThis.axe.run(document.getElementById("worksheet-box"), { resultTypes: ["violations"] });
-                return results.violations.map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(" ")) }));
+                const results = await globalThis.axe.run(document.getElementById("worksheet-box"), {
+                    resultTypes: ["violations"],
+                });
+                return results.violations.map((v) => ({
+                    id: v.id,
+                    impact: v.impact,
+                    nodes: v.nodes.map((n) => n.target.join(" ")),
+                }));
             });
         assert.deepEqual(await violations(), []);
         await fillWorksheetBox(page, "500", "3");

@@ -44,7 +44,7 @@
             const label = document.createElement("label");
             label.htmlFor = `practice-answer-${i + 1}`;
             label.id = `practice-answer-${i + 1}-label`;
-            label.textContent = `${asked.label} ＝`;
+            label.textContent = substitute(text("PracticeAnswerCaption"), asked.label);
             const box = document.createElement("input");
             box.id = `practice-answer-${i + 1}`;
             box.className = "edit";
@@ -71,7 +71,7 @@
     function mirror() {
         problemText.textContent = `${substitute(text("PracticeProblemHeading"), String(number))}\n${problem.text}`;
         problem.asked.forEach((asked, i) => {
-            $(`practice-answer-${i + 1}-label`).textContent = `${asked.label} ＝`;
+            $(`practice-answer-${i + 1}-label`).textContent = substitute(text("PracticeAnswerCaption"), asked.label);
             const mark = $(`practice-mark-${i + 1}`);
             mark.textContent = marks[i] ? text(markTexts[marks[i]]) : "";
             mark.dataset.mark = marks[i] || "";
@@ -144,6 +144,15 @@
         temperature.value = setup.temperature;
         temperature.dispatchEvent(new Event("input", { bubbles: true }));
         temperature.dispatchEvent(new Event("change", { bubbles: true }));
+        // A reverse bias beyond the sweep: the lower end typed past it, as the
+        // desktop does (the core gives the value and its text).
+        const lower = $("characteristics-lower");
+        const current = Number(lower.value.replace(",", "."));
+        if (setup.sweepLower && !(current <= setup.sweepLower.reach)) {
+            lower.value = setup.sweepLower.text;
+            lower.dispatchEvent(new Event("input", { bubbles: true }));
+            lower.dispatchEvent(new Event("change", { bubbles: true }));
+        }
     }
     $("practice-explore").addEventListener("click", explore);
 
@@ -187,7 +196,7 @@
         let sheet = null;
         problems.forEach((p, i) => {
             if (i % problemsPerPage === 0) sheet = page(i === 0 ? "PracticeWorksheetTitle" : null);
-            const blanks = p.asked.map((a) => `${a.label} ＝ ____________________ ${a.unit}`);
+            const blanks = p.asked.map((a) => substitute(text("PracticeAnswerBlank"), a.label, a.unit));
             block(
                 sheet,
                 substitute(text("PracticeProblemHeading"), String(p.number)),
