@@ -85,6 +85,7 @@ CharacteristicsModel::CharacteristicsModel(const texts::Catalogue& catalogue) : 
 
 void CharacteristicsModel::open(const Inputs& inputs)
 {
+    dismissFileMessage();
     if (inputs.device != inputs_.device) defaultRange_ = true;
     if (inputs.decimalSeparator != inputs_.decimalSeparator) material_.setSeparator(inputs.decimalSeparator);
     inputs_ = inputs;
@@ -97,6 +98,7 @@ void CharacteristicsModel::follow(const Inputs& inputs)
     const bool voltageChanged =
         physics::voltageBoxText(inputs.parameterTexts) != physics::voltageBoxText(inputs_.parameterTexts) ||
         inputs.bias != inputs_.bias;
+    if (!(inputs == inputs_)) dismissFileMessage();  // a change of the main window is the user's too
     if (inputs.device != inputs_.device) defaultRange_ = true;
     if (inputs.decimalSeparator != inputs_.decimalSeparator) material_.setSeparator(inputs.decimalSeparator);
     inputs_ = inputs;
@@ -127,6 +129,7 @@ CharacteristicsModel::Problem CharacteristicsModel::problemOf(numbers::FailureKi
 
 void CharacteristicsModel::setVoltageText(std::string text)
 {
+    dismissFileMessage();
     voltageText_ = std::move(text);
     try {
         voltage_ = numbers::textToNumber(voltageText_, inputs_.decimalSeparator);
@@ -138,6 +141,7 @@ void CharacteristicsModel::setVoltageText(std::string text)
 
 void CharacteristicsModel::setSliderPosition(int position)
 {
+    dismissFileMessage();
     if (!sliderEnabled()) return;
     voltage_ = sliderVoltage(std::clamp(position, 0, slider_.maximum));
     voltageText_ = numbers::numberText(voltage_, inputs_.decimalSeparator);
@@ -146,6 +150,7 @@ void CharacteristicsModel::setSliderPosition(int position)
 
 void CharacteristicsModel::setRangeText(RangeEnd end, std::string text)
 {
+    dismissFileMessage();
     rangeTexts_[end == RangeEnd::Lower ? 0 : 1] = std::move(text);
     defaultRange_ = false;
     recompute();
@@ -153,81 +158,89 @@ void CharacteristicsModel::setRangeText(RangeEnd end, std::string text)
 
 void CharacteristicsModel::setLogCapacitance(bool on)
 {
+    dismissFileMessage();
     logCapacitance_ = on;
 }
 
 void CharacteristicsModel::setSweepPoints(int points)
 {
+    dismissFileMessage();
     sweepPoints_ = std::max(points, 3);
     recompute();
 }
 
 void CharacteristicsModel::setSemiconductor(physics::SemiconductorId id)
 {
+    dismissFileMessage();
     material_.setSemiconductor(id, inputs_.decimalSeparator);
     recompute();
 }
 
 void CharacteristicsModel::setTemperatureText(std::string text)
 {
+    dismissFileMessage();
     material_.setTemperatureText(std::move(text), inputs_.decimalSeparator);
     recompute();
 }
 
 void CharacteristicsModel::setIntrinsicText(std::string text)
 {
+    dismissFileMessage();
     material_.setIntrinsicText(std::move(text));
     recompute();
 }
 
 void CharacteristicsModel::setMetal(int index)
 {
+    dismissFileMessage();
     material_.setMetal(index, inputs_.decimalSeparator);
     recompute();
 }
 
 void CharacteristicsModel::setWorkFunctionText(std::string text)
 {
+    dismissFileMessage();
     material_.setWorkFunctionText(std::move(text));
     recompute();
 }
 
 void CharacteristicsModel::openMeasured(std::string text, std::string fileName)
 {
-    std::optional<std::string> problem =
-        measured_.open(std::move(text), std::move(fileName), inputs_.decimalSeparator, *catalogue_);
-    measuredError_ = problem.value_or(std::string());
+    fileMessage_ = measured_.open(std::move(text), std::move(fileName), inputs_.decimalSeparator);
     fitMeasured();
 }
 
 void CharacteristicsModel::refuseMeasured(FileProblem problem, const std::string& fileName)
 {
-    measuredError_ = texts::substitute(
-        text(problem == FileProblem::CannotOpen ? TextId::MeasuredCannotOpen : TextId::MeasuredTooMany),
-        fileName);
+    fileMessage_ =
+        FileMessage{problem == FileProblem::CannotOpen ? TextId::MeasuredCannotOpen : TextId::MeasuredTooMany,
+                    {fileName, {}, {}}};
 }
 
 void CharacteristicsModel::closeMeasured()
 {
+    dismissFileMessage();
     measured_.close();
-    measuredError_.clear();
     fitMeasured();
 }
 
 void CharacteristicsModel::setReversePositive(bool on)
 {
+    dismissFileMessage();
     measured_.setReversePositive(on);
     fitMeasured();
 }
 
 void CharacteristicsModel::setCapacitanceUnit(measurement::CapacitanceUnit unit)
 {
+    dismissFileMessage();
     measured_.setCapacitanceUnit(unit);
     fitMeasured();
 }
 
 void CharacteristicsModel::setFitRangeText(RangeEnd end, std::string text)
 {
+    dismissFileMessage();
     measured_.setRangeText(end == RangeEnd::Lower ? 0 : 1, std::move(text));
     fitMeasured();
 }
@@ -530,7 +543,14 @@ std::optional<CharacteristicsModel::VdWrite> CharacteristicsModel::builtInForVd(
 
 std::vector<std::string> CharacteristicsModel::measuredTexts() const
 {
-    if (!measuredError_.empty()) return {measuredError_};
+    std::vector<std::string> lines = fileLines();
+    if (fileMessage_) lines.push_back(fileMessage_->in(*catalogue_));
+    return lines;
+}
+
+// The lines of the file shown.
+std::vector<std::string> CharacteristicsModel::fileLines() const
+{
     if (!measured_.shown()) return {};
     const std::string& sep = inputs_.decimalSeparator;
     std::vector<std::string> lines{texts::substitute(
@@ -726,6 +746,7 @@ bool CharacteristicsModel::startsFitDrag(diagram::PlotCanvas& canvas, PictureSiz
 bool CharacteristicsModel::dragFitRange(diagram::PlotCanvas& canvas, PictureSize size, double x, double y,
                                         double toX, double toY)
 {
+    dismissFileMessage();
     // Each reading lays the plots out again: the cheap tests come first.
     if (!measured_.shown() || !(std::fabs(toX - x) >= kLeastFitDrag)) return false;
     const std::optional<PictureVoltage> from = mottSchottkyVoltageAt(canvas, size, x, y);

@@ -451,7 +451,10 @@ void CharacteristicsWindow::connectEvents()
             [this] { dispatch(this, [this] { saveImage(); }); });
     // A box with the focus copies its own text; elsewhere Ctrl+C copies the plots.
     auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, [this] { dispatch(this, [this] { copyImage(); }); });
+    connect(copy, &QShortcut::activated, this, [this] {
+        dismissFileMessage();
+        dispatch(this, [this] { copyImage(); });
+    });
     auto* guide = new QShortcut(QKeySequence::HelpContents, this);
     connect(guide, &QShortcut::activated, this, [this] {
         if (openGuide_) openGuide_();
@@ -536,6 +539,7 @@ void CharacteristicsWindow::connectMeasured()
 // back here as every change of it does.
 void CharacteristicsWindow::useForVd()
 {
+    dismissFileMessage();
     std::optional<characteristics::CharacteristicsModel::VdWrite> write;
     dispatch(this, [&] { write = model_->builtInForVd(); });
     if (!write || !writer_) return;
@@ -549,6 +553,7 @@ void CharacteristicsWindow::useForVd()
 // What the measured line gives, written the same way: Vd, then the density box.
 void CharacteristicsWindow::useInModel()
 {
+    dismissFileMessage();
     std::optional<characteristics::CharacteristicsModel::MeasuredWrite> write;
     dispatch(this, [&] { write = model_->measuredForModel(); });
     if (!write || !writer_) return;
@@ -558,8 +563,17 @@ void CharacteristicsWindow::useInModel()
     writer_(out);
 }
 
+// A command that does not reach the model still takes away the line on a file
+// that was not read, as every other action does.
+void CharacteristicsWindow::dismissFileMessage()
+{
+    model_->dismissFileMessage();
+    mirrorMeasured();
+}
+
 void CharacteristicsWindow::chooseMeasuredFile()
 {
+    dismissFileMessage();
     const QString path =
         QFileDialog::getOpenFileName(this, textOf(model_->catalogue(), TextId::OpenMeasured), QString(),
                                      textOf(model_->catalogue(), TextId::MeasuredFilter));
@@ -654,7 +668,11 @@ bool CharacteristicsWindow::eventFilter(QObject* watched, QEvent* event)
                 set = model_->dragFitRange(Picture->measuringCanvas(), size, from.x(), from.y(), to.x(),
                                            to.y());
             });
-            if (set) mirrorModel();
+            // A click as well as a drag takes away the line on a file not read.
+            if (set)
+                mirrorModel();
+            else
+                mirrorMeasured();
             return true;
         }
         default:
@@ -873,6 +891,7 @@ void CharacteristicsWindow::copyImage()
 
 void CharacteristicsWindow::saveCsv()
 {
+    dismissFileMessage();
     const QString path = QFileDialog::getSaveFileName(this, textOf(model_->catalogue(), TextId::SaveCsv),
                                                       QStringLiteral("depletion.csv"),
                                                       textOf(model_->catalogue(), TextId::CsvFilter));
@@ -881,6 +900,7 @@ void CharacteristicsWindow::saveCsv()
 
 void CharacteristicsWindow::saveImage()
 {
+    dismissFileMessage();
     const QString png = textOf(model_->catalogue(), TextId::PngFilter);
     const QString svg = textOf(model_->catalogue(), TextId::SvgFilter);
     QString chosen = png;

@@ -258,8 +258,9 @@
             band.hidden = true;
             if (!set) return;
             const to = logicalPoint(event);
-            if (module._depletion_chart_fit_drag(painter.width, painter.height, from.x, from.y, to.x, to.y))
-                mirror(false);
+            // A click as well as a drag takes away the line on a file not read.
+            module._depletion_chart_fit_drag(painter.width, painter.height, from.x, from.y, to.x, to.y);
+            mirror(false);
         }
         picture.addEventListener("pointerup", (event) => endDrag(event, true));
         picture.addEventListener("pointercancel", (event) => endDrag(event, false));
@@ -296,6 +297,7 @@
         // follow. Nothing is written until it is pressed.
         function useForVd() {
             if (Depletion.dialogs.isOpen()) return;
+            send("WindowCommand", "");
             const write = JSON.parse(core.callText("depletion_chart_state")).useForVd;
             if (!write) return;
             if (write.vd !== "") {
@@ -330,7 +332,10 @@
             }
             refresh(false);
         }
-        measured.open.addEventListener("click", () => measured.file.click());
+        measured.open.addEventListener("click", () => {
+            send("WindowCommand", "");
+            measured.file.click();
+        });
         measured.file.addEventListener("change", () => {
             const file = measured.file.files[0];
             // The same file chosen again is read again (the user may have saved it since).
@@ -366,6 +371,7 @@
         // is written until it is pressed.
         measured.useInModel.addEventListener("click", () => {
             if (Depletion.dialogs.isOpen()) return;
+            send("WindowCommand", "");
             const write = JSON.parse(core.callText("depletion_chart_state")).measured.forModel;
             if (!write) return;
             const boxes = [["diffusion-potential", write.vd]];
@@ -378,6 +384,7 @@
         });
 
         saveCsv.addEventListener("click", () => {
+            send("WindowCommand", "");
             const csv = core.callText("depletion_chart_csv");
             if (csv) download(new Blob([csv], { type: "text/csv;charset=utf-8" }), "depletion.csv");
         });
@@ -418,11 +425,13 @@
             );
         }
         saveImage.addEventListener("click", () => {
+            send("WindowCommand", "");
             exportedCanvas().toBlob((blob) => {
                 if (blob) download(blob, "depletion.png");
             }, "image/png");
         });
         saveSvg.addEventListener("click", () => {
+            send("WindowCommand", "");
             download(new Blob([exportedSvg()], { type: "image/svg+xml" }), "depletion.svg");
         });
 
