@@ -264,6 +264,8 @@ private:
 
     static Problem problemOf(numbers::FailureKind failure);
     PlotData plotData() const;  // of the last sweep
+    // The frame of the plot of 1/C² in a picture of that size; none without a sweep.
+    std::optional<plot::Frame> mottSchottkyFrameIn(diagram::PlotCanvas& canvas, PictureSize size) const;
     std::vector<SweepRow> csvRows() const;
     void takeMainVoltage();
     void recompute();
