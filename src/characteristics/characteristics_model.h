@@ -86,9 +86,14 @@ public:
     void setMetal(int index);
     void setWorkFunctionText(std::string text);
     // Which plots the picture shows.
-    void setPage(PlotPage page) { page_ = page; }
+    void setPage(PlotPage page)
+    {
+        page_ = page;
+        dismissFileMessage();
+    }
     // A measured C–V file's text (UTF-8) beside the model. A file that cannot
-    // be read changes nothing but the line that says why (measuredTexts()).
+    // be read changes nothing that is shown: one more line says why
+    // (measuredTexts()), until the next event of the window.
     void openMeasured(std::string text, std::string fileName);
     void closeMeasured();
     // A file the view could not hand over: it cannot be opened, or it is too
@@ -96,11 +101,19 @@ public:
     // nothing but the line that says why.
     enum class FileProblem { CannotOpen, TooLarge };
     void refuseMeasured(FileProblem problem, const std::string& fileName);
+    // The line on a file that was not read goes with the user's next action:
+    // every event above takes it away, and a view calls this for a command
+    // that does not reach the model (a save, a copy, "Use in the model").
+    void dismissFileMessage() { fileMessage_.reset(); }
     void setReversePositive(bool on);
     void setCapacitanceUnit(measurement::CapacitanceUnit unit);
     void setFitRangeText(RangeEnd end, std::string text);
     // Which density box of a pn junction "Use in the model" writes.
-    void setUseSide(physics::Parameter box) { useSide_ = box; }
+    void setUseSide(physics::Parameter box)
+    {
+        useSide_ = box;
+        dismissFileMessage();
+    }
 
     // --- State for the view ------------------------------------------------------
     const Inputs& inputs() const { return inputs_; }
@@ -150,8 +163,9 @@ public:
     const MeasuredData& measured() const { return measured_; }
     physics::Parameter useSide() const { return useSide_; }
     // The file and what its line gives: N and Vbi with their uncertainties,
-    // the points fitted and whether they agree with the boxes; or why there is
-    // no line, or why the file could not be read. Empty without a file.
+    // the points fitted and whether they agree with the boxes, or why there is
+    // no line; then why the last file could not be read, in the catalogue's
+    // language of the moment. Empty without either.
     std::vector<std::string> measuredTexts() const;
     // What "Use in the model" writes into the main window as a user would: the
     // fitted Vbi for Vd and the density box (Nd, Na, or for a pn junction the
@@ -250,6 +264,8 @@ private:
 
     static Problem problemOf(numbers::FailureKind failure);
     PlotData plotData() const;  // of the last sweep
+    // The frame of the plot of 1/C² in a picture of that size; none without a sweep.
+    std::optional<plot::Frame> mottSchottkyFrameIn(diagram::PlotCanvas& canvas, PictureSize size) const;
     std::vector<SweepRow> csvRows() const;
     void takeMainVoltage();
     void recompute();
@@ -257,6 +273,7 @@ private:
     void placeSlider();
     void derive();
     void fitMeasured();
+    std::vector<std::string> fileLines() const;
     std::optional<physics::Breakdown> breakdown() const;
     double peakField(double voltage, double width) const;
     bool depletionHolds() const;
@@ -276,7 +293,7 @@ private:
     MaterialInputs material_;
     PlotPage page_ = PlotPage::Voltage;
     MeasuredData measured_;
-    std::string measuredError_;
+    std::optional<FileMessage> fileMessage_;  // why the last file was not read
     physics::Parameter useSide_ = physics::Parameter::DonorDensity;
     MeasuredData::FitProblem measuredProblem_ = MeasuredData::FitProblem::None;
     std::optional<MeasuredFit> measuredFit_;

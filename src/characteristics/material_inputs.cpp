@@ -21,7 +21,7 @@ int metalNamed(std::string_view symbol)
 
 }  // namespace
 
-std::string significantText(double x, int digits, std::string_view separator)
+std::string roundedText(double x, int digits, std::string_view separator)
 {
     if (x == 0 || !std::isfinite(x)) return numbers::numberText(x, separator);
     const int e = static_cast<int>(std::floor(std::log10(std::fabs(x))));

@@ -72,8 +72,9 @@ private:
     std::string workFunctionText_;
 };
 
-// x rounded to `digits` significant digits, in the number text.
-std::string significantText(double x, int digits, std::string_view separator);
+// x rounded to `digits` significant digits, in the plain number text: "0.713"
+// where numbers::significantText writes "0.7130".
+std::string roundedText(double x, int digits, std::string_view separator);
 // A density in cm⁻³ as the ni box shows it: three significant digits.
 std::string densityText(double perCubicMetre, std::string_view separator);
 

@@ -11,14 +11,14 @@
 
 namespace characteristics {
 
-std::optional<std::string> MeasuredData::open(std::string text, std::string fileName,
-                                              std::string_view separator, const texts::Catalogue& catalogue)
+std::optional<FileMessage> MeasuredData::open(std::string text, std::string fileName,
+                                              std::string_view separator)
 {
     MeasuredData next;
     next.text_ = std::move(text);
     next.fileName_ = std::move(fileName);
     next.separator_ = std::string(separator);
-    if (std::optional<std::string> problem = next.read(catalogue)) return problem;
+    if (std::optional<FileMessage> problem = next.read()) return problem;
     next.defaultRange(separator);
     *this = std::move(next);
     return std::nullopt;
@@ -29,12 +29,12 @@ void MeasuredData::close()
     *this = MeasuredData{};
 }
 
-std::optional<std::string> MeasuredData::read(const texts::Catalogue& catalogue)
+std::optional<FileMessage> MeasuredData::read()
 {
     measurement::ReadResult result = measurement::readMeasuredCv(text_, options_);
     if (const auto* error = std::get_if<measurement::ReadError>(&result)) {
         using texts::TextId;
-        const auto say = [&](TextId id) { return texts::substitute(catalogue.text(id), fileName_); };
+        const auto say = [&](TextId id) { return FileMessage{id, {fileName_, {}, {}}}; };
         switch (error->kind) {
             case measurement::ReadError::Empty:
                 return say(TextId::MeasuredEmpty);
@@ -47,8 +47,7 @@ std::optional<std::string> MeasuredData::read(const texts::Catalogue& catalogue)
             case measurement::ReadError::UnreadableRow:
                 break;
         }
-        return texts::substitute(catalogue.text(TextId::MeasuredUnreadable),
-                                 {fileName_, std::to_string(error->line), error->text});
+        return FileMessage{TextId::MeasuredUnreadable, {fileName_, std::to_string(error->line), error->text}};
     }
     cv_ = std::get<measurement::MeasuredCv>(std::move(result));  // a million points are not copied
     if (!options_.capacitanceUnit) unitFromFile_ = cv_.capacitanceUnitKnown;
@@ -94,7 +93,7 @@ void MeasuredData::setReversePositive(bool on)
     options_.reversePositive = on;
     // The file read before reads again: only the signs change, and the range
     // with them.
-    (void)read(texts::japaneseCatalogue());
+    (void)read();
     try {
         const double lo = numbers::textToNumber(rangeTexts_[0], separator_);
         const double hi = numbers::textToNumber(rangeTexts_[1], separator_);
@@ -108,7 +107,7 @@ void MeasuredData::setCapacitanceUnit(measurement::CapacitanceUnit unit)
 {
     if (!shown()) return;
     options_.capacitanceUnit = unit;
-    (void)read(texts::japaneseCatalogue());  // read before: only the scale of C changes
+    (void)read();  // read before: only the scale of C changes
 }
 
 MeasuredData::FitProblem MeasuredData::fit(const physics::Parameters& p, std::string_view separator,

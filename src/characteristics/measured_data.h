@@ -34,14 +34,26 @@ struct MeasuredFit {
     double lower = 0, upper = 0;  // the range fitted, V
 };
 
+// Why a file was not read: the catalogue's text and what fills it in (the
+// file's name, then for a row that cannot be read its number and its text).
+// Kept as such, not as a text, so that the line follows a change of language.
+struct FileMessage {
+    texts::TextId text = texts::TextId::MeasuredUnreadable;
+    std::array<std::string, 3> values;
+    std::string in(const texts::Catalogue& catalogue) const
+    {
+        return texts::substitute(catalogue.text(text), {values[0], values[1], values[2]});
+    }
+    friend bool operator==(const FileMessage&, const FileMessage&) = default;
+};
+
 class MeasuredData {
 public:
     // Reads a file's text (UTF-8). On success the data replaces what was shown
     // and the fit range becomes the reverse-bias points; on failure nothing
     // changes and the message (naming the file and the first bad line) is
     // returned.
-    std::optional<std::string> open(std::string text, std::string fileName, std::string_view separator,
-                                    const texts::Catalogue& catalogue);
+    std::optional<FileMessage> open(std::string text, std::string fileName, std::string_view separator);
     void close();
     bool shown() const { return !cv_.points.empty(); }
     const std::string& fileName() const { return fileName_; }
@@ -70,7 +82,7 @@ public:
     FitProblem fit(const physics::Parameters& p, std::string_view separator, MeasuredFit& out) const;
 
 private:
-    std::optional<std::string> read(const texts::Catalogue& catalogue);
+    std::optional<FileMessage> read();
     void thin();
     void defaultRange(std::string_view separator);
 

@@ -156,15 +156,15 @@ void Plotter::marker(const plot::Frame& f, double x, double y, diagram::Colour f
     plot::marker(c_, f.x.pixel(x), f.y.pixel(y), f.box, fill, ink());
 }
 
-// A measured point: a small open circle centred inside the frame (it may reach
-// two pixels over the frame's line, into the plot's margin).
+// A measured point: a small dot centred inside the frame (it may reach two
+// pixels over the frame's line, into the plot's margin).
 void Plotter::measuredMarker(const plot::Frame& f, double x, double y)
 {
     const double px = f.x.pixel(x), py = f.y.pixel(y);
     if (!(px >= f.box.left && px <= f.box.right - 1 && py >= f.box.top && py <= f.box.bottom - 1)) return;
     const int cx = plot::pixelOf(px), cy = plot::pixelOf(py);
-    // Thousands of points in a few hundred pixels: a ring within three pixels
-    // of the one just drawn adds nothing to see, only time (rings of five
+    // Thousands of points in a few hundred pixels: a dot within three pixels
+    // of the one just drawn adds nothing to see, only time (dots of five
     // pixels still touch in a chain).
     constexpr int kSpacing = 3;
     if (std::abs(cx - lastMarker_[0]) <= kSpacing && std::abs(cy - lastMarker_[1]) <= kSpacing) return;
@@ -175,11 +175,14 @@ void Plotter::measuredMarker(const plot::Frame& f, double x, double y)
 void Plotter::drawMeasuredMarkers()
 {
     if (markerCentres_.empty()) return;
+    // A solid dot in the full colour: a thin ring smoothed onto white came out
+    // too pale to see (under 3:1 against the background). Its shape tells it
+    // from the model's curves.
     constexpr int r = 2;
     c_.setPenStyle(diagram::PenStyle::Solid);
     c_.setPenWidth(1);
     c_.setPenColor(colour(kPurple));
-    c_.setBrushColor(diagram::colour::white);
+    c_.setBrushColor(colour(kPurple));
     c_.markers(markerCentres_, r);
     markerCentres_.clear();
 }

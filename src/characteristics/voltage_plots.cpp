@@ -131,11 +131,12 @@ void Plotter::capacitance(int labelRoom, const Axis& y)
     operatingLine(p);
     diffusionLine(p, true);
     breakdownMark(p);
+    curve(p, sweepCurve(p, [](const SweepRow& r) { return r.C; }), colour(kBlue), PenStyle::Solid);
+    // The measured points over the model's curve, which would hide them.
     if (d_.measured)
         for (const measurement::CvPoint& m : *d_.measured)
             if (m.C > 0 && (!logC_ || m.C >= p.y.lo)) measuredMarker(p, m.V, m.C);
     drawMeasuredMarkers();
-    curve(p, sweepCurve(p, [](const SweepRow& r) { return r.C; }), colour(kBlue), PenStyle::Solid);
     if (depleted()) marker(p, d_.operatingVoltage, operating_.C, colour(kBlue));
     if (d_.measured)
         plot::legend(c_, p.box, legendRight(p) - c_.textWidth(t(TextId::VdNote)) - 16,
@@ -147,10 +148,6 @@ void Plotter::mottSchottky(int labelRoom, const Axis& y)
     const Frame p = voltagePlot(Plot::MottSchottky, y, fitHi_, labelRoom, TextId::AxisInverseSquare, false);
     operatingLine(p);
     diffusionLine(p, false);
-    if (d_.measured)
-        for (const measurement::CvPoint& m : *d_.measured)
-            if (m.C > 0) measuredMarker(p, m.V, inPicofarads(1 / (m.C * m.C)));
-    drawMeasuredMarkers();
     curve(p, sweepCurve(p, [](const SweepRow& r) { return inPicofarads(r.inverseC2); }), colour(kVermillion),
           PenStyle::Solid);
     if (d_.measuredFit) {
@@ -167,6 +164,11 @@ void Plotter::mottSchottky(int labelRoom, const Axis& y)
         curve(p, {p.at(start, inPicofarads(f.offset + f.slope * start)), p.at(f.intercept, 0)}, ink(),
               PenStyle::Dash, 1);
     }
+    // The measured points over the curve and the lines, which would hide them.
+    if (d_.measured)
+        for (const measurement::CvPoint& m : *d_.measured)
+            if (m.C > 0) measuredMarker(p, m.V, inPicofarads(1 / (m.C * m.C)));
+    drawMeasuredMarkers();
     if (depleted())
         marker(p, d_.operatingVoltage, inPicofarads(1 / (operating_.C * operating_.C)), colour(kVermillion));
     std::vector<plot::LegendEntry> entries{

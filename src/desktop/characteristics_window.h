@@ -179,6 +179,7 @@ private:
     void mirrorMeasured();
     void useForVd();
     void useInModel();
+    void dismissFileMessage();
     void chooseMeasuredFile();
     void saveCsv();
     void saveImage();

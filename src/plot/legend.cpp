@@ -22,7 +22,7 @@ void legend(diagram::PlotCanvas& c, const Box& frame, int right, const std::vect
             const int cx = left + kLegendSample / 2, cy = static_cast<int>(mid), r = kLegendMarkerRadius;
             c.setPenStyle(diagram::PenStyle::Solid);
             c.setPenWidth(1);
-            c.setBrushColor(diagram::colour::white);
+            c.setBrushColor(e.colour);  // a solid dot, as the measured points are drawn
             c.ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
         } else {
             c.setPenStyle(e.style);

@@ -18,8 +18,8 @@ struct LegendEntry {
     diagram::Colour colour;
     diagram::PenStyle style;
     int width;
-    // Points, not a line: the sample is one marker (a ring of radius
-    // kLegendMarkerRadius, white inside) in the middle of the sample's length.
+    // Points, not a line: the sample is one marker (a dot of radius
+    // kLegendMarkerRadius in the colour) in the middle of the sample's length.
     bool marker = false;
 };
 

@@ -94,6 +94,8 @@ bool CharacteristicsSession::handle(std::string_view control, std::string value)
         if (value != "donor-density" && value != "acceptor-density") return false;
         model_.setUseSide(value == "donor-density" ? physics::Parameter::DonorDensity
                                                    : physics::Parameter::AcceptorDensity);
+    } else if (control == "WindowCommand") {
+        model_.dismissFileMessage();
     } else if (control == "PlotPage") {
         if (value != "voltage" && value != "bands") return false;
         model_.setPage(value == "voltage" ? characteristics::PlotPage::Voltage

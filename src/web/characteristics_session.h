@@ -41,7 +41,9 @@ public:
     //   the measured file's: "MeasuredClose" (any value), "ReversePositiveCheck"
     //   "true" or "false", "CapacitanceUnitCombo" an index of kUnitSymbols,
     //   "FitLowerBox" text, "FitUpperBox" text, "UseSideCombo" "donor-density"
-    //   or "acceptor-density".
+    //   or "acceptor-density", "WindowCommand" (any value): a command that does
+    //   not reach the model (a save, "Use in the model"), which like every
+    //   event takes away the line on a file that was not read.
     // False for an unknown name or a value the control cannot give.
     bool handle(std::string_view control, std::string value);
     // A measured file's text, decoded to UTF-8 by the page, and its name.

@@ -16,6 +16,7 @@
 #include "preset_inputs.h"
 #include "support/number_reading.h"
 #include "support/recording_canvas.h"
+#include "texts/table_catalogue.h"
 
 namespace characteristics {
 namespace {
@@ -82,22 +83,66 @@ TEST(Measured, TheLineGivesTheDensityAndVbiWithUncertaintiesThatAgreeWithTheBoxe
     EXPECT_EQ(model.measuredTexts().back(), "フィット範囲に3点以上が必要です");
 }
 
-TEST(Measured, ABadFileIsOneLineAndChangesNothingShown)
+// A file that cannot be read adds its line under the lines shown, which stay
+// as they were, and the line goes with the user's next action of any kind.
+TEST(Measured, ABadFileAddsItsLineBesideTheShownOnesUntilTheNextAction)
 {
     CharacteristicsModel model = schottky();
     model.openMeasured(madeFile(), "good.csv");
+    const std::vector<std::string> shown = model.measuredTexts();
+    ASSERT_GE(shown.size(), 5u);
     const std::size_t points = model.measured().points().size();
+    const auto withLine = [&](const std::string& line) {
+        std::vector<std::string> lines = shown;
+        lines.push_back(line);
+        return lines;
+    };
     model.openMeasured("V,C\n-1,100\n-0.5,abc\n", "bad.csv");
-    EXPECT_EQ(model.measuredTexts(), std::vector<std::string>{"bad.csv: 3行目を読めません: -0.5,abc"});
+    EXPECT_EQ(model.measuredTexts(), withLine("bad.csv: 3行目を読めません: -0.5,abc"));
     EXPECT_EQ(model.measured().points().size(), points);
     EXPECT_EQ(model.measured().fileName(), "good.csv");
+    EXPECT_TRUE(model.measuredForModel().has_value()) << "the line stays";
+
+    // The problem is kept, not its text: it follows the language.
+    texts::TableCatalogue english;
+    ASSERT_TRUE(english.set("MeasuredUnreadable", "%1: cannot read line %2: %3"));
+    model.setCatalogue(english);
+    EXPECT_EQ(model.measuredTexts().back(), "bad.csv: cannot read line 3: -0.5,abc");
+    model.setCatalogue(texts::japaneseCatalogue());
+
     // What the view could not read at all says so the same way.
     model.refuseMeasured(CharacteristicsModel::FileProblem::CannotOpen, "gone.csv");
-    EXPECT_EQ(model.measuredTexts(), std::vector<std::string>{"gone.csv: 開けません"});
+    EXPECT_EQ(model.measuredTexts(), withLine("gone.csv: 開けません"));
     model.refuseMeasured(CharacteristicsModel::FileProblem::TooLarge, "huge.csv");
-    EXPECT_EQ(model.measuredTexts(), std::vector<std::string>{"huge.csv: 100万行を超えています"});
-    EXPECT_EQ(model.measured().points().size(), points);
-    EXPECT_TRUE(model.measuredForModel().has_value()) << "the line stays";
+    EXPECT_EQ(model.measuredTexts(), withLine("huge.csv: 100万行を超えています"));
+
+    // The next action takes the line away, whatever it is; a change of the
+    // main window that changes nothing is none.
+    const auto afterBadFile = [&](const char* action, auto&& act) {
+        model.openMeasured("", "empty.csv");
+        ASSERT_EQ(model.measuredTexts().size(), shown.size() + 1) << action;
+        act();
+        EXPECT_LT(model.measuredTexts().size(), shown.size() + 1) << action;
+    };
+    afterBadFile("the voltage typed", [&] { model.setVoltageText("-1"); });
+    afterBadFile("the log check", [&] { model.setLogCapacitance(true); });
+    afterBadFile("a page of plots", [&] { model.setPage(PlotPage::Voltage); });
+    afterBadFile("the temperature", [&] { model.setTemperatureText("300"); });
+    afterBadFile("the fit range", [&] { model.setFitRangeText(RangeEnd::Upper, "-0.1"); });
+    afterBadFile("the sign convention", [&] { model.setReversePositive(false); });
+    afterBadFile("a command", [&] { model.dismissFileMessage(); });
+    afterBadFile("the good file again", [&] { model.openMeasured(madeFile(), "good.csv"); });
+    Inputs changed = model.inputs();
+    changed.parameterTexts[3] = "2E16";
+    afterBadFile("the main window", [&] { model.follow(changed); });
+    model.openMeasured("", "empty.csv");
+    model.follow(changed);
+    EXPECT_EQ(model.measuredTexts().back(), "empty.csv: データがありません");
+
+    // Without a file shown, the line is alone.
+    model.closeMeasured();
+    model.openMeasured("", "empty.csv");
+    EXPECT_EQ(model.measuredTexts(), std::vector<std::string>{"empty.csv: データがありません"});
 }
 
 TEST(Measured, MarkersAreDrawnAndTheCsvHasTheMeasuredSection)

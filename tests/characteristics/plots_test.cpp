@@ -399,6 +399,33 @@ TEST(Plots, ADragAcrossThePlotOf1OverC2SetsTheFitRange)
     }
 }
 
+// A drag reads both its ends off one layout of the plots: it measures the
+// labels no more often than reading one voltage does.
+TEST(Plots, ADragAcrossThePlotOf1OverC2LaysThePlotsOutOnce)
+{
+    struct CountingCanvas : RecordingCanvas {
+        int measured = 0;
+        int textWidth(const std::string& text) override
+        {
+            ++measured;
+            return RecordingCanvas::textWidth(text);
+        }
+    } canvas;
+    const PictureSize size{760, 384};
+    CharacteristicsModel model;
+    model.open(presetInputs(Device::SchottkyN));
+    model.openMeasured("V,C [pF]\n-4,40\n-3,44\n-2,50\n-1,58\n0,70\n", "made.csv");
+    const Box plot = plotBoxes(size, PlotPage::Voltage, true)[std::size_t(Plot::MottSchottky)];
+    const double y = (plot.top + plot.bottom) / 2.0, x0 = plot.left + (plot.right - plot.left) * 0.3,
+                 x1 = plot.left + (plot.right - plot.left) * 0.7;
+    ASSERT_TRUE(model.mottSchottkyVoltageAt(canvas, size, x0, y).has_value());
+    const int oneReading = canvas.measured;
+    ASSERT_GT(oneReading, 0);
+    canvas.measured = 0;
+    ASSERT_TRUE(model.dragFitRange(canvas, size, x0, y, x1, y));
+    EXPECT_EQ(canvas.measured, oneReading);
+}
+
 TEST(Plots, TheDataOfEarlierInputsIsGrey)
 {
     Inputs in = presetInputs(Device::Pn);

@@ -767,12 +767,82 @@ TEST_F(CharacteristicsWindowTest, EachSampleOpensAndItsUnitIsTheFilesOwn)
     EXPECT_TRUE(messages.boxes().empty());
 }
 
-// A file that cannot be read is one line; the data, its lines and the plots stay.
-TEST_F(CharacteristicsWindowTest, ABadFileIsOneLineAndThePreviousDataStays)
+// WCAG 2's relative luminance of an sRGB colour, and the contrast ratio of two.
+double luminance(QRgb c)
+{
+    const auto linear = [](int level) {
+        const double v = level / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The measured points as a person sees them on the C–V, 1/C² and residual
+// plots: each marker, at the centre where the model puts it, is in the
+// markers' colour (not hidden under a curve) and stands out 3:1 from the
+// plot's background, in the window's picture and in the exported PNG at
+// twice the pixels.
+TEST_F(CharacteristicsWindowTest, MeasuredMarkersStandOutThreeToOneAboveTheCurves)
+{
+    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    w.openMeasuredFile(sample("schottky-n-si.csv"));
+    ASSERT_TRUE(w.model().measured().shown());
+    const QSize size = w.Picture->size();
+    struct MeasuringCanvas : diagram::testing::RecordingCanvas {
+        PlotPictureCanvas measure{gothicFont(12), QPalette()};
+        int textWidth(const std::string& t) override { return measure.textWidth(t); }
+        int textHeight() override { return measure.textHeight(); }
+    } canvas;
+    w.model().draw(canvas, {size.width(), size.height()});
+    std::vector<QPoint> centres;
+    diagram::Colour pen = 0;
+    for (const auto& call : canvas.calls) {
+        if (call.op == diagram::testing::Op::PenColor) pen = call.color;
+        if (call.op == diagram::testing::Op::Ellipse && pen == characteristics::kPurple)
+            centres.emplace_back((call.x1 + call.x2 - 1) / 2, (call.y1 + call.y2 - 1) / 2);
+    }
+    ASSERT_GT(centres.size(), 100u) << "markers on the C–V, 1/C² and residual plots";
+
+    const auto check = [&](const QImage& picture, int ratio) {
+        const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+        const QRgb background = image.pixel(ratio * size.width() / 2, 2);  // above the plots' titles
+        ASSERT_EQ(background, qRgb(255, 255, 255));
+        std::size_t faint = 0;
+        double weakest = 21;
+        for (const QPoint& c : centres) {
+            const QRgb at = image.pixel(ratio * c.x() + ratio / 2, ratio * c.y() + ratio / 2);
+            const bool purple = qRed(at) - qGreen(at) >= 25 && qBlue(at) - qGreen(at) >= 15;
+            const double ratioToBackground = contrast(at, background);
+            weakest = std::min(weakest, ratioToBackground);
+            if (!purple || ratioToBackground < 3) ++faint;
+        }
+        EXPECT_EQ(faint, 0u) << "of " << centres.size() << " markers; weakest " << weakest << ":1";
+    };
+    {
+        SCOPED_TRACE("the window's picture");
+        check(w.plotsImage(1), 1);
+    }
+    {
+        SCOPED_TRACE("the exported PNG");
+        check(w.exportedImage(), 2);
+    }
+}
+
+// A file that cannot be read adds one line under those shown; the data, its
+// lines and the plots stay, and the line goes with the next action.
+TEST_F(CharacteristicsWindowTest, ABadFileAddsALineAndThePreviousDataStays)
 {
     CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
     w.openMeasuredFile(sample("schottky-n-si.csv"));
     const QImage before = w.plotsImage();
+    const QString shown = w.MeasuredLines->text();
+    ASSERT_TRUE(shown.startsWith(QStringLiteral("測定データ: schottky-n-si.csv（")));
+    ASSERT_TRUE(shown.contains(QStringLiteral("Ｎ＝")) && shown.contains(QStringLiteral("Ｖｂｉ＝")));
     const auto points = w.model().measured().points().size();
     QTemporaryDir dir;
     const auto write = [&dir](const char* name, const QByteArray& bytes) {
@@ -798,13 +868,35 @@ TEST_F(CharacteristicsWindowTest, ABadFileIsOneLineAndThePreviousDataStays)
     for (const auto& [path, line] : bad) {
         SCOPED_TRACE(path.toStdString());
         w.openMeasuredFile(path);
-        EXPECT_EQ(w.MeasuredLines->text(), line);
+        EXPECT_EQ(w.MeasuredLines->text(), shown + QLatin1Char('\n') + line);
         EXPECT_EQ(w.model().measured().fileName(), "schottky-n-si.csv");
         EXPECT_EQ(w.model().measured().points().size(), points);
         EXPECT_EQ(w.plotsImage(), before) << "the plots stay";
         EXPECT_TRUE(w.UseInModelButton->isEnabled());
     }
     EXPECT_TRUE(messages.boxes().empty());
+
+    // The next edit, file, drag or command takes the line away.
+    const auto afterBadFile = [&](const char* action, auto&& act) {
+        SCOPED_TRACE(action);
+        w.openMeasuredFile(bad[0].first);
+        ASSERT_TRUE(w.MeasuredLines->text().endsWith(bad[0].second));
+        act();
+        EXPECT_FALSE(w.MeasuredLines->text().contains(bad[0].second))
+            << w.MeasuredLines->text().toStdString();
+        EXPECT_TRUE(w.MeasuredLines->text().startsWith(QStringLiteral("測定データ: schottky-n-si.csv（")));
+    };
+    afterBadFile("the voltage typed", [&] { w.VoltageBox->setText(QStringLiteral("-1")); });
+    afterBadFile("the log check", [&] { w.LogCheck->click(); });
+    afterBadFile("the good file again", [&] { w.openMeasuredFile(sample("schottky-n-si.csv")); });
+    afterBadFile("Use in the model", [&] { w.UseInModelButton->click(); });
+    afterBadFile("a click on the plot of 1/C²", [&] {
+        const QSize size = w.Picture->size();
+        const characteristics::Box ms = characteristics::plotBoxes(
+            {size.width(), size.height()}, characteristics::PlotPage::Voltage, true)[1];
+        const QPoint at((ms.left + ms.right) / 2, (ms.top + ms.bottom) / 2);
+        QTest::mouseClick(w.Picture, Qt::LeftButton, {}, at);
+    });
 }
 
 // The fit range: typed into its boxes, or dragged across the plot of 1/C².

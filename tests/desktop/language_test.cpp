@@ -542,6 +542,16 @@ TEST_F(LanguageTest, TheCharacteristicsWindowKeepsWhatTheUserSetOverANewLanguage
     japanese->openMeasuredFile(file);
     japanese->FitLowerBox->setText(QStringLiteral("-2.5"));
     japanese->PageTabs->setCurrentIndex(1);
+    // The line on a file that was not read, shown last, comes back in the new language.
+    const QString bad = folder.filePath(QStringLiteral("bad.csv"));
+    {
+        QFile out(bad);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("V,C\n-1,100\n-0.5,abc\n");
+    }
+    japanese->openMeasuredFile(bad);
+    ASSERT_TRUE(
+        japanese->MeasuredLines->text().endsWith(QStringLiteral("\nbad.csv: 3行目を読めません: -0.5,abc")));
     const characteristics::MaterialInputs material = japanese->model().material();
     ASSERT_TRUE(japanese->model().measured().shown());
     const std::size_t points = japanese->model().measured().points().size();
@@ -561,6 +571,11 @@ TEST_F(LanguageTest, TheCharacteristicsWindowKeepsWhatTheUserSetOverANewLanguage
     EXPECT_EQ(english->PageTabs->currentIndex(), 1);
     EXPECT_EQ(english->sideTab(), tab);
     EXPECT_EQ(english->OpenMeasuredButton->text(), QStringLiteral("Open measured data…"));
+    EXPECT_TRUE(english->MeasuredLines->text().startsWith(QStringLiteral("Measured data: cv.csv")))
+        << english->MeasuredLines->text().toStdString();
+    EXPECT_TRUE(
+        english->MeasuredLines->text().endsWith(QStringLiteral("\nbad.csv: cannot read line 3: -0.5,abc")))
+        << english->MeasuredLines->text().toStdString();
 
     english->close();
     mainWindow->Japanese1->trigger();

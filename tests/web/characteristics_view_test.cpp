@@ -356,16 +356,20 @@ TEST(CharacteristicsSession, MeasuredFileControlsAndWhatUseInModelWrites)
     EXPECT_TRUE(f.has(R"(,"box":"acceptor-density","density":")")) << f.state();
 
     // A file refused for its size, or one the browser could not read, says so
-    // in one line; the file shown stays, and the next file opened clears the line.
+    // in one more line under the file's, which stay; the next event (a command
+    // the core does not see, a file) clears the line.
     using Problem = characteristics::CharacteristicsModel::FileProblem;
     chart.refuseMeasured(Problem::TooLarge, "big.csv");
     EXPECT_TRUE(f.has(R"("file":"a.txt")")) << f.state();
-    EXPECT_TRUE(f.has(R"("lines":["big.csv: 100万行を超えています"])")) << f.state();
+    EXPECT_TRUE(f.has(R"("lines":["測定データ: a.txt（4点）",)")) << f.state();
+    EXPECT_TRUE(f.has(R"(,"big.csv: 100万行を超えています"],)")) << f.state();
+    ASSERT_TRUE(chart.handle("WindowCommand", ""));
+    EXPECT_FALSE(f.has("big.csv")) << f.state();
     chart.refuseMeasured(Problem::CannotOpen, "gone.csv");
     EXPECT_TRUE(f.has(R"("file":"a.txt")")) << f.state();
-    EXPECT_TRUE(f.has(R"("lines":["gone.csv: 開けません"])")) << f.state();
+    EXPECT_TRUE(f.has(R"(,"gone.csv: 開けません"],)")) << f.state();
     chart.openMeasured("V C\n-2 3e-11\n-1 4e-11\n", "b.txt");
-    EXPECT_FALSE(f.has("big.csv")) << f.state();
+    EXPECT_FALSE(f.has("gone.csv")) << f.state();
     ASSERT_TRUE(chart.handle("MeasuredClose", ""));
     EXPECT_TRUE(f.has(R"("measured":{"shown":false,)")) << f.state();
     EXPECT_TRUE(f.has(R"("lines":[],)")) << f.state();

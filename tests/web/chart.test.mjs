@@ -637,6 +637,34 @@ describe("the characteristics window", () => {
         return count;
     }
 
+    // WCAG 2's relative luminance of an sRGB colour, and the contrast ratio of two.
+    function luminance([r, g, b]) {
+        const linear = (level) => (level / 255 <= 0.04045 ? level / 255 / 12.92 : ((level / 255 + 0.055) / 1.055) ** 2.4);
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    }
+    function contrast(a, b) {
+        const [la, lb] = [luminance(a), luminance(b)];
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+    }
+    // The plots drawn again, the centres of the markers the core hands the
+    // page's painter noted as it draws them (logical pixels).
+    async function drawnMarkers(page) {
+        return page.evaluate(() => {
+            const painter = globalThis.Depletion.core.module.chart;
+            const centres = [];
+            painter.markers = function (xy, radius, pen, brush) {
+                for (let i = 0; i < xy.length; i += 2) centres.push([xy[i], xy[i + 1]]);
+                return Object.getPrototypeOf(this).markers.call(this, xy, radius, pen, brush);
+            };
+            try {
+                document.dispatchEvent(new Event("depletion-language"));
+            } finally {
+                delete painter.markers;
+            }
+            return centres;
+        });
+    }
+
     test("a measured file: read in the page as the reference reads it, its markers in the C–V plot, a bad file leaves it shown", async () => {
         const s = await session();
         const { page, reference, log } = s;
@@ -655,6 +683,21 @@ describe("the characteristics window", () => {
         const inCv = purplePixels(pixels, boxes[0]);
         assert.ok(inCv > 100, `${inCv} purple pixels in the C–V plot`);
         assert.equal(purplePixels(pixels, whole), inCv + purplePixels(pixels, boxes[1]), "purple outside the C–V and 1/C² plots");
+        // Each marker as drawn: at its centre the markers' colour, not a curve
+        // over it, standing out 3:1 from the plot's background.
+        {
+            const centres = await drawnMarkers(page);
+            assert.ok(centres.length > 50, `${centres.length} markers`);
+            const drawn = await picturePixels(page);
+            const ratio = drawn.width / 760;
+            const at = (x, y) => [...drawn.data.subarray((y * drawn.width + x) * 4, (y * drawn.width + x) * 4 + 3)];
+            const background = at(Math.floor(drawn.width / 2), 2);
+            assert.deepEqual(background, [255, 255, 255]);
+            const faint = centres
+                .map(([x, y]) => at(Math.floor((x + 0.5) * ratio), Math.floor((y + 0.5) * ratio)))
+                .filter(([r, g, b]) => !(r - g >= 25 && b - g >= 15) || contrast([r, g, b], background) < 3);
+            assert.deepEqual(faint.slice(0, 3), [], `${faint.length} of ${centres.length} markers faint or hidden`);
+        }
 
         // A drag across the plot of 1/C² sets the fit range to a stretch inside
         // the axis, and the line is fitted over it; a band shows while dragging.
@@ -691,15 +734,46 @@ describe("the characteristics window", () => {
         assert.equal((await reference.ask("chartquery")).chart.measured.unitFromFile, true);
         assert.equal((await chartView(page)).measured.unitEnabled, false);
 
-        // A row of text: one line names the file and the row; the file shown stays.
+        // A row of text: one more line names the file and the row; the file
+        // shown and its lines stay.
         const good = await chartView(page);
         await openFile(s, "bad.csv", Buffer.from("V,C\n-2,3e-11\nabc,def\n"), "drop");
         await s.compare("bad.csv");
         const bad = await chartView(page);
-        assert.equal(bad.measured.lines.length, 1);
-        assert.ok(bad.measured.lines[0].includes("bad.csv") && bad.measured.lines[0].includes("abc"), bad.measured.lines[0]);
+        assert.deepEqual(bad.measured.lines.slice(0, -1), good.measured.lines);
+        const badLine = bad.measured.lines.at(-1);
+        assert.ok(badLine.includes("bad.csv") && badLine.includes("abc"), badLine);
         assert.deepEqual([bad.measured.shown, bad.measured.useInModel], [good.measured.shown, good.measured.useInModel]);
         assert.ok(purplePixels(await picturePixels(page), boxes[0]) > 100, "the markers stay");
+        // The line follows the language while it is shown, and goes with the next action.
+        {
+            const table = await page.evaluate(() => globalThis.Depletion.language.tableJson("en"));
+            const english = JSON.parse(table).MeasuredUnreadable.replace("%1", "bad.csv").replace("%2", "3").replace("%3", "abc,def");
+            for (const code of ["en", "ja"]) {
+                await page.click("#help-menu");
+                await page.hover("#language-menu");
+                await page.click(code === "en" ? "#english" : "#japanese");
+                reference.send(code === "en" ? `language en ${hex(table)}` : "language ja");
+                await s.compare(`bad.csv in ${code}`);
+                assert.equal((await chartView(page)).measured.lines.at(-1), code === "en" ? english : badLine);
+            }
+            await page.click("#characteristics-log");
+            reference.send(`chart LogCheck ${hex("true")}`);
+            await s.compare("the next action");
+            assert.deepEqual((await chartView(page)).measured.lines, good.measured.lines);
+            await page.click("#characteristics-log");
+            reference.send(`chart LogCheck ${hex("false")}`);
+            await openFile(s, "bad.csv", Buffer.from("V,C\n-2,3e-11\nabc,def\n"), "drop");
+            // A click on the plot of 1/C², where a drag would start: the range
+            // stays, the line goes (the reference's equivalent is a command).
+            const ms = (await reference.ask("plotboxes 760 384 residuals")).boxes[1];
+            await page.$eval("#characteristics-picture", (e) => e.scrollIntoView({ block: "end" }));
+            const canvas = await (await page.$("#characteristics-picture")).boundingBox();
+            await page.mouse.click(canvas.x + (ms[0] + ms[2]) / 2, canvas.y + (ms[1] + ms[3]) / 2);
+            reference.send("chart WindowCommand ");
+            await s.compare("a click on the plot");
+            assert.deepEqual((await chartView(page)).measured.lines, good.measured.lines);
+        }
 
         // A file the browser cannot read (removed since it was chosen): one line, the file shown stays.
         await page.evaluate(() => {
@@ -715,13 +789,13 @@ describe("the characteristics window", () => {
         });
         const cannotOpen = (await reference.ask("text MeasuredCannotOpen")).text.replace("%1", "gone.csv");
         await page.waitForFunction((line) => document.getElementById("characteristics-measured-text").textContent.includes(line), {}, cannotOpen);
-        assert.deepEqual((await chartView(page)).measured.shown, good.measured.shown);
+        assert.deepEqual((await chartView(page)).measured.lines, [...good.measured.lines, cannotOpen]);
         assert.ok(purplePixels(await picturePixels(page), boxes[0]) > 100, "the markers stay");
 
         // Larger than any million rows: not read, the core's line for too many rows.
         await openFile(s, "huge.csv", { size: 64 * 1024 * 1024 + 1 }, "drop");
         const tooMany = (await reference.ask("text MeasuredTooMany")).text.replace("%1", "huge.csv");
-        assert.deepEqual((await chartView(page)).measured.lines, [tooMany]);
+        assert.deepEqual((await chartView(page)).measured.lines, [...good.measured.lines, tooMany]);
 
         await page.click("#characteristics-close-measured");
         reference.send("chart MeasuredClose ");

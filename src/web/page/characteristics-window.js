@@ -27,24 +27,6 @@
         setTimeout(() => URL.revokeObjectURL(url), 60000);
     }
 
-    // --- A measured file ----------------------------------------------------------------
-
-    // The largest file read: a million rows of a few numbers each fit well
-    // inside it, and a larger one is not read into memory at all.
-    const kMostBytes = 64 * 1024 * 1024;
-
-    // The file's bytes as UTF-8: as they are if they are UTF-8 (a byte-order
-    // mark is the core's to skip), else decoded from Shift_JIS, as Japanese
-    // instruments write it.
-    function utf8Of(bytes) {
-        try {
-            new TextDecoder("utf-8", { fatal: true, ignoreBOM: true }).decode(bytes);
-            return bytes;
-        } catch {
-            return new TextEncoder().encode(new TextDecoder("shift_jis").decode(bytes));
-        }
-    }
-
     // --- The window -----------------------------------------------------------------------
 
     // Once the core runs. Returns the hooks of the main window's view: open() on
@@ -85,19 +67,6 @@
             lines: [1, 2, 3].map((i) => $(`characteristics-material-${i}`)),
             useForVd: $("characteristics-use-for-vd"),
         };
-        const measured = {
-            open: $("characteristics-open-measured"),
-            file: $("characteristics-measured-file"),
-            close: $("characteristics-close-measured"),
-            reversePositive: $("characteristics-reverse-positive"),
-            unit: $("characteristics-capacitance-unit"),
-            lower: $("characteristics-fit-lower"),
-            upper: $("characteristics-fit-upper"),
-            sideCaption: $("characteristics-use-side-caption"),
-            side: $("characteristics-use-side"),
-            useInModel: $("characteristics-use-in-model"),
-            lines: $("characteristics-measured-text"),
-        };
         const tabs = [$("characteristics-page-voltage"), $("characteristics-page-bands")];
         const plots = $("characteristics-plots");
         const painter = new Depletion.characteristics.PlotPainter(
@@ -121,6 +90,21 @@
             select.selectedIndex = selected;
         }
 
+        // The measured file's part of the window (characteristics-measured.js).
+        const mirrorMeasured = Depletion.characteristics.attachMeasured({
+            core,
+            module,
+            win,
+            picture,
+            plots,
+            painter,
+            send,
+            mirror,
+            refresh,
+            setValue,
+            setItems,
+        });
+
         function mirrorMaterial(state) {
             const m = state.material;
             setItems(material.semiconductor, state.semiconductors, m.semiconductor);
@@ -138,36 +122,6 @@
                 tab.setAttribute("aria-selected", String(selected));
                 tab.tabIndex = selected ? 0 : -1;
                 if (selected) plots.setAttribute("aria-labelledby", tab.id);
-            }
-        }
-
-        function mirrorMeasured(state) {
-            const m = state.measured;
-            measured.close.disabled = !m.shown;
-            measured.reversePositive.disabled = !m.shown;
-            measured.reversePositive.checked = m.reversePositive;
-            setItems(measured.unit, m.units, m.unit);
-            // A unit the file names is not the user's to change.
-            measured.unit.disabled = !m.shown || m.unitFromFile;
-            measured.lower.disabled = !m.shown;
-            measured.upper.disabled = !m.shown;
-            setValue(measured.lower, m.lower);
-            setValue(measured.upper, m.upper);
-            measured.sideCaption.hidden = !m.pn;
-            measured.side.hidden = !m.pn;
-            setItems(measured.side, m.sides, m.side === "donor-density" ? 0 : 1);
-            measured.useInModel.disabled = m.forModel === null;
-            const same =
-                measured.lines.children.length === m.lines.length &&
-                m.lines.every((text, i) => measured.lines.children[i].textContent === text);
-            if (!same) {
-                measured.lines.replaceChildren(
-                    ...m.lines.map((text) => {
-                        const line = document.createElement("p");
-                        line.textContent = text;
-                        return line;
-                    }),
-                );
             }
         }
 
@@ -214,56 +168,6 @@
             mirror(false);
         }
 
-        // A drag across the plot of 1/C² with a measured file shown sets the fit
-        // range (the core decides where a drag starts and what it sets); a band
-        // shows the stretch dragged. Upright moves stay the page's scrolling
-        // on a touch screen (touch-action: pan-y).
-        const band = document.createElement("div");
-        band.className = "characteristics-drag-band";
-        band.hidden = true;
-        plots.append(band);
-        let dragFrom = null; // the press, in the picture's logical pixels
-        function logicalPoint(event) {
-            const r = picture.getBoundingClientRect();
-            return {
-                x: ((event.clientX - r.left) * painter.width) / r.width,
-                y: ((event.clientY - r.top) * painter.height) / r.height,
-            };
-        }
-        function showBand(from, to) {
-            const r = picture.getBoundingClientRect();
-            const scale = r.width / painter.width;
-            band.style.left = `${picture.offsetLeft + Math.min(from.x, to.x) * scale}px`;
-            band.style.top = `${picture.offsetTop + Math.min(from.y, to.y) * scale}px`;
-            band.style.width = `${Math.abs(to.x - from.x) * scale}px`;
-            band.style.height = `${Math.abs(to.y - from.y) * scale}px`;
-            band.hidden = false;
-        }
-        picture.addEventListener("pointerdown", (event) => {
-            if (event.button !== 0 || Depletion.dialogs.isOpen()) return;
-            const at = logicalPoint(event);
-            if (!module._depletion_chart_fit_drag_starts(painter.width, painter.height, at.x, at.y)) return;
-            event.preventDefault();
-            picture.setPointerCapture(event.pointerId);
-            dragFrom = at;
-            showBand(at, at);
-        });
-        picture.addEventListener("pointermove", (event) => {
-            if (dragFrom) showBand(dragFrom, logicalPoint(event));
-        });
-        function endDrag(event, set) {
-            if (!dragFrom) return;
-            const from = dragFrom;
-            dragFrom = null;
-            band.hidden = true;
-            if (!set) return;
-            const to = logicalPoint(event);
-            if (module._depletion_chart_fit_drag(painter.width, painter.height, from.x, from.y, to.x, to.y))
-                mirror(false);
-        }
-        picture.addEventListener("pointerup", (event) => endDrag(event, true));
-        picture.addEventListener("pointercancel", (event) => endDrag(event, false));
-
         voltageBox.addEventListener("input", () => send("VoltageBox", voltageBox.value));
         lowerBox.addEventListener("input", () => send("LowerBox", lowerBox.value));
         upperBox.addEventListener("input", () => send("UpperBox", upperBox.value));
@@ -296,6 +200,7 @@
         // follow. Nothing is written until it is pressed.
         function useForVd() {
             if (Depletion.dialogs.isOpen()) return;
+            send("WindowCommand", "");
             const write = JSON.parse(core.callText("depletion_chart_state")).useForVd;
             if (!write) return;
             if (write.vd !== "") {
@@ -305,79 +210,8 @@
             }
             if (write.relation) $(write.relation === "metalAbove" ? "metal-above" : "metal-below").click();
         }
-        // A measured file is read here, in the browser: it is sent nowhere.
-        async function openMeasured(file) {
-            if (Depletion.dialogs.isOpen()) return;
-            const refuse = (tooLarge) =>
-                core.withCString(file.name, (name) => module._depletion_chart_refuse_measured(name, tooLarge ? 1 : 0));
-            if (file.size > kMostBytes) {
-                refuse(true);
-            } else {
-                let bytes = null;
-                try {
-                    bytes = new Uint8Array(await file.arrayBuffer());
-                } catch {
-                    // Removed, moved or no longer readable since it was chosen.
-                    refuse(false);
-                }
-                if (bytes) {
-                    // The core copies the text from here in one piece.
-                    module.measuredText = utf8Of(bytes);
-                    core.withCString(file.name, (name) =>
-                        module._depletion_chart_open_measured(name, module.measuredText.length),
-                    );
-                }
-            }
-            refresh(false);
-        }
-        measured.open.addEventListener("click", () => measured.file.click());
-        measured.file.addEventListener("change", () => {
-            const file = measured.file.files[0];
-            // The same file chosen again is read again (the user may have saved it since).
-            measured.file.value = "";
-            if (file) openMeasured(file);
-        });
-        win.addEventListener("dragover", (event) => {
-            if (!event.dataTransfer.types.includes("Files")) return;
-            event.preventDefault();
-            event.dataTransfer.dropEffect = "copy";
-        });
-        win.addEventListener("drop", (event) => {
-            const file = event.dataTransfer.files[0];
-            if (!file) return;
-            event.preventDefault();
-            openMeasured(file);
-        });
-        measured.close.addEventListener("click", () => send("MeasuredClose", ""));
-        measured.reversePositive.addEventListener("change", () =>
-            send("ReversePositiveCheck", String(measured.reversePositive.checked)),
-        );
-        measured.unit.addEventListener("change", () =>
-            send("CapacitanceUnitCombo", String(measured.unit.selectedIndex)),
-        );
-        measured.lower.addEventListener("input", () => send("FitLowerBox", measured.lower.value));
-        measured.upper.addEventListener("input", () => send("FitUpperBox", measured.upper.value));
-        measured.side.addEventListener("change", () =>
-            send("UseSideCombo", measured.side.selectedIndex === 0 ? "donor-density" : "acceptor-density"),
-        );
-
-        // "Use in the model" types the fitted Vd and density into the main
-        // window's boxes as the user would, so that both windows follow; nothing
-        // is written until it is pressed.
-        measured.useInModel.addEventListener("click", () => {
-            if (Depletion.dialogs.isOpen()) return;
-            const write = JSON.parse(core.callText("depletion_chart_state")).measured.forModel;
-            if (!write) return;
-            const boxes = [["diffusion-potential", write.vd]];
-            if (write.density !== "") boxes.push([write.box, write.density]);
-            for (const [id, text] of boxes) {
-                const box = $(id);
-                box.value = text;
-                box.dispatchEvent(new Event("input", { bubbles: true }));
-            }
-        });
-
         saveCsv.addEventListener("click", () => {
+            send("WindowCommand", "");
             const csv = core.callText("depletion_chart_csv");
             if (csv) download(new Blob([csv], { type: "text/csv;charset=utf-8" }), "depletion.csv");
         });
@@ -418,11 +252,13 @@
             );
         }
         saveImage.addEventListener("click", () => {
+            send("WindowCommand", "");
             exportedCanvas().toBlob((blob) => {
                 if (blob) download(blob, "depletion.png");
             }, "image/png");
         });
         saveSvg.addEventListener("click", () => {
+            send("WindowCommand", "");
             download(new Blob([exportedSvg()], { type: "image/svg+xml" }), "depletion.svg");
         });
 
