@@ -37,8 +37,9 @@ TEST(ClientMarkup, EveryControlOnceByItsIdWithItsCaption)
     for (const main_window::ControlLayout& entry : main_window::mainWindowLayout()) {
         SCOPED_TRACE(idOf(entry.control));
         EXPECT_EQ(count(markup, " id=\"" + idOf(entry.control) + "\""), 1u);
-        if (entry.caption)
+        if (entry.caption) {
             EXPECT_GE(count(markup, "{{text:" + std::string(texts::nameOf(*entry.caption)) + "}}"), 1u);
+        }
     }
 }
 
@@ -66,8 +67,9 @@ TEST(ClientMarkup, EachBoxIsNamedByItsCaptionAndDescribedByItsUnit)
             EXPECT_EQ(count(markup, "for=\"" + box + "\""), 1u);
         }
         EXPECT_EQ(element.find("aria-describedby") != std::string::npos, captions.unit.has_value());
-        if (captions.unit)
+        if (captions.unit) {
             EXPECT_NE(element.find("aria-describedby=\"" + idOf(*captions.unit) + "\""), std::string::npos);
+        }
     }
 }
 
