@@ -1,11 +1,12 @@
-// Makes the page from its template at build time (run by Node.js): the texts of
-// the layout come from the catalogue and the state of every control from the
-// main window after start, so that the page's first frame already shows the
-// whole window as the script will find it.
+// Makes the page from its template at build time (run by Node.js): the main
+// window's controls are written from the layout's table, their texts come from
+// the catalogue and the state of every control from the main window after
+// start, so that the page's first frame already shows the whole window as the
+// script will find it.
 //
 // Placeholders: {{layout:client}} the main window's controls (client_markup.h),
-// written first, with placeholders of their own; {{text:Name}} a catalogue text by its identifier's name;
-// {{box:id}} the text of the box of that element id ("area"); {{checked:id}} and
+// put in first, with placeholders of their own; {{text:Name}} a catalogue text
+// by its identifier's name; {{box:id}} the text of the box of that element id ("area"); {{checked:id}} and
 // {{disabled:id}} the attribute or nothing for a radio button ("forward-bias");
 // {{menu:id}} "true" or "false" for a menu item's check mark ("pn"). Any other
 // placeholder fails the build.
