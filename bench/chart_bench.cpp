@@ -21,6 +21,8 @@
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/plot_picture.h"
 
+using main_window::Control;
+
 namespace {
 
 // A message box would wait for a click: count them instead.
@@ -36,7 +38,7 @@ CountingMessageBoxes boxes;
 CharacteristicsWindow& openFor(MainWindow& form, QAction* device)
 {
     device->trigger();
-    form.Characteristics1->trigger();
+    form.menuItem(MainMenuItem::Characteristics)->trigger();
     CharacteristicsWindow& w = *form.characteristicsWindow();
     w.model().setSweepPoints(1000);
     w.mirrorModel();
@@ -53,12 +55,12 @@ void finish(benchmark::State& state, const CharacteristicsWindow& w)
 
 // An edit of the donor density in the main window: the sweep of 1,000 voltages,
 // the straight line, the texts and every plot redrawn into the picture.
-void sweepAndRedraw(benchmark::State& state, MainWindow* form, QAction* MainWindow::*device)
+void sweepAndRedraw(benchmark::State& state, MainWindow* form, MainMenuItem device)
 {
-    CharacteristicsWindow& w = openFor(*form, form->*device);
+    CharacteristicsWindow& w = openFor(*form, form->menuItem(device));
     const QString texts[] = {QStringLiteral("1E16"), QStringLiteral("2E16")};
     int i = 0;
-    for (auto _ : state) form->Edit4->setText(texts[++i % 2]);
+    for (auto _ : state) form->editBox(Control::DonorDensity)->setText(texts[++i % 2]);
     finish(state, w);
 }
 
@@ -66,7 +68,7 @@ void sweepAndRedraw(benchmark::State& state, MainWindow* form, QAction* MainWind
 // and every plot of the page redrawn. Wall time and the process's CPU time.
 void moveOperatingPoint(benchmark::State& state, MainWindow* form, int page)
 {
-    CharacteristicsWindow& w = openFor(*form, form->N3);
+    CharacteristicsWindow& w = openFor(*form, form->menuItem(MainMenuItem::Pn));
     w.PageTabs->setCurrentIndex(page);
     const int positions[] = {w.VoltageSlider->maximum() / 3, w.VoltageSlider->maximum() * 2 / 3};
     int i = 0;
@@ -78,7 +80,7 @@ void moveOperatingPoint(benchmark::State& state, MainWindow* form, int page)
 // The plots alone into the picture.
 void redrawPlots(benchmark::State& state, MainWindow* form)
 {
-    CharacteristicsWindow& w = openFor(*form, form->N3);
+    CharacteristicsWindow& w = openFor(*form, form->menuItem(MainMenuItem::Pn));
     for (auto _ : state) w.Picture->redraw();
     finish(state, w);
 }
@@ -87,7 +89,7 @@ void redrawPlots(benchmark::State& state, MainWindow* form)
 // painted; then destroyed for the next opening.
 void openWindow(benchmark::State& state, MainWindow* form)
 {
-    form->N3->trigger();
+    form->menuItem(MainMenuItem::Pn)->trigger();
     for (auto _ : state) {
         auto* w = new CharacteristicsWindow();
         w->openFrom(form->model());
@@ -116,20 +118,20 @@ int main(int argc, char** argv)
 
     // The first opening of a session, once: it also loads what the later ones share.
     {
-        mainWindow->N3->trigger();
+        mainWindow->menuItem(MainMenuItem::Pn)->trigger();
         QElapsedTimer timer;
         timer.start();
-        mainWindow->Characteristics1->trigger();
+        mainWindow->menuItem(MainMenuItem::Characteristics)->trigger();
         QCoreApplication::processEvents();
         std::printf("first opening of the window in this process: %.2f ms\n", timer.nsecsElapsed() / 1e6);
         mainWindow->characteristicsWindow()->close();
     }
 
     benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/pn", sweepAndRedraw, mainWindow.get(),
-                                 &MainWindow::N3)
+                                 MainMenuItem::Pn)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("chart/sweep_1000_and_redraw/schottky_n", sweepAndRedraw, mainWindow.get(),
-                                 &MainWindow::N5)
+                                 MainMenuItem::SchottkyN)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("chart/move_operating_point/voltage_page", moveOperatingPoint,
                                  mainWindow.get(), 0)

@@ -21,6 +21,8 @@
 #include "desktop/main_window.h"
 #include "desktop/toolkit/message_box.h"
 
+using main_window::Control;
+
 namespace {
 
 // A message box would wait for a click; count them instead. A command that shows
@@ -38,11 +40,11 @@ QAction* menuItemOf(const MainWindow& form, Kind kind)
 {
     switch (kind) {
         case Pn:
-            return form.N3;
+            return form.menuItem(MainMenuItem::Pn);
         case SchottkyP:
-            return form.N4;
+            return form.menuItem(MainMenuItem::SchottkyP);
         case SchottkyN:
-            return form.N5;
+            return form.menuItem(MainMenuItem::SchottkyN);
     }
     return nullptr;
 }
@@ -51,11 +53,11 @@ QPushButton* buttonOf(const MainWindow& form, Command command)
 {
     switch (command) {
         case Equilibrium:
-            return form.Button3;
+            return form.button(Control::Equilibrium);
         case Applied:
-            return form.Button1;
+            return form.button(Control::ApplyVoltage);
         case Erase:
-            return form.Button2;
+            return form.button(Control::Erase);
     }
     return nullptr;
 }
@@ -72,8 +74,8 @@ void runCommand(benchmark::State& state, MainWindow* form, Case c)
     CountingMessageBoxes boxes;
     MessageBoxService* previous = replaceMessageBoxService(&boxes);
     menuItemOf(*form, c.kind)->trigger();  // presets, check marks, φm>φs
-    if (c.metalBelow) form->RadioButton6->setChecked(true);
-    form->Edit6->setText(QStringLiteral("0.3"));
+    if (c.metalBelow) form->radioButton(Control::MetalBelow)->setChecked(true);
+    form->editBox(Control::Voltage)->setText(QStringLiteral("0.3"));
     QPushButton* button = buttonOf(*form, c.command);
     button->click();  // the first command of a session lays out the captions
     QCoreApplication::processEvents();

@@ -23,6 +23,8 @@
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/panel_picture.h"
 
+using main_window::Control;
+
 namespace {
 
 class SilentBoxes : public MessageBoxService {
@@ -63,35 +65,39 @@ int main(int argc, char* argv[])
         QAction* item;
         bool schottky;
     };
-    const Kind kinds[] = {
-        {"pn", mainWindow->N3, false}, {"p", mainWindow->N4, true}, {"n", mainWindow->N5, true}};
+    const Kind kinds[] = {{"pn", mainWindow->menuItem(MainMenuItem::Pn), false},
+                          {"p", mainWindow->menuItem(MainMenuItem::SchottkyP), true},
+                          {"n", mainWindow->menuItem(MainMenuItem::SchottkyN), true}};
     int written = 0;
     for (const Kind& kind : kinds) {
-        for (QRadioButton* bias : {mainWindow->RadioButton3, mainWindow->RadioButton4}) {
-            for (QRadioButton* relation : {mainWindow->RadioButton5, mainWindow->RadioButton6}) {
-                if (!kind.schottky && relation == mainWindow->RadioButton6) continue;
-                const QString stem =
-                    QStringLiteral("%1_%2%3_")
-                        .arg(QString::fromLatin1(kind.name),
-                             bias == mainWindow->RadioButton3 ? QStringLiteral("forward")
-                                                              : QStringLiteral("reverse"),
-                             !kind.schottky                         ? QString()
-                             : relation == mainWindow->RadioButton5 ? QStringLiteral("_above")
-                                                                    : QStringLiteral("_below"));
+        for (QRadioButton* bias :
+             {mainWindow->radioButton(Control::ForwardBias), mainWindow->radioButton(Control::ReverseBias)}) {
+            for (QRadioButton* relation : {mainWindow->radioButton(Control::MetalAbove),
+                                           mainWindow->radioButton(Control::MetalBelow)}) {
+                if (!kind.schottky && relation == mainWindow->radioButton(Control::MetalBelow)) continue;
+                const QString stem = QStringLiteral("%1_%2%3_")
+                                         .arg(QString::fromLatin1(kind.name),
+                                              bias == mainWindow->radioButton(Control::ForwardBias)
+                                                  ? QStringLiteral("forward")
+                                                  : QStringLiteral("reverse"),
+                                              !kind.schottky ? QString()
+                                              : relation == mainWindow->radioButton(Control::MetalAbove)
+                                                  ? QStringLiteral("_above")
+                                                  : QStringLiteral("_below"));
                 bias->click();
                 kind.item->trigger();
                 if (kind.schottky) relation->click();
                 const auto save = [&](const char* what) {
                     const QString path = QString::fromLocal8Bit(argv[1]) + u'/' + stem +
                                          QString::fromLatin1(what) + QStringLiteral(".png");
-                    panelImage(*mainWindow->Panel).save(path);
+                    panelImage(*mainWindow->panel()).save(path);
                     ++written;
                 };
                 save("schematic");
-                mainWindow->Edit6->setText(QStringLiteral("0.3"));
-                mainWindow->Button3->click();
+                mainWindow->editBox(Control::Voltage)->setText(QStringLiteral("0.3"));
+                mainWindow->button(Control::Equilibrium)->click();
                 save("equilibrium");
-                mainWindow->Button1->click();
+                mainWindow->button(Control::ApplyVoltage)->click();
                 save("applied");
             }
         }

@@ -87,8 +87,8 @@ void readAndFit(benchmark::State& state)
 // every plot redrawn, the measured markers and line among them.
 void moveSlider(benchmark::State& state, MainWindow* form)
 {
-    form->N5->trigger();
-    form->Characteristics1->trigger();
+    form->menuItem(MainMenuItem::SchottkyN)->trigger();
+    form->menuItem(MainMenuItem::Characteristics)->trigger();
     CharacteristicsWindow& w = *form->characteristicsWindow();
     w.model().openMeasured(millionRows(), "million.csv");
     w.mirrorModel();

@@ -29,6 +29,8 @@
 #include "desktop/toolkit/plot_picture.h"
 #include "desktop/version_window.h"
 
+using main_window::Control;
+
 namespace {
 
 class SilentBoxes : public MessageBoxService {
@@ -63,22 +65,23 @@ int main(int argc, char* argv[])
     useLanguage(*language);
     const auto mainWindow = std::make_unique<MainWindow>();
 
-    mainWindow->RadioButton4->click();
-    mainWindow->N3->trigger();
-    mainWindow->Edit6->setText(QStringLiteral("5"));
-    mainWindow->Button1->click();
+    mainWindow->radioButton(Control::ReverseBias)->click();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+    mainWindow->editBox(Control::Voltage)->setText(QStringLiteral("5"));
+    mainWindow->button(Control::ApplyVoltage)->click();
     bool saved = save(mainWindow.get(), folder, "main-window");
     for (const auto& [menu, name] :
-         {std::pair{mainWindow->N1->menu(), "menu-kinds"}, std::pair{mainWindow->N2->menu(), "menu-schottky"},
-          std::pair{mainWindow->Help1->menu(), "menu-help"},
-          std::pair{mainWindow->Language1->menu(), "menu-language"}}) {
+         {std::pair{mainWindow->menuItem(MainMenuItem::Kinds)->menu(), "menu-kinds"},
+          std::pair{mainWindow->menuItem(MainMenuItem::Schottky)->menu(), "menu-schottky"},
+          std::pair{mainWindow->menuItem(MainMenuItem::Help)->menu(), "menu-help"},
+          std::pair{mainWindow->menuItem(MainMenuItem::Language)->menu(), "menu-language"}}) {
         menu->adjustSize();
         saved = save(menu, folder, name) && saved;
         menu->hide();
     }
     saved = save(&mainWindow->helpWindow(), folder, "help-window") && saved;
     saved = save(&mainWindow->versionWindow(), folder, "version-window") && saved;
-    mainWindow->Characteristics1->trigger();
+    mainWindow->menuItem(MainMenuItem::Characteristics)->trigger();
     CharacteristicsWindow* characteristics = mainWindow->characteristicsWindow();
     saved = save(characteristics, folder, "characteristics-window") && saved;
     // The page of the bands, chosen by its tab: the window and its plots alone.
@@ -87,15 +90,15 @@ int main(int argc, char* argv[])
     saved = characteristics->plotsImage().save(folder + "/characteristics-bands.png") && saved;
     // A Schottky contact on n-type: the metal's controls and lines as well.
     characteristics->PageTabs->setCurrentIndex(0);
-    mainWindow->N5->trigger();
-    mainWindow->Edit6->setText(QStringLiteral("2"));
+    mainWindow->menuItem(MainMenuItem::SchottkyN)->trigger();
+    mainWindow->editBox(Control::Voltage)->setText(QStringLiteral("2"));
     saved = save(characteristics, folder, "characteristics-window-schottky") && saved;
     // The measured file of the samples on it, its controls' tab chosen; then
     // the same on a pn junction, where the density box to write is chosen.
     characteristics->SideTabs->setCurrentIndex(1);
     characteristics->openMeasuredFile(QStringLiteral(DEPLETION_SAMPLES_DIR "/schottky-n-si.csv"));
     saved = save(characteristics, folder, "characteristics-window-measured") && saved;
-    mainWindow->N3->trigger();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
     characteristics->openMeasuredFile(QStringLiteral(DEPLETION_SAMPLES_DIR "/pn-si.txt"));
     saved = save(characteristics, folder, "characteristics-window-measured-pn") && saved;
     std::printf("main window %dx%d; characteristics window %dx%d (at least %dx%d), picture %dx%d\n",

@@ -19,6 +19,8 @@
 #include "numbers/number_text.h"
 #include "program_texts.h"
 
+using main_window::Control;
+
 namespace session {
 
 namespace {
@@ -27,12 +29,18 @@ const QRect kPanel(304, 96, 441, 441);
 
 std::array<QLineEdit*, 6> parameterBoxes(const MainWindow& w)
 {
-    return {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.Edit6};
+    return {w.editBox(Control::Area),
+            w.editBox(Control::Permittivity),
+            w.editBox(Control::DiffusionPotential),
+            w.editBox(Control::DonorDensity),
+            w.editBox(Control::AcceptorDensity),
+            w.editBox(Control::Voltage)};
 }
 
 std::array<QLineEdit*, 4> resultBoxes(const MainWindow& w)
 {
-    return {w.Edit7, w.Edit8, w.Edit9, w.Edit10};
+    return {w.editBox(Control::NWidth), w.editBox(Control::PWidth), w.editBox(Control::Width),
+            w.editBox(Control::Capacitance)};
 }
 
 std::string utf8(const QString& s)
@@ -116,7 +124,8 @@ Session::Session() : window_(std::make_unique<MainWindow>())
     QApplication::processEvents();
     pristine_ = window_->clientArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 
-    std::vector<QRect> changing = {kPanel, window_->GroupBox2->geometry(), window_->GroupBox3->geometry()};
+    std::vector<QRect> changing = {kPanel, window_->groupBox(Control::BiasGroup)->geometry(),
+                                   window_->groupBox(Control::RelationGroup)->geometry()};
     for (QLineEdit* box : parameterBoxes(*window_)) changing.push_back(box->geometry());
     for (QLineEdit* box : resultBoxes(*window_)) changing.push_back(box->geometry());
     const qreal ratio = pristine_.devicePixelRatio();
@@ -149,40 +158,40 @@ std::string Session::perform(const Step& step, const Limits& limits)
     const auto start = std::chrono::steady_clock::now();
     switch (step.action) {
         case Action::ChoosePn:
-            window_->N3->trigger();
+            window_->menuItem(MainMenuItem::Pn)->trigger();
             break;
         case Action::ChooseSchottkyP:
-            window_->N4->trigger();
+            window_->menuItem(MainMenuItem::SchottkyP)->trigger();
             break;
         case Action::ChooseSchottkyN:
-            window_->N5->trigger();
+            window_->menuItem(MainMenuItem::SchottkyN)->trigger();
             break;
         case Action::ChooseMetalAbove:
-            window_->RadioButton5->click();
+            window_->radioButton(Control::MetalAbove)->click();
             break;  // does nothing while disabled
         case Action::ChooseMetalBelow:
-            window_->RadioButton6->click();
+            window_->radioButton(Control::MetalBelow)->click();
             break;
         case Action::ChooseForward:
-            window_->RadioButton3->click();
+            window_->radioButton(Control::ForwardBias)->click();
             break;
         case Action::ChooseReverse:
-            window_->RadioButton4->click();
+            window_->radioButton(Control::ReverseBias)->click();
             break;
         case Action::PressEquilibrium:
-            window_->Button3->click();
+            window_->button(Control::Equilibrium)->click();
             break;
         case Action::PressApply:
-            window_->Button1->click();
+            window_->button(Control::ApplyVoltage)->click();
             break;
         case Action::PressErase:
-            window_->Button2->click();
+            window_->button(Control::Erase)->click();
             break;
         case Action::OpenHelp:
-            window_->Tutorial1->trigger();
+            window_->menuItem(MainMenuItem::Tutorial)->trigger();
             break;
         case Action::OpenVersion:
-            window_->About1->trigger();
+            window_->menuItem(MainMenuItem::About)->trigger();
             break;
         case Action::CloseHelp:
             window_->helpWindow().close();
@@ -250,7 +259,7 @@ std::string Session::checkMessageBoxes(std::size_t firstNew, const std::vector<Q
 // exactly the panel, nothing drawn can land outside it.
 std::string Session::checkPanel() const
 {
-    const PanelPicture& panel = *window_->Panel;
+    const PanelPicture& panel = *window_->panel();
     if (panel.geometry() != kPanel || panel.clientRect() != kPanel ||
         panel.parentWidget() != window_->clientArea())
         return "the panel moved";

@@ -44,7 +44,7 @@ enum class Action : std::uint8_t {
 };
 
 // One decoded step: the action, and for the typing actions the box (0..5 for
-// Edit1..Edit6) and the text.
+// the area box .. the voltage box) and the text.
 struct Step {
     Action action;
     int box = 0;

@@ -5,17 +5,17 @@
     <name>Depletion</name>
     <message>
         <source>Form1</source>
-        <comment>Form1Caption</comment>
+        <comment>MainWindowCaption</comment>
         <translation>Form1</translation>
     </message>
     <message>
         <source>Form2</source>
-        <comment>Form2Caption</comment>
+        <comment>HelpWindowCaption</comment>
         <translation>Form2</translation>
     </message>
     <message>
         <source>Form3</source>
-        <comment>Form3Caption</comment>
+        <comment>VersionWindowCaption</comment>
         <translation>Form3</translation>
     </message>
     <message>

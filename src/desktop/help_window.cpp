@@ -6,7 +6,7 @@
 #include "desktop/toolkit/texts.h"
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : AuxiliaryWindow(textOf(currentCatalogue(), texts::TextId::Form2Caption), QPoint(286, 164),
+    : AuxiliaryWindow(textOf(currentCatalogue(), texts::TextId::HelpWindowCaption), QPoint(286, 164),
                       QSize(696, 480), parent),
       catalogue_(&currentCatalogue())
 {
@@ -15,7 +15,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 void HelpWindow::setCatalogue(const texts::Catalogue& catalogue)
 {
     catalogue_ = &catalogue;
-    setWindowTitle(textOf(catalogue, texts::TextId::Form2Caption));
+    setWindowTitle(textOf(catalogue, texts::TextId::HelpWindowCaption));
     if (Memo1 != nullptr) Memo1->setPlainText(QString::fromStdString(texts::helpText(catalogue)));
 }
 

@@ -1,36 +1,26 @@
 #include "desktop/main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <algorithm>
-#include <array>
-#include <iterator>
-#include <type_traits>
-#include <variant>
 
 #include "desktop/characteristics_window.h"
 #include "desktop/guide_window.h"
 #include "desktop/help_window.h"
+#include "desktop/main_window_controls.h"
+#include "desktop/original_controls.h"
 #include "desktop/practice_window.h"
-#include "desktop/print_windows.h"
-#include "desktop/setup_files.h"
 #include "desktop/toolkit/dispatch.h"
-#include "desktop/toolkit/fonts.h"
-#include "desktop/toolkit/group_box.h"
 #include "desktop/toolkit/language.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/panel_canvas.h"
@@ -38,6 +28,7 @@
 #include "desktop/toolkit/screen_scale.h"
 #include "desktop/toolkit/texts.h"
 #include "desktop/version_window.h"
+#include "main_window/control_jobs.h"
 #include "practice/explore.h"
 #include "setup/capture_apply.h"
 
@@ -45,177 +36,8 @@ namespace {
 
 using main_window::Box;
 using main_window::Control;
-using main_window::ControlKind;
 using main_window::RadioButton;
 using Model = main_window::MainWindowModel;
-
-// The original layout's names. Each control: its name, which is also its member's,
-// its job (which gives its place, kind and caption in the layout's table) and
-// what its event runs in the model: a button's handler, the radio button the
-// user checks, the box the user types into.
-using Member = std::variant<QFrame * MainWindow::*, QLabel * MainWindow::*, QLineEdit * MainWindow::*,
-                            QPushButton * MainWindow::*, QGroupBox * MainWindow::*,
-                            QRadioButton * MainWindow::*, PanelPicture * MainWindow::*>;
-using Handler = std::variant<std::monostate, void (Model::*)(), RadioButton, Box>;
-
-struct OriginalControl {
-    std::string_view name;
-    Control control;
-    Member member;
-    Handler handler = std::monostate{};
-};
-
-// In the order of the layout's table, which is the order the controls are made in.
-constexpr OriginalControl kOriginalControls[] = {
-    {"Bevel3", Control::MenuRule, &MainWindow::Bevel3},
-    {"Bevel1", Control::TitleFrame, &MainWindow::Bevel1},
-    {"Label1", Control::Title1, &MainWindow::Label1},
-    {"Label2", Control::Title2, &MainWindow::Label2},
-    {"Label9", Control::PanelCaption, &MainWindow::Label9},
-    {"GroupBox2", Control::BiasGroup, &MainWindow::GroupBox2},
-    {"RadioButton3", Control::ForwardBias, &MainWindow::RadioButton3, RadioButton::ForwardBias},
-    {"RadioButton4", Control::ReverseBias, &MainWindow::RadioButton4, RadioButton::ReverseBias},
-    {"GroupBox3", Control::RelationGroup, &MainWindow::GroupBox3},
-    {"RadioButton5", Control::MetalAbove, &MainWindow::RadioButton5, RadioButton::MetalAbove},
-    {"RadioButton6", Control::MetalBelow, &MainWindow::RadioButton6, RadioButton::MetalBelow},
-    {"Bevel2", Control::PanelFrame, &MainWindow::Bevel2},
-    {"Panel", Control::Panel, &MainWindow::Panel},
-    {"Bevel7", Control::ParameterFrame, &MainWindow::Bevel7},
-    {"Label3", Control::AreaLabel, &MainWindow::Label3},
-    {"Edit1", Control::Area, &MainWindow::Edit1, Box::Area},
-    {"Label11", Control::AreaUnit, &MainWindow::Label11},
-    {"Label4", Control::PermittivityLabel, &MainWindow::Label4},
-    {"Edit2", Control::Permittivity, &MainWindow::Edit2, Box::RelativePermittivity},
-    {"Label5", Control::DiffusionPotentialLabel, &MainWindow::Label5},
-    {"Edit3", Control::DiffusionPotential, &MainWindow::Edit3, Box::DiffusionPotential},
-    {"Label12", Control::DiffusionPotentialUnit, &MainWindow::Label12},
-    {"Label6", Control::DonorDensityLabel, &MainWindow::Label6},
-    {"Edit4", Control::DonorDensity, &MainWindow::Edit4, Box::DonorDensity},
-    {"Label13", Control::DonorDensityUnit, &MainWindow::Label13},
-    {"Label7", Control::AcceptorDensityLabel, &MainWindow::Label7},
-    {"Edit5", Control::AcceptorDensity, &MainWindow::Edit5, Box::AcceptorDensity},
-    {"Label14", Control::AcceptorDensityUnit, &MainWindow::Label14},
-    {"Label10", Control::VoltageLabel, &MainWindow::Label10},
-    {"Edit6", Control::Voltage, &MainWindow::Edit6, Box::Voltage},
-    {"Label15", Control::VoltageUnit, &MainWindow::Label15},
-    {"Button3", Control::Equilibrium, &MainWindow::Button3, &Model::showEquilibrium},
-    {"Button1", Control::ApplyVoltage, &MainWindow::Button1, &Model::applyVoltage},
-    {"Button2", Control::Erase, &MainWindow::Button2, &Model::erase},
-    {"Bevel6", Control::ResultFrame, &MainWindow::Bevel6},
-    {"Label19", Control::NSideOf, &MainWindow::Label19},
-    {"Label20", Control::NWidthLabel, &MainWindow::Label20},
-    {"Edit7", Control::NWidth, &MainWindow::Edit7, Box::NSideWidth},
-    {"Label23", Control::NWidthUnit, &MainWindow::Label23},
-    {"Label21", Control::PSideOf, &MainWindow::Label21},
-    {"Label22", Control::PWidthLabel, &MainWindow::Label22},
-    {"Edit8", Control::PWidth, &MainWindow::Edit8, Box::PSideWidth},
-    {"Label24", Control::PWidthUnit, &MainWindow::Label24},
-    {"Label8", Control::WidthLabel, &MainWindow::Label8},
-    {"Edit9", Control::Width, &MainWindow::Edit9, Box::Width},
-    {"Label17", Control::WidthUnit, &MainWindow::Label17},
-    {"Label16", Control::CapacitanceLabel, &MainWindow::Label16},
-    {"Edit10", Control::Capacitance, &MainWindow::Edit10, Box::Capacitance},
-    {"Label18", Control::CapacitanceUnit, &MainWindow::Label18},
-};
-constexpr bool inControlOrder()
-{
-    for (int i = 0; i < main_window::kControlCount; ++i)
-        if (static_cast<int>(kOriginalControls[i].control) != i) return false;
-    return true;
-}
-static_assert(std::size(kOriginalControls) == main_window::kControlCount && inControlOrder(),
-              "every control of the layout, once, in the order of the layout's table");
-
-// Sets a member from the control made for it; its type follows from the kind.
-template <class Widget>
-void setMember(MainWindow& form, Widget* MainWindow::*member, QWidget* made)
-{
-    form.*member = static_cast<Widget*>(made);
-}
-
-QRect toQRect(const main_window::Rect& place)
-{
-    return {place.x, place.y, place.width, place.height};
-}
-
-QFont fontOf(main_window::LabelFont font)
-{
-    return gothicFont(main_window::pixelSizeOf(font), main_window::isBold(font));
-}
-
-int frameStyleOf(main_window::BevelStyle style)
-{
-    switch (style) {
-        case main_window::BevelStyle::Lowered:
-            return QFrame::Panel | QFrame::Sunken;
-        case main_window::BevelStyle::Raised:
-            return QFrame::Panel | QFrame::Raised;
-        case main_window::BevelStyle::Etched:
-            break;
-    }
-    return QFrame::Box | QFrame::Sunken;  // an etched outline
-}
-
-QFrame* addBevel(QWidget* parent, const QRect& place, int style)
-{
-    auto* bevel = new QFrame(parent);
-    bevel->setFrameStyle(style);
-    bevel->setLineWidth(1);
-    bevel->setGeometry(place);
-    return bevel;
-}
-
-QLineEdit* addEditBox(QWidget* parent, const QRect& place)
-{
-    // The text comes after construction: a text given to the constructor is laid
-    // out before the box takes the window's font, in the application's default
-    // font, which would be loaded for nothing.
-    auto* edit = new QLineEdit(parent);
-    edit->setText(QStringLiteral("0"));
-    edit->setGeometry(place);
-    return edit;
-}
-
-QPushButton* addButton(QWidget* parent, const QRect& place, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(place);
-    return button;
-}
-
-QGroupBox* addGroupBox(QWidget* parent, const QRect& place, const QString& title)
-{
-    auto* box = new EtchedGroupBox(title, parent);
-    box->setGeometry(place);
-    return box;
-}
-
-// A radio button's text, at its place but as wide as its text needs, in case
-// the text or this font is wider than the layout's.
-void setRadioButtonText(QRadioButton* button, const QRect& place, const QString& text)
-{
-    button->setText(text);
-    button->setGeometry(
-        QRect(place.topLeft(), QSize(std::max(place.width(), button->sizeHint().width()), place.height())));
-}
-
-// Inside a group box, so checking it unchecks the other button of that box.
-QRadioButton* addRadioButton(QGroupBox* box, const QRect& place, const QString& text)
-{
-    auto* button = new QRadioButton(box);
-    setRadioButtonText(button, place, text);
-    return button;
-}
-
-// A menu item of its own: it shows a check mark only while a handler has set
-// one. Qt toggles a checkable action when it is chosen; that is undone before
-// the handler runs, which runs every time, also on an item already checked.
-QAction* addMenuItem(QMenu* menu, const QString& text, bool checkable)
-{
-    QAction* item = menu->addAction(text);
-    item->setCheckable(checkable);
-    return item;
-}
 
 // Every event runs the model's handler inside dispatch() and ends with the
 // controls mirroring the model and the characteristics window following it.
@@ -230,33 +52,32 @@ void forward(MainWindow* form, Event&& event)
 
 // Qt checks or unchecks a checkable item when it is chosen; the model decides
 // the check marks, which the mirror puts back after the handler.
-void routeMenuItem(MainWindow* form, QAction* item, void (main_window::MainWindowModel::*handler)())
+void routeMenuItem(MainWindow* form, QAction* item, main_window::Handler handler)
 {
-    QObject::connect(item, &QAction::triggered, form, [form, handler] {
-        forward(form, [&](main_window::MainWindowModel& m) { (m.*handler)(); });
-    });
+    QObject::connect(item, &QAction::triggered, form,
+                     [form, handler] { forward(form, [&](Model& m) { (m.*handler)(); }); });
 }
 
 // A radio button that the user checks (by click or key): Qt has checked it and
 // unchecked the other of its group; the model runs its handler.
-void routeRadioButton(MainWindow* form, QRadioButton* button, main_window::RadioButton id)
+void routeRadioButton(MainWindow* form, QRadioButton* button, RadioButton id)
 {
     QObject::connect(button, &QRadioButton::toggled, form, [form, id](bool checked) {
-        if (checked) forward(form, [&](main_window::MainWindowModel& m) { m.checkRadioButton(id); });
+        if (checked) forward(form, [&](Model& m) { m.checkRadioButton(id); });
     });
 }
 
-void routeButton(MainWindow* form, QPushButton* button, void (main_window::MainWindowModel::*handler)())
+void routeButton(MainWindow* form, QPushButton* button, main_window::Handler handler)
 {
-    QObject::connect(button, &QPushButton::clicked, form, [form, handler] {
-        forward(form, [&](main_window::MainWindowModel& m) { (m.*handler)(); });
-    });
+    QObject::connect(button, &QPushButton::clicked, form,
+                     [form, handler] { forward(form, [&](Model& m) { (m.*handler)(); }); });
 }
 
 // What the user types goes into the model as it is typed, and the
 // characteristics window follows a parameter box as it changes.
-void routeBox(MainWindow* form, QLineEdit* edit, main_window::Box box, bool followed)
+void routeBox(MainWindow* form, QLineEdit* edit, Box box)
 {
+    const bool followed = static_cast<int>(box) < main_window::kParameterBoxCount;
     QObject::connect(edit, &QLineEdit::textChanged, form, [form, box, followed](const QString& text) {
         form->model().setBoxText(box, text.toStdString());
         if (followed) form->followCharacteristics();
@@ -288,14 +109,14 @@ Control controlOf(physics::Parameter parameter)
 void writeFromCharacteristics(MainWindow& form, const CharacteristicsWindow::MainWindowWrite& write)
 {
     for (const auto& [parameter, text] : write.boxes) {
-        auto* box = static_cast<QLineEdit*>(form.control(controlOf(parameter)));
+        QLineEdit* box = form.editBox(controlOf(parameter));
         box->selectAll();
         box->insert(QString::fromStdString(text));
     }
     if (write.relation) {
         const Control button =
             *write.relation == physics::Relation::MetalAbove ? Control::MetalAbove : Control::MetalBelow;
-        static_cast<QRadioButton*>(form.control(button))->click();
+        form.radioButton(button)->click();
     }
 }
 
@@ -309,239 +130,107 @@ void showModeless(QWidget* window)
     window->activateWindow();
 }
 
-// The labels around each box: what names it to a screen reader, and the caption
-// that Alt with its letter would focus it by.
-struct BoxCaptions {
-    QLineEdit* edit;
-    QLabel* upperLine;  // the first line of a two-line caption, or none
-    QLabel* caption;    // the line beside the box, its buddy
-    QLabel* unit;       // or none
-};
-
-std::array<BoxCaptions, main_window::kBoxCount> boxCaptions(const MainWindow& form)
-{
-    return {{
-        {form.Edit1, nullptr, form.Label3, form.Label11},
-        {form.Edit2, nullptr, form.Label4, nullptr},
-        {form.Edit3, nullptr, form.Label5, form.Label12},
-        {form.Edit4, nullptr, form.Label6, form.Label13},
-        {form.Edit5, nullptr, form.Label7, form.Label14},
-        {form.Edit6, nullptr, form.Label10, form.Label15},
-        {form.Edit7, form.Label19, form.Label20, form.Label23},
-        {form.Edit8, form.Label21, form.Label22, form.Label24},
-        {form.Edit9, nullptr, form.Label8, form.Label17},
-        {form.Edit10, nullptr, form.Label16, form.Label18},
-    }};
-}
-
-// The names a screen reader says, from the captions in the window's language.
-// A box is named by its caption label, trimmed of the trailing ideographic
-// space that one caption has; a result box whose caption takes two lines
-// ("ｎ型半導体の" over "空乏層幅ｄｎ＝") joins them. The unit label beside a box,
-// where there is one, is its description, so a screen reader says "接合面積Ｓ＝"
-// and then "(mm^2)". Buttons and radio buttons are named by their own texts, and
-// a radio button is labelled by its group box. The panel, which takes no focus,
-// still carries the caption above it for a screen reader's review.
-void nameForScreenReaders(MainWindow& form)
-{
-    for (const BoxCaptions& box : boxCaptions(form)) {
-        const QString upper = box.upperLine != nullptr ? box.upperLine->text().trimmed() : QString();
-        box.edit->setAccessibleName(upper + box.caption->text().trimmed());
-        if (box.unit != nullptr) box.edit->setAccessibleDescription(box.unit->text());
-    }
-    form.Panel->setAccessibleName(form.Label9->text());
-}
-
-// What a keyboard user needs of the window.
-//
-// Tab goes through the controls as the layout reads: bias, work function, the six
-// parameter boxes, the three buttons, the four result boxes. It does not rely on
-// the order the controls were created in. Each group box is a single stop, at its
-// checked button; the arrow keys move between its buttons (Qt's rule for
-// exclusive buttons, and the old platform's).
-//
-// The menu bar opens with F10 on every style, not only those that also open it
-// with Alt.
-void setUpKeyboardAccess(MainWindow& form)
-{
-    for (const BoxCaptions& box : boxCaptions(form)) box.caption->setBuddy(box.edit);
-
-    QWidget* const tabOrder[] = {form.RadioButton3, form.RadioButton4, form.RadioButton5, form.RadioButton6,
-                                 form.Edit1,        form.Edit2,        form.Edit3,        form.Edit4,
-                                 form.Edit5,        form.Edit6,        form.Button3,      form.Button1,
-                                 form.Button2,      form.Edit7,        form.Edit8,        form.Edit9,
-                                 form.Edit10};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), &form);
-    QObject::connect(openMenu, &QShortcut::activated, form.MainMenu1,
-                     [&form] { form.MainMenu1->setActiveAction(form.N1); });
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : FixedWindow(textOf(currentCatalogue(), texts::TextId::Form1Caption), QPoint(225, 125), QSize(773, 600),
-                  parent)
+    : FixedWindow(textOf(currentCatalogue(), texts::TextId::MainWindowCaption), QPoint(225, 125),
+                  QSize(773, 600), parent)
 {
-    createControls();
+    controls_ = std::make_unique<MainWindowControls>(*clientArea(), currentCatalogue());
+    radioButton(Control::MetalAbove)->setEnabled(false);
+    radioButton(Control::MetalBelow)->setEnabled(false);
+    canvas_ = std::make_unique<PanelCanvas>(*panel(), font());
     main_window::MainWindowRequests& requests = *this;
-    model_ = std::make_unique<main_window::MainWindowModel>(requests, *Canvas,
+    model_ = std::make_unique<main_window::MainWindowModel>(requests, *canvas_,
                                                             QLocale().decimalPoint().toStdString());
     model_->setCatalogue(currentCatalogue());
-    createMenu();
+    menuBar()->setObjectName(QString::fromLatin1(kOriginalMenuBarName));
+    menu_ = std::make_unique<MainMenu>(*menuBar(), catalogue(), font());
+    for (int i = 0; i < kMainMenuItemCount; ++i) {
+        const auto item = static_cast<MainMenuItem>(i);
+        menuItem(item)->setObjectName(QString::fromLatin1(originalName(item)));
+    }
     connectEvents();
-    setUpKeyboardAccess(*this);
+    controls_->setUpKeyboardAccess();
+    // The menu bar opens with F10 on every style, not only those that also open it with Alt.
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, menuBar(),
+            [this] { menuBar()->setActiveAction(menuItem(MainMenuItem::Kinds)); });
     showLanguage();
-    forward(this, [](main_window::MainWindowModel& m) { m.start(); });
+    forward(this, [](Model& m) { m.start(); });
     help_ = std::make_unique<HelpWindow>();
     version_ = std::make_unique<VersionWindow>();
 }
 
 MainWindow::~MainWindow() = default;
 
-std::string_view MainWindow::originalName(Control control)
+QWidget* MainWindow::control(Control control) const
 {
-    return kOriginalControls[static_cast<std::size_t>(control)].name;
+    return controls_->control(control);
 }
 
-void MainWindow::createControls()
+QLineEdit* MainWindow::editBox(Control control) const
 {
-    QWidget* client = clientArea();
-    // Each control keeps its text's identifier and its place, so that
-    // applyTexts() can set the text anew in another language.
-    const auto t = [](texts::TextId id) { return textOf(currentCatalogue(), id); };
-    for (const OriginalControl& original : kOriginalControls) {
-        const main_window::ControlLayout& layout = main_window::layoutOf(original.control);
-        const QRect place = toQRect(layout.place);
-        QWidget* made = nullptr;
-        switch (layout.kind) {
-            case ControlKind::Bevel:
-                made = addBevel(client, place, frameStyleOf(layout.bevel));
-                break;
-            case ControlKind::Label:
-                made = addLabel(client, place, t(*layout.caption), fontOf(layout.font), layout.colour);
-                break;
-            case ControlKind::EditBox:
-                made = addEditBox(client, place);
-                break;
-            case ControlKind::Button:
-                made = addButton(client, place, t(*layout.caption));
-                break;
-            case ControlKind::GroupBox:
-                made = addGroupBox(client, place, t(*layout.caption));
-                break;
-            case ControlKind::RadioButton:
-                made = addRadioButton(static_cast<QGroupBox*>(control(*layout.inside)), place,
-                                      t(*layout.caption));
-                break;
-            case ControlKind::Panel:
-                Panel = new PanelPicture(client, place);
-                Canvas = std::make_unique<PanelCanvas>(*Panel, font());
-                made = Panel;
-                break;
-        }
-        controls_[static_cast<std::size_t>(original.control)] = made;
-        std::visit([&](auto member) { setMember(*this, member, made); }, original.member);
-        if (layout.caption) texts_.push_back({made, nullptr, *layout.caption, place});
-    }
-    RadioButton5->setEnabled(false);
-    RadioButton6->setEnabled(false);
-
-    // Bevels lie beneath every other control, as the old platform painted them
-    // on the window itself; the panel stays above its frame.
-    for (QFrame* bevel : {Bevel2, Bevel6, Bevel7, Bevel1, Bevel3}) bevel->lower();
+    return qobject_cast<QLineEdit*>(this->control(control));
 }
 
-void MainWindow::createMenu()
+QRadioButton* MainWindow::radioButton(Control control) const
 {
-    using texts::TextId;
-    MainMenu1 = menuBar();
-    const auto item = [this](QMenu* menu, TextId id, bool checkable) {
-        QAction* made = addMenuItem(menu, textOf(catalogue(), id), checkable);
-        texts_.push_back({nullptr, made, id, {}});
-        return made;
-    };
-    const auto submenu = [this](const auto& addTo, TextId id) {
-        QMenu* made = addTo();
-        made->setFont(font());  // a submenu is a window of its own and does not take the window's font
-        texts_.push_back({nullptr, made->menuAction(), id, {}});
-        return made;
-    };
+    return qobject_cast<QRadioButton*>(this->control(control));
+}
 
-    const auto t = [this](TextId id) { return textOf(catalogue(), id); };
-    QMenu* kinds = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuKinds)); }, TextId::MenuKinds);
-    N1 = kinds->menuAction();
-    QMenu* schottky = submenu([&] { return kinds->addMenu(t(TextId::MenuSchottky)); }, TextId::MenuSchottky);
-    N2 = schottky->menuAction();
-    N2->setCheckable(true);
-    N4 = item(schottky, TextId::MenuSchottkyP, true);
-    N5 = item(schottky, TextId::MenuSchottkyN, true);
-    N3 = item(kinds, TextId::MenuPn, true);
+QPushButton* MainWindow::button(Control control) const
+{
+    return qobject_cast<QPushButton*>(this->control(control));
+}
 
-    Characteristics1 = MainMenu1->addAction(t(TextId::MenuCharacteristics));
-    texts_.push_back({nullptr, Characteristics1, TextId::MenuCharacteristics, {}});
-    QMenu* share = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuShare)); }, TextId::MenuShare);
-    Share1 = share->menuAction();
-    CopyLink1 = item(share, TextId::CopyLink, false);
-    SaveSetUp1 = item(share, TextId::SaveSetUp, false);
-    OpenSetUp1 = item(share, TextId::OpenSetUp, false);
-    share->addSeparator();
-    Print1 = item(share, TextId::MenuPrint, false);
+QLabel* MainWindow::label(Control control) const
+{
+    return qobject_cast<QLabel*>(this->control(control));
+}
 
-    // "演習": the practice window.
-    Practice1 = MainMenu1->addAction(t(TextId::MenuPractice));
-    texts_.push_back({nullptr, Practice1, TextId::MenuPractice, {}});
+QGroupBox* MainWindow::groupBox(Control control) const
+{
+    return qobject_cast<QGroupBox*>(this->control(control));
+}
 
-    QMenu* view = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuView)); }, TextId::MenuView);
-    View1 = view->menuAction();
-    FitToScreen1 = item(view, TextId::FitToScreen, true);
+QFrame* MainWindow::bevel(Control control) const
+{
+    return qobject_cast<QFrame*>(this->control(control));
+}
 
-    QMenu* help = submenu([&] { return MainMenu1->addMenu(t(TextId::MenuHelp)); }, TextId::MenuHelp);
-    Help1 = help->menuAction();
-    Tutorial1 = item(help, TextId::MenuTutorial, false);
-    Guide1 = item(help, TextId::MenuGuide, false);
-    // Its text and its items' are the same in every language.
-    QMenu* languages = submenu([&] { return help->addMenu(t(TextId::MenuLanguage)); }, TextId::MenuLanguage);
-    Language1 = languages->menuAction();
-    Japanese1 = item(languages, TextId::LanguageJapanese, true);
-    English1 = item(languages, TextId::LanguageEnglish, true);
-    auto* oneLanguage = new QActionGroup(this);
-    oneLanguage->addAction(Japanese1);
-    oneLanguage->addAction(English1);
-
-    About1 = MainMenu1->addAction(t(TextId::MenuAbout));
-    texts_.push_back({nullptr, About1, TextId::MenuAbout, {}});
+PanelPicture* MainWindow::panel() const
+{
+    return controls_->panel();
 }
 
 void MainWindow::connectEvents()
 {
-    using M = main_window::MainWindowModel;
-    for (const OriginalControl& original : kOriginalControls) {
-        QWidget* widget = control(original.control);
-        if (const auto* handler = std::get_if<void (M::*)()>(&original.handler))
-            routeButton(this, static_cast<QPushButton*>(widget), *handler);
-        else if (const auto* radio = std::get_if<RadioButton>(&original.handler))
-            routeRadioButton(this, static_cast<QRadioButton*>(widget), *radio);
-        else if (const auto* box = std::get_if<Box>(&original.handler))
-            routeBox(this, static_cast<QLineEdit*>(widget), *box,
-                     static_cast<int>(*box) < main_window::kParameterBoxCount);
+    for (const main_window::ControlLayout& entry : main_window::mainWindowLayout()) {
+        if (const auto handler = main_window::handlerOf(entry.control))
+            routeButton(this, button(entry.control), *handler);
+        else if (const auto radio = main_window::radioButtonOf(entry.control))
+            routeRadioButton(this, radioButton(entry.control), *radio);
+        else if (const auto box = main_window::boxOf(entry.control))
+            routeBox(this, editBox(entry.control), *box);
     }
-    routeMenuItem(this, N3, &M::choosePn);
-    routeMenuItem(this, N4, &M::chooseSchottkyP);
-    routeMenuItem(this, N5, &M::chooseSchottkyN);
-    routeMenuItem(this, Tutorial1, &M::showHelp);
-    routeMenuItem(this, About1, &M::showVersion);
-    routeMenuItem(this, Characteristics1, &M::showCharacteristics);
-    connect(Guide1, &QAction::triggered, this, [this] { showGuideWindow(); });
-    connect(CopyLink1, &QAction::triggered, this, [this] { copySetUpLink(*this); });
-    connect(SaveSetUp1, &QAction::triggered, this, [this] { chooseSetUpFileToSave(*this); });
-    connect(OpenSetUp1, &QAction::triggered, this, [this] { chooseSetUpFileToOpen(*this); });
-    connect(Practice1, &QAction::triggered, this, [this] { showPracticeWindow(); });
-    connect(FitToScreen1, &QAction::triggered, this, [this](bool on) { chooseFitToScreen(on); });
-    connect(Print1, &QAction::triggered, this, [this] { dispatch(this, [this] { print(); }); });
-    connect(Japanese1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::Japanese); });
-    connect(English1, &QAction::triggered, this, [this] { chooseLanguage(texts::Language::English); });
+    using I = MainMenuItem;
+    routeMenuItem(this, menuItem(I::Pn), &Model::choosePn);
+    routeMenuItem(this, menuItem(I::SchottkyP), &Model::chooseSchottkyP);
+    routeMenuItem(this, menuItem(I::SchottkyN), &Model::chooseSchottkyN);
+    routeMenuItem(this, menuItem(I::Tutorial), &Model::showHelp);
+    routeMenuItem(this, menuItem(I::About), &Model::showVersion);
+    routeMenuItem(this, menuItem(I::Characteristics), &Model::showCharacteristics);
+    const auto on = [this](I item, auto&& run) { connect(menuItem(item), &QAction::triggered, this, run); };
+    on(I::Guide, [this] { showGuideWindow(); });
+    on(I::CopyLink, [this] { copySetUpLink(*this); });
+    on(I::SaveSetUp, [this] { chooseSetUpFileToSave(*this); });
+    on(I::OpenSetUp, [this] { chooseSetUpFileToOpen(*this); });
+    on(I::Practice, [this] { showPracticeWindow(); });
+    on(I::FitToScreen, [this](bool checked) { chooseFitToScreen(checked); });
+    on(I::Print, [this] { dispatch(this, [this] { print(); }); });
+    on(I::Japanese, [this] { chooseLanguage(texts::Language::Japanese); });
+    on(I::English, [this] { chooseLanguage(texts::Language::English); });
 }
 
 // --- Language ---------------------------------------------------------------------
@@ -549,28 +238,17 @@ void MainWindow::connectEvents()
 void MainWindow::applyTexts()
 {
     const texts::Catalogue& texts = catalogue();
-    setWindowTitle(textOf(texts, texts::TextId::Form1Caption));
-    for (const ControlText& bound : texts_) {
-        const QString text = textOf(texts, bound.id);
-        if (bound.action != nullptr)
-            bound.action->setText(text);
-        else if (auto* label = qobject_cast<QLabel*>(bound.widget))
-            setLabelText(label, bound.place, text);
-        else if (auto* radio = qobject_cast<QRadioButton*>(bound.widget))
-            setRadioButtonText(radio, bound.place, text);
-        else if (auto* button = qobject_cast<QPushButton*>(bound.widget))
-            button->setText(text);
-        else if (auto* box = qobject_cast<QGroupBox*>(bound.widget))
-            box->setTitle(text);
-    }
+    setWindowTitle(textOf(texts, texts::TextId::MainWindowCaption));
+    controls_->setTexts(texts);
+    menu_->setTexts(texts);
     showLanguage();
 }
 
 void MainWindow::showLanguage()
 {
-    nameForScreenReaders(*this);
-    Japanese1->setChecked(currentLanguage() == texts::Language::Japanese);
-    English1->setChecked(currentLanguage() == texts::Language::English);
+    controls_->nameForScreenReaders();
+    menuItem(MainMenuItem::Japanese)->setChecked(currentLanguage() == texts::Language::Japanese);
+    menuItem(MainMenuItem::English)->setChecked(currentLanguage() == texts::Language::English);
 }
 
 void MainWindow::setLanguage(texts::Language language)
@@ -612,28 +290,24 @@ void MainWindow::mirrorModel()
 {
     const main_window::MainWindowModel& m = *model_;
     mirroring_ = true;
-    for (const OriginalControl& original : kOriginalControls) {
-        const auto* box = std::get_if<Box>(&original.handler);
-        if (box == nullptr) continue;
-        auto* edit = static_cast<QLineEdit*>(control(original.control));
-        const QString text = QString::fromStdString(m.boxText(*box));
+    for (int i = 0; i < main_window::kBoxCount; ++i) {
+        const auto box = static_cast<Box>(i);
+        QLineEdit* edit = editBox(main_window::controlOf(box));
+        const QString text = QString::fromStdString(m.boxText(box));
         if (edit->text() != text) edit->setText(text);
     }
     mirroring_ = false;
 
     using main_window::MenuItem;
-    N2->setChecked(m.isChecked(MenuItem::SchottkyMenu));
-    N3->setChecked(m.isChecked(MenuItem::Pn));
-    N4->setChecked(m.isChecked(MenuItem::SchottkyP));
-    N5->setChecked(m.isChecked(MenuItem::SchottkyN));
+    for (MenuItem item : {MenuItem::SchottkyMenu, MenuItem::Pn, MenuItem::SchottkyP, MenuItem::SchottkyN})
+        menuItem(itemOf(item))->setChecked(m.isChecked(item));
 
     // The model has run the handlers: checking a button here must not run them
     // again. An exclusive button cannot be unchecked, only its partner checked.
-    for (const OriginalControl& original : kOriginalControls) {
-        const auto* radio = std::get_if<RadioButton>(&original.handler);
-        if (radio == nullptr) continue;
-        auto* widget = static_cast<QRadioButton*>(control(original.control));
-        const main_window::RadioButtonState state = m.radioButton(*radio);
+    for (RadioButton radio : {RadioButton::ForwardBias, RadioButton::ReverseBias, RadioButton::MetalAbove,
+                              RadioButton::MetalBelow}) {
+        QRadioButton* widget = radioButton(main_window::controlOf(radio));
+        const main_window::RadioButtonState state = m.radioButton(radio);
         const QSignalBlocker blocker(widget);
         if (state.checked && !widget->isChecked()) widget->setChecked(true);
         widget->setEnabled(state.enabled);
@@ -728,7 +402,7 @@ void MainWindow::showCharacteristicsWindow()
 {
     if (!characteristics_) makeCharacteristicsWindow(nullptr);
     characteristics_->openFrom(*model_);
-    if (FitToScreen1->isChecked()) fitToScreen(true);
+    if (menuItem(MainMenuItem::FitToScreen)->isChecked()) fitToScreen(true);
 }
 
 // --- Set-ups ------------------------------------------------------------------------
@@ -801,29 +475,7 @@ void MainWindow::chooseFitToScreen(bool on)
 
 void MainWindow::fitToScreen(bool on)
 {
-    FitToScreen1->setChecked(on);
-    QScreen* shown = screen();
-    if (shown == nullptr) return;
-    if (!on) {
-        setProgramScale(*shown, 1);
-        return;
-    }
-    // The main window and, when it is shown, the characteristics window beside
-    // it, in logical pixels with their frames; the screen's free area in
-    // device pixels, which no scale changes.
-    constexpr int kGap = 8;
+    menuItem(MainMenuItem::FitToScreen)->setChecked(on);
     const bool both = characteristics_ && characteristics_->isVisible();
-    QSize content = frameGeometry().size();
-    if (both) {
-        const QSize chart = characteristics_->frameGeometry().size();
-        content = QSize(content.width() + kGap + chart.width(), std::max(content.height(), chart.height()));
-    }
-    const qreal ratio = shown->devicePixelRatio();
-    const QSize native = shown->availableGeometry().size() * ratio;
-    // The screen's own ratio (a high-density screen's) stays under the program's scale.
-    const double screenRatio = ratio / programScale(*shown);
-    setProgramScale(*shown, fillingScale(content, native) / screenRatio);
-    const QRect free = shown->availableGeometry();
-    move(free.topLeft());
-    if (both) characteristics_->move(free.left() + frameGeometry().width() + kGap, free.top());
+    fitWindowsToScreen(*this, both ? characteristics_.get() : nullptr, on);
 }

@@ -20,8 +20,9 @@
 #include "characteristics/characteristics_model.h"
 #include "characteristics/summary.h"
 #include "desktop/characteristics_window.h"
-#include "desktop/main_window.h"
+#include "desktop/toolkit/fixed_window.h"
 #include "desktop/toolkit/plot_picture.h"
+#include "main_window/main_window_model.h"
 
 namespace {
 
@@ -90,15 +91,16 @@ void useA4Landscape(QPagedPaintDevice& device)
                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
 }
 
-bool printWindows(MainWindow& mainWindow, QPagedPaintDevice& device)
+bool printWindows(PrintedWindows& windows, QPagedPaintDevice& device)
 {
+    FixedWindow& mainWindow = windows.mainWindowView();
     // The characteristics window as shown, or one made for the page alone.
-    CharacteristicsWindow* shown = mainWindow.characteristicsWindow();
+    CharacteristicsWindow* shown = windows.characteristicsWindow();
     std::unique_ptr<CharacteristicsWindow> forPage;
     if (shown == nullptr || !shown->isVisible()) {
-        auto model = std::make_unique<characteristics::CharacteristicsModel>(mainWindow.model().catalogue());
+        auto model = std::make_unique<characteristics::CharacteristicsModel>(windows.model().catalogue());
         if (shown != nullptr) *model = shown->model();  // the user's material, range and page
-        model->open(characteristics::inputsOf(mainWindow.model()));
+        model->open(characteristics::inputsOf(windows.model()));
         forPage = std::make_unique<CharacteristicsWindow>(std::move(model));
         shown = forPage.get();
     }

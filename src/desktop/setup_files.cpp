@@ -8,7 +8,6 @@
 #include <string>
 #include <variant>
 
-#include "desktop/main_window.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/settings.h"
 #include "desktop/toolkit/texts.h"
@@ -18,105 +17,104 @@ namespace {
 
 using texts::TextId;
 
-const texts::Catalogue& catalogueOf(const MainWindow& form)
+void showProblem(SetUpWindows& windows, const std::string& text)
 {
-    return form.model().catalogue();
+    messageBoxService().show(&windows.dialogParent(), applicationTitle(), QString::fromStdString(text),
+                             MessageIcon::Error);
 }
 
-void showProblem(MainWindow& form, const std::string& text)
-{
-    messageBoxService().show(&form, applicationTitle(), QString::fromStdString(text), MessageIcon::Error);
-}
-
-std::string fileProblem(const MainWindow& form, const QString& path, std::string_view problem)
+std::string fileProblem(const SetUpWindows& windows, const QString& path, std::string_view problem)
 {
     const std::string name = QFileInfo(path).fileName().toStdString();
-    return texts::substitute(catalogueOf(form).text(TextId::SetUpFileMessage), {name, problem});
+    return texts::substitute(windows.catalogue().text(TextId::SetUpFileMessage), {name, problem});
 }
 
 // The read set-up applied, or its message shown (named after the file when there is one).
-bool applyRead(MainWindow& form, const setup::ReadResult& result, const QString& path)
+bool applyRead(SetUpWindows& windows, const setup::ReadResult& result, const QString& path)
 {
     if (const auto* error = std::get_if<setup::ReadError>(&result)) {
-        const std::string message = error->message(catalogueOf(form));
-        showProblem(form, path.isEmpty() ? message : fileProblem(form, path, message));
+        const std::string message = error->message(windows.catalogue());
+        showProblem(windows, path.isEmpty() ? message : fileProblem(windows, path, message));
         return false;
     }
-    form.applySetUp(std::get<setup::SetUp>(result));
+    windows.applySetUp(std::get<setup::SetUp>(result));
     return true;
 }
 
 }  // namespace
 
-QString setUpLink(const MainWindow& form)
+QString setUpLink(const SetUpWindows& windows)
 {
     const QString address = userSettings().value(QString::fromLatin1(kPageAddressKey)).toString();
-    return address + QLatin1Char('#') + QString::fromStdString(setup::toFragment(form.captureSetUp()));
+    return address + QLatin1Char('#') + QString::fromStdString(setup::toFragment(windows.captureSetUp()));
 }
 
-void copySetUpLink(const MainWindow& form)
+void copySetUpLink(const SetUpWindows& windows)
 {
-    QGuiApplication::clipboard()->setText(setUpLink(form));
+    QGuiApplication::clipboard()->setText(setUpLink(windows));
 }
 
-void chooseSetUpFileToSave(MainWindow& form)
+void chooseSetUpFileToSave(SetUpWindows& windows)
 {
-    const texts::Catalogue& texts = catalogueOf(form);
-    const QString path = QFileDialog::getSaveFileName(&form, textOf(texts, TextId::SaveSetUp),
-                                                      QStringLiteral("depletion.depletion"),
-                                                      textOf(texts, TextId::SetUpFilter));
-    if (!path.isEmpty()) saveSetUpFile(form, path);
+    const texts::Catalogue& texts = windows.catalogue();
+    const QString path = QFileDialog::getSaveFileName(
+        &windows.dialogParent(), textOf(texts, TextId::SaveSetUp), QStringLiteral("depletion.depletion"),
+        textOf(texts, TextId::SetUpFilter));
+    if (!path.isEmpty()) saveSetUpFile(windows, path);
 }
 
-void chooseSetUpFileToOpen(MainWindow& form)
+void chooseSetUpFileToOpen(SetUpWindows& windows)
 {
-    const texts::Catalogue& texts = catalogueOf(form);
-    const QString path = QFileDialog::getOpenFileName(&form, textOf(texts, TextId::OpenSetUp), QString(),
-                                                      textOf(texts, TextId::SetUpFilter));
-    if (!path.isEmpty()) openSetUpFile(form, path);
+    const texts::Catalogue& texts = windows.catalogue();
+    const QString path =
+        QFileDialog::getOpenFileName(&windows.dialogParent(), textOf(texts, TextId::OpenSetUp), QString(),
+                                     textOf(texts, TextId::SetUpFilter));
+    if (!path.isEmpty()) openSetUpFile(windows, path);
 }
 
-bool saveSetUpFile(MainWindow& form, const QString& path)
+bool saveSetUpFile(SetUpWindows& windows, const QString& path)
 {
-    const std::string text = setup::write(form.captureSetUp());
+    const std::string text = setup::write(windows.captureSetUp());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
         !file.flush()) {
-        showProblem(form, texts::substitute(catalogueOf(form).text(TextId::SetUpCannotSave),
-                                            QFileInfo(path).fileName().toStdString()));
+        showProblem(windows, texts::substitute(windows.catalogue().text(TextId::SetUpCannotSave),
+                                               QFileInfo(path).fileName().toStdString()));
         return false;
     }
     return true;
 }
 
-bool openSetUpFile(MainWindow& form, const QString& path)
+bool openSetUpFile(SetUpWindows& windows, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showProblem(form, texts::substitute(catalogueOf(form).text(TextId::SetUpCannotOpen),
-                                            QFileInfo(path).fileName().toStdString()));
+        showProblem(windows, texts::substitute(windows.catalogue().text(TextId::SetUpCannotOpen),
+                                               QFileInfo(path).fileName().toStdString()));
         return false;
     }
     // One byte beyond the limit tells a file that is too large from one that fits.
     const QByteArray bytes = file.read(kMostSetUpFileBytes + 1);
-    return applyRead(
-        form, setup::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))), path);
+    return applyRead(windows,
+                     setup::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+                     path);
 }
 
-bool openSetUpLink(MainWindow& form, const QString& link)
+bool openSetUpLink(SetUpWindows& windows, const QString& link)
 {
     const qsizetype hash = link.indexOf(QLatin1Char('#'));
     const QByteArray fragment = link.mid(hash < 0 ? 0 : hash + 1).toUtf8();
-    return applyRead(form, setup::fromFragment(std::string_view(fragment.constData(), fragment.size())), {});
+    return applyRead(windows, setup::fromFragment(std::string_view(fragment.constData(), fragment.size())),
+                     {});
 }
 
-bool openSetUpArgument(MainWindow& form, const QString& argument)
+bool openSetUpArgument(SetUpWindows& windows, const QString& argument)
 {
     // A file's name may hold a "#" too: a file that is there is a file.
     const bool fileName = argument.endsWith(QStringLiteral(".depletion"), Qt::CaseInsensitive);
-    if (fileName && QFileInfo::exists(argument)) return openSetUpFile(form, argument);
-    if (argument.contains(QLatin1Char('#'))) return openSetUpLink(form, argument);
-    if (fileName) return openSetUpFile(form, argument);
+    if (fileName && QFileInfo::exists(argument)) return openSetUpFile(windows, argument);
+    if (argument.contains(QLatin1Char('#'))) return openSetUpLink(windows, argument);
+    if (fileName) return openSetUpFile(windows, argument);
     return false;
 }

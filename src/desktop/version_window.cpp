@@ -16,7 +16,7 @@ const QRect kVersionPlace(16, 112, 231, 33);
 }  // namespace
 
 VersionWindow::VersionWindow(QWidget* parent)
-    : AuxiliaryWindow(textOf(currentCatalogue(), texts::TextId::Form3Caption), QPoint(398, 244),
+    : AuxiliaryWindow(textOf(currentCatalogue(), texts::TextId::VersionWindowCaption), QPoint(398, 244),
                       QSize(293, 197), parent),
       catalogue_(&currentCatalogue())
 {
@@ -25,11 +25,11 @@ VersionWindow::VersionWindow(QWidget* parent)
 void VersionWindow::setCatalogue(const texts::Catalogue& catalogue)
 {
     catalogue_ = &catalogue;
-    setWindowTitle(textOf(catalogue, texts::TextId::Form3Caption));
-    if (Label1 == nullptr) return;
-    setLabelText(Label1, kMakerPlace, textOf(catalogue, texts::TextId::VersionMaker));
-    setLabelText(Label2, kDatePlace, textOf(catalogue, texts::TextId::VersionDate));
-    setLabelText(Label3, kVersionPlace, textOf(catalogue, texts::TextId::VersionNumber));
+    setWindowTitle(textOf(catalogue, texts::TextId::VersionWindowCaption));
+    if (makerLabel == nullptr) return;
+    setLabelText(makerLabel, kMakerPlace, textOf(catalogue, texts::TextId::VersionMaker));
+    setLabelText(dateLabel, kDatePlace, textOf(catalogue, texts::TextId::VersionDate));
+    setLabelText(versionLabel, kVersionPlace, textOf(catalogue, texts::TextId::VersionNumber));
 }
 
 void VersionWindow::buildControls()
@@ -37,10 +37,10 @@ void VersionWindow::buildControls()
     using texts::TextId;
     const auto t = [this](TextId id) { return textOf(*catalogue_, id); };
     QWidget* client = clientArea();
-    Label1 =
+    makerLabel =
         addLabel(client, kMakerPlace, t(TextId::VersionMaker), gothicFont(27, true), diagram::colour::red);
-    Label2 =
+    dateLabel =
         addLabel(client, kDatePlace, t(TextId::VersionDate), gothicFont(27, true), diagram::colour::navy);
-    Label3 = addLabel(client, kVersionPlace, t(TextId::VersionNumber), gothicFont(32, true),
-                      diagram::colour::olive);
+    versionLabel = addLabel(client, kVersionPlace, t(TextId::VersionNumber), gothicFont(32, true),
+                            diagram::colour::olive);
 }

@@ -12,9 +12,9 @@ public:
     explicit VersionWindow(QWidget* parent = nullptr);
 
     // Null until built (ensureBuilt).
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* makerLabel = nullptr;
+    QLabel* dateLabel = nullptr;
+    QLabel* versionLabel = nullptr;
 
     // The language of the window's texts.
     void setCatalogue(const texts::Catalogue& catalogue);

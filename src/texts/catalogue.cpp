@@ -27,9 +27,9 @@ struct Entry {
 #define DEPLETION_TEXT(id, source) (Entry{TextId::id, #id, source})
 
 constexpr std::array<Entry, kTextCount> kEntries{{
-    DEPLETION_TEXT(Form1Caption, QT_TRANSLATE_NOOP3("Depletion", "Form1", "Form1Caption")),
-    DEPLETION_TEXT(Form2Caption, QT_TRANSLATE_NOOP3("Depletion", "Form2", "Form2Caption")),
-    DEPLETION_TEXT(Form3Caption, QT_TRANSLATE_NOOP3("Depletion", "Form3", "Form3Caption")),
+    DEPLETION_TEXT(MainWindowCaption, QT_TRANSLATE_NOOP3("Depletion", "Form1", "MainWindowCaption")),
+    DEPLETION_TEXT(HelpWindowCaption, QT_TRANSLATE_NOOP3("Depletion", "Form2", "HelpWindowCaption")),
+    DEPLETION_TEXT(VersionWindowCaption, QT_TRANSLATE_NOOP3("Depletion", "Form3", "VersionWindowCaption")),
     DEPLETION_TEXT(MenuKinds, QT_TRANSLATE_NOOP3("Depletion", "種類選択", "MenuKinds")),
     DEPLETION_TEXT(MenuSchottky,
                    QT_TRANSLATE_NOOP3("Depletion", "ショットキー障壁ダイオード", "MenuSchottky")),

@@ -20,9 +20,9 @@ namespace texts {
 
 enum class TextId {
     // Window captions (the same in every language).
-    Form1Caption,
-    Form2Caption,
-    Form3Caption,
+    MainWindowCaption,
+    HelpWindowCaption,
+    VersionWindowCaption,
     // Menu bar.
     MenuKinds,      // 種類選択
     MenuSchottky,   // ショットキー障壁ダイオード

@@ -1,10 +1,12 @@
-// Makes the page from its template at build time (run by Node.js): the texts of
-// the layout come from the catalogue and the state of every control from the
-// main window after start, so that the page's first frame already shows the
-// whole window as the script will find it.
+// Makes the page from its template at build time (run by Node.js): the main
+// window's controls are written from the layout's table, their texts come from
+// the catalogue and the state of every control from the main window after
+// start, so that the page's first frame already shows the whole window as the
+// script will find it.
 //
-// Placeholders: {{text:Name}} a catalogue text by its identifier's name;
-// {{box:id}} the text of the box of that element id ("area"); {{checked:id}} and
+// Placeholders: {{layout:client}} the main window's controls (client_markup.h),
+// put in first, with placeholders of their own; {{text:Name}} a catalogue text
+// by its identifier's name; {{box:id}} the text of the box of that element id ("area"); {{checked:id}} and
 // {{disabled:id}} the attribute or nothing for a radio button ("forward-bias");
 // {{menu:id}} "true" or "false" for a menu item's check mark ("pn"). Any other
 // placeholder fails the build.
@@ -21,8 +23,11 @@
 #include <string>
 #include <string_view>
 
+#include "main_window/control_jobs.h"
+#include "main_window/layout.h"
 #include "texts/catalogue.h"
 #include "texts/markup.h"
+#include "web/client_markup.h"
 #include "web/web_canvas.h"
 #include "web/web_session.h"
 
@@ -38,15 +43,8 @@ public:
     void clear() override {}
 };
 
-// The page's element ids of the boxes, radio buttons and checked menu items, in
-// the order of the model's enumerations.
-constexpr std::array<std::string_view, main_window::kBoxCount> kBoxIds = {
-    "area",          "permittivity",     "diffusion-potential",
-    "donor-density", "acceptor-density", "voltage",
-    "n-width",       "p-width",          "width",
-    "capacitance"};
-constexpr std::array<std::string_view, 4> kRadioButtonIds = {"forward-bias", "reverse-bias", "metal-above",
-                                                             "metal-below"};
+// The page's element ids of the checked menu items, in the order of the model's
+// enumeration; the boxes' and radio buttons' ids are the layout's.
 constexpr std::array<std::string_view, 4> kMenuItemIds = {"schottky-menu", "pn", "schottky-p", "schottky-n"};
 
 template <std::size_t N>
@@ -54,6 +52,13 @@ std::optional<int> indexOf(const std::array<std::string_view, N>& ids, std::stri
 {
     for (std::size_t i = 0; i < N; ++i)
         if (ids[i] == id) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::optional<main_window::Control> controlWithId(std::string_view id)
+{
+    for (const main_window::ControlLayout& entry : main_window::mainWindowLayout())
+        if (entry.elementId == id) return entry.control;
     return std::nullopt;
 }
 
@@ -69,15 +74,17 @@ std::optional<std::string> replacement(const main_window::MainWindowModel& model
         return texts::markupEscaped(model.catalogue().text(*id));
     }
     if (kind == "box") {
-        const std::optional<int> box = indexOf(kBoxIds, name);
+        const std::optional<main_window::Control> control = controlWithId(name);
+        const std::optional<main_window::Box> box = control ? main_window::boxOf(*control) : std::nullopt;
         if (!box) return std::nullopt;
-        return texts::markupEscaped(model.boxText(static_cast<main_window::Box>(*box)));
+        return texts::markupEscaped(model.boxText(*box));
     }
     if (kind == "checked" || kind == "disabled") {
-        const std::optional<int> button = indexOf(kRadioButtonIds, name);
+        const std::optional<main_window::Control> control = controlWithId(name);
+        const std::optional<main_window::RadioButton> button =
+            control ? main_window::radioButtonOf(*control) : std::nullopt;
         if (!button) return std::nullopt;
-        const main_window::RadioButtonState state =
-            model.radioButton(static_cast<main_window::RadioButton>(*button));
+        const main_window::RadioButtonState state = model.radioButton(*button);
         if (kind == "checked") return std::string(state.checked ? "checked" : "");
         return std::string(state.enabled ? "" : "disabled");
     }
@@ -102,7 +109,14 @@ int main(int argc, char** argv)
         std::cerr << "cannot read " << argv[1] << '\n';
         return 1;
     }
-    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string_view clientPlaceholder = "{{layout:client}}";
+    const std::size_t client = page.find(clientPlaceholder);
+    if (client == std::string::npos) {
+        std::cerr << "the template has no {{layout:client}}\n";
+        return 1;
+    }
+    page.replace(client, clientPlaceholder.size(), web::clientMarkup());
 
     NoSurface surface;
     web::WebCanvas canvas(surface);

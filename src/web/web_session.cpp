@@ -116,6 +116,20 @@ const char* kindName(Request::Kind kind)
 
 }  // namespace
 
+std::string_view eventOf(void (MainWindowModel::*handler)())
+{
+    for (const NamedHandler& h : kHandlers)
+        if (h.handler == handler) return h.name;
+    return {};
+}
+
+std::string_view checkEventOf(RadioButton button)
+{
+    for (const NamedRadioButton& r : kRadioButtons)
+        if (r.button == button) return r.checkEvent;
+    return {};
+}
+
 bool Session::handle(std::string_view event)
 {
     bool known = false;

@@ -33,6 +33,12 @@ namespace web {
 inline constexpr std::string_view kProgramFileName = "depletion";
 inline constexpr std::string_view kApplicationTitle = "Depletion";
 
+// The event that runs a handler of the model ("applyVoltage"), and the event
+// of a radio button the user checks ("checkForwardBias"), as Session::handle
+// knows them; empty for a handler that is no event.
+std::string_view eventOf(void (main_window::MainWindowModel::*handler)());
+std::string_view checkEventOf(main_window::RadioButton button);
+
 struct Request {
     enum class Kind {
         DomainError,

@@ -22,6 +22,8 @@
 #include "program_windows.h"
 #include "recording_message_boxes.h"
 
+using main_window::Control;
+
 namespace {
 
 std::string describe(const QWidget* widget)
@@ -47,23 +49,23 @@ struct Reachable {
 std::vector<Reachable> reachableControls(const MainWindow& form)
 {
     return {
-        {form.RadioButton3, "順バイアス", "", "バイアス"},
-        {form.RadioButton4, "逆バイアス", "", "バイアス"},
-        {form.RadioButton5, "φm>φs", "", "仕事関数"},
-        {form.RadioButton6, "φm<φs", "", "仕事関数"},
-        {form.Edit1, "接合面積Ｓ＝", "(mm^2)", "接合面積Ｓ＝"},
-        {form.Edit2, "比誘電率εr＝", "", "比誘電率εr＝"},
-        {form.Edit3, "拡散電位Ｖｄ＝", "(V)", "拡散電位Ｖｄ＝"},
-        {form.Edit4, "ドナー密度Ｎｄ＝", "(cm^-3)", "ドナー密度Ｎｄ＝"},
-        {form.Edit5, "アクセプタ密度Ｎａ＝", "(cm^-3)", "アクセプタ密度Ｎａ＝"},
-        {form.Edit6, "印加電圧Ｖ＝", "(V)", "印加電圧Ｖ＝"},
-        {form.Button3, "熱平衡状態", "", ""},
-        {form.Button1, "電圧印加", "", ""},
-        {form.Button2, "消去", "", ""},
-        {form.Edit7, "ｎ型半導体の空乏層幅ｄｎ＝", "（ｎｍ）", "空乏層幅ｄｎ＝"},
-        {form.Edit8, "ｐ型半導体の空乏層幅ｄa＝", "（ｎｍ）", "空乏層幅ｄa＝"},
-        {form.Edit9, "全空乏層幅ｄ＝", "（ｎｍ）", "全空乏層幅ｄ＝　"},
-        {form.Edit10, "静電容量Ｃ＝", "（ｐＦ）", "静電容量Ｃ＝"},
+        {form.radioButton(Control::ForwardBias), "順バイアス", "", "バイアス"},
+        {form.radioButton(Control::ReverseBias), "逆バイアス", "", "バイアス"},
+        {form.radioButton(Control::MetalAbove), "φm>φs", "", "仕事関数"},
+        {form.radioButton(Control::MetalBelow), "φm<φs", "", "仕事関数"},
+        {form.editBox(Control::Area), "接合面積Ｓ＝", "(mm^2)", "接合面積Ｓ＝"},
+        {form.editBox(Control::Permittivity), "比誘電率εr＝", "", "比誘電率εr＝"},
+        {form.editBox(Control::DiffusionPotential), "拡散電位Ｖｄ＝", "(V)", "拡散電位Ｖｄ＝"},
+        {form.editBox(Control::DonorDensity), "ドナー密度Ｎｄ＝", "(cm^-3)", "ドナー密度Ｎｄ＝"},
+        {form.editBox(Control::AcceptorDensity), "アクセプタ密度Ｎａ＝", "(cm^-3)", "アクセプタ密度Ｎａ＝"},
+        {form.editBox(Control::Voltage), "印加電圧Ｖ＝", "(V)", "印加電圧Ｖ＝"},
+        {form.button(Control::Equilibrium), "熱平衡状態", "", ""},
+        {form.button(Control::ApplyVoltage), "電圧印加", "", ""},
+        {form.button(Control::Erase), "消去", "", ""},
+        {form.editBox(Control::NWidth), "ｎ型半導体の空乏層幅ｄｎ＝", "（ｎｍ）", "空乏層幅ｄｎ＝"},
+        {form.editBox(Control::PWidth), "ｐ型半導体の空乏層幅ｄa＝", "（ｎｍ）", "空乏層幅ｄa＝"},
+        {form.editBox(Control::Width), "全空乏層幅ｄ＝", "（ｎｍ）", "全空乏層幅ｄ＝　"},
+        {form.editBox(Control::Capacitance), "静電容量Ｃ＝", "（ｐＦ）", "静電容量Ｃ＝"},
     };
 }
 
@@ -79,7 +81,7 @@ protected:
 
     // The Schottky diode enables the two work-function buttons, so that every
     // control can take the focus.
-    void enableEveryControl() { mainWindow->N4->trigger(); }
+    void enableEveryControl() { mainWindow->menuItem(MainMenuItem::SchottkyP)->trigger(); }
 
     // The controls that Tab visits from `start`, `steps` times in that direction.
     static std::vector<QWidget*> tabFrom(QWidget* start, int steps, Qt::Key key)
@@ -110,11 +112,21 @@ protected:
 TEST_F(AccessibilityTest, TabGoesThroughTheControlsInLayoutOrderAndAroundBothWays)
 {
     enableEveryControl();  // checks "φm>φs"
-    const std::vector<QWidget*> stops{mainWindow->RadioButton3, mainWindow->RadioButton5, mainWindow->Edit1,
-                                      mainWindow->Edit2,        mainWindow->Edit3,        mainWindow->Edit4,
-                                      mainWindow->Edit5,        mainWindow->Edit6,        mainWindow->Button3,
-                                      mainWindow->Button1,      mainWindow->Button2,      mainWindow->Edit7,
-                                      mainWindow->Edit8,        mainWindow->Edit9,        mainWindow->Edit10};
+    const std::vector<QWidget*> stops{mainWindow->radioButton(Control::ForwardBias),
+                                      mainWindow->radioButton(Control::MetalAbove),
+                                      mainWindow->editBox(Control::Area),
+                                      mainWindow->editBox(Control::Permittivity),
+                                      mainWindow->editBox(Control::DiffusionPotential),
+                                      mainWindow->editBox(Control::DonorDensity),
+                                      mainWindow->editBox(Control::AcceptorDensity),
+                                      mainWindow->editBox(Control::Voltage),
+                                      mainWindow->button(Control::Equilibrium),
+                                      mainWindow->button(Control::ApplyVoltage),
+                                      mainWindow->button(Control::Erase),
+                                      mainWindow->editBox(Control::NWidth),
+                                      mainWindow->editBox(Control::PWidth),
+                                      mainWindow->editBox(Control::Width),
+                                      mainWindow->editBox(Control::Capacitance)};
     const int count = static_cast<int>(stops.size());
 
     std::vector<QWidget*> forward = stops;
@@ -129,24 +141,26 @@ TEST_F(AccessibilityTest, TabGoesThroughTheControlsInLayoutOrderAndAroundBothWay
 TEST_F(AccessibilityTest, ArrowsMoveWithinAGroupAndTabLeavesItFromTheCheckedButton)
 {
     enableEveryControl();
-    mainWindow->RadioButton3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(mainWindow->RadioButton3, Qt::Key_Down);
-    EXPECT_EQ(describe(QApplication::focusWidget()), describe(mainWindow->RadioButton4));
-    EXPECT_TRUE(mainWindow->RadioButton4->isChecked());  // reverse bias, chosen from the keyboard
+    mainWindow->radioButton(Control::ForwardBias)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mainWindow->radioButton(Control::ForwardBias), Qt::Key_Down);
+    EXPECT_EQ(describe(QApplication::focusWidget()), describe(mainWindow->radioButton(Control::ReverseBias)));
+    EXPECT_TRUE(mainWindow->radioButton(Control::ReverseBias)
+                    ->isChecked());  // reverse bias, chosen from the keyboard
 
-    QTest::keyClick(mainWindow->RadioButton4, Qt::Key_Tab);
-    EXPECT_EQ(describe(QApplication::focusWidget()), describe(mainWindow->RadioButton5));
-    QTest::keyClick(mainWindow->RadioButton5, Qt::Key_Down);
-    QTest::keyClick(mainWindow->RadioButton6, Qt::Key_Backtab);
-    EXPECT_EQ(describe(QApplication::focusWidget()), describe(mainWindow->RadioButton4));
-    EXPECT_TRUE(mainWindow->RadioButton6->isChecked());
+    QTest::keyClick(mainWindow->radioButton(Control::ReverseBias), Qt::Key_Tab);
+    EXPECT_EQ(describe(QApplication::focusWidget()), describe(mainWindow->radioButton(Control::MetalAbove)));
+    QTest::keyClick(mainWindow->radioButton(Control::MetalAbove), Qt::Key_Down);
+    QTest::keyClick(mainWindow->radioButton(Control::MetalBelow), Qt::Key_Backtab);
+    EXPECT_EQ(describe(QApplication::focusWidget()), describe(mainWindow->radioButton(Control::ReverseBias)));
+    EXPECT_TRUE(mainWindow->radioButton(Control::MetalBelow)->isChecked());
 }
 
 TEST_F(AccessibilityTest, TabSkipsTheDisabledWorkFunctionButtons)
 {
     // At start no device kind is chosen and both work-function buttons are off.
-    const std::vector<QWidget*> visited = tabFrom(mainWindow->RadioButton3, 1, Qt::Key_Tab);
-    EXPECT_EQ(describe(visited.back()), describe(mainWindow->Edit1));
+    const std::vector<QWidget*> visited =
+        tabFrom(mainWindow->radioButton(Control::ForwardBias), 1, Qt::Key_Tab);
+    EXPECT_EQ(describe(visited.back()), describe(mainWindow->editBox(Control::Area)));
 }
 
 // --- Names for a screen reader -------------------------------------------------
@@ -191,21 +205,22 @@ TEST_F(AccessibilityTest, NoControlOutsideTheListTakesTheFocus)
 
 TEST_F(AccessibilityTest, F10OpensTheFirstMenuFromAnyControlAndArrowsAndEnterChooseAnItem)
 {
-    mainWindow->Edit1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(mainWindow->Edit1, Qt::Key_F10);
-    EXPECT_EQ(mainWindow->MainMenu1->activeAction(), mainWindow->N1);
-    QMenu* kinds = mainWindow->N1->menu();
+    mainWindow->editBox(Control::Area)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mainWindow->editBox(Control::Area), Qt::Key_F10);
+    EXPECT_EQ(mainWindow->menuBar()->activeAction(), mainWindow->menuItem(MainMenuItem::Kinds));
+    QMenu* kinds = mainWindow->menuItem(MainMenuItem::Kinds)->menu();
     ASSERT_TRUE(kinds->isVisible());
-    EXPECT_EQ(mainWindow->Edit1->text(), "0");  // the key went to the menu, not into the box
+    EXPECT_EQ(mainWindow->editBox(Control::Area)->text(), "0");  // the key went to the menu, not into the box
 
     // Down to "ショットキー障壁ダイオード", down to "ｐｎ接合ダイオード", Enter.
     QTest::keyClick(kinds, Qt::Key_Down);
     QTest::keyClick(kinds, Qt::Key_Down);
-    EXPECT_EQ(kinds->activeAction(), mainWindow->N3);
+    EXPECT_EQ(kinds->activeAction(), mainWindow->menuItem(MainMenuItem::Pn));
     QTest::keyClick(kinds, Qt::Key_Return);
     EXPECT_FALSE(kinds->isVisible());
-    EXPECT_TRUE(mainWindow->N3->isChecked());
-    EXPECT_EQ(mainWindow->Edit2->text(), "11.8");  // the pn junction's example values
+    EXPECT_TRUE(mainWindow->menuItem(MainMenuItem::Pn)->isChecked());
+    EXPECT_EQ(mainWindow->editBox(Control::Permittivity)->text(),
+              "11.8");  // the pn junction's example values
     EXPECT_TRUE(messages.boxes().empty());
 }
 
@@ -213,11 +228,11 @@ TEST_F(AccessibilityTest, AltAloneSelectsTheMenuBarAndDownOpensTheFirstMenu)
 {
     // Styles that navigate the menu bar with Alt (Fusion, Windows, Breeze) do it on
     // release of an Alt pressed alone; F10 above is for the others.
-    mainWindow->Edit1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(mainWindow->Edit1, Qt::Key_Alt);
-    EXPECT_EQ(mainWindow->MainMenu1->activeAction(), mainWindow->N1);
-    QTest::keyClick(mainWindow->MainMenu1, Qt::Key_Down);
-    EXPECT_TRUE(mainWindow->N1->menu()->isVisible());
+    mainWindow->editBox(Control::Area)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mainWindow->editBox(Control::Area), Qt::Key_Alt);
+    EXPECT_EQ(mainWindow->menuBar()->activeAction(), mainWindow->menuItem(MainMenuItem::Kinds));
+    QTest::keyClick(mainWindow->menuBar(), Qt::Key_Down);
+    EXPECT_TRUE(mainWindow->menuItem(MainMenuItem::Kinds)->menu()->isVisible());
 }
 
 }  // namespace

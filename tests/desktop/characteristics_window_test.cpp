@@ -53,6 +53,8 @@
 #include "setup/setup.h"
 #include "support/recording_canvas.h"
 
+using main_window::Control;
+
 // Failures print the texts, not their bytes.
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -73,9 +75,9 @@ protected:
     CharacteristicsWindow& open(QAction* device, bool reverse, const char* voltage)
     {
         device->trigger();
-        if (reverse) mainWindow->RadioButton4->click();
-        mainWindow->Edit6->setText(QString::fromUtf8(voltage));
-        mainWindow->Characteristics1->trigger();
+        if (reverse) mainWindow->radioButton(Control::ReverseBias)->click();
+        mainWindow->editBox(Control::Voltage)->setText(QString::fromUtf8(voltage));
+        mainWindow->menuItem(MainMenuItem::Characteristics)->trigger();
         QApplication::processEvents();
         return *mainWindow->characteristicsWindow();
     }
@@ -102,8 +104,7 @@ protected:
     {
         physics::Parameters p;
         p.S = 0.1e-6, p.er = 11.8, p.Vd = 0.6, p.Nd = 1e21, p.Na = 1e24;
-        const physics::Solution s =
-            physics::solve(physics::Device::Pn, physics::Relation::MetalAbove, p, V);
+        const physics::Solution s = physics::solve(physics::Device::Pn, physics::Relation::MetalAbove, p, V);
         const auto text = [](double v, long double scale) {
             return QString::fromStdString(numbers::numberText(static_cast<double>(v * scale)));
         };
@@ -135,7 +136,7 @@ protected:
 TEST_F(CharacteristicsWindowTest, OpensFromTheMenuAtTheMainWindowsVoltageAndComesToTheFrontAgain)
 {
     EXPECT_EQ(mainWindow->characteristicsWindow(), nullptr) << "made when first opened";
-    CharacteristicsWindow& w = open(mainWindow->N3, true, "5");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), true, "5");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("特性グラフ"));
     EXPECT_EQ(w.VoltageBox->text(), "-5");
@@ -147,13 +148,14 @@ TEST_F(CharacteristicsWindowTest, OpensFromTheMenuAtTheMainWindowsVoltageAndCome
     EXPECT_TRUE(messages.boxes().empty());
 
     w.VoltageBox->setText("0.25");
-    mainWindow->Characteristics1->trigger();  // again: the same window, as it was
+    mainWindow->menuItem(MainMenuItem::Characteristics)->trigger();  // again: the same window, as it was
     EXPECT_EQ(mainWindow->characteristicsWindow(), &w);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.VoltageBox->text(), "0.25");
     w.close();  // hidden, kept
     EXPECT_FALSE(w.isVisible());
-    mainWindow->Characteristics1->trigger();  // reopened: at the main window's voltage again
+    mainWindow->menuItem(MainMenuItem::Characteristics)
+        ->trigger();  // reopened: at the main window's voltage again
     EXPECT_EQ(mainWindow->characteristicsWindow(), &w);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.VoltageBox->text(), "-5");
@@ -164,7 +166,7 @@ TEST_F(CharacteristicsWindowTest, OpensFromTheMenuAtTheMainWindowsVoltageAndCome
 TEST_F(CharacteristicsWindowTest, TheGuideOpensFromTheHelpMenuAndByF1)
 {
     EXPECT_EQ(mainWindow->guideWindow(), nullptr) << "made when first asked for";
-    mainWindow->Guide1->trigger();
+    mainWindow->menuItem(MainMenuItem::Guide)->trigger();
     GuideWindow* guide = mainWindow->guideWindow();
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isVisible());
@@ -173,7 +175,7 @@ TEST_F(CharacteristicsWindowTest, TheGuideOpensFromTheHelpMenuAndByF1)
     EXPECT_TRUE(guide->Text->isReadOnly());
     guide->close();
 
-    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::SchottkyN), true, "2");
     w.activateWindow();
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(mainWindow->guideWindow(), guide);
@@ -187,7 +189,7 @@ TEST_F(CharacteristicsWindowTest, TheGuideOpensFromTheHelpMenuAndByF1)
 
 TEST_F(CharacteristicsWindowTest, TheVoltageBoxAndTheSliderMoveTheOperatingPointTogether)
 {
-    CharacteristicsWindow& w = open(mainWindow->N3, true, "5");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), true, "5");
     const QImage before = w.Picture->image();
 
     w.VoltageBox->selectAll();
@@ -213,38 +215,38 @@ TEST_F(CharacteristicsWindowTest, TheVoltageBoxAndTheSliderMoveTheOperatingPoint
 
 TEST_F(CharacteristicsWindowTest, FollowsEveryChangeOfTheMainWindow)
 {
-    CharacteristicsWindow& w = open(mainWindow->N3, false, "0");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), false, "0");
     const std::vector<QString> atPresets = operatingTexts(w);
 
-    mainWindow->Edit4->setText("2E15");  // a parameter box as it is typed
+    mainWindow->editBox(Control::DonorDensity)->setText("2E15");  // a parameter box as it is typed
     EXPECT_NE(operatingTexts(w)[1], atPresets[1]) << "dn follows Nd";
 
-    mainWindow->Edit3->setText("0.8");
+    mainWindow->editBox(Control::DiffusionPotential)->setText("0.8");
     EXPECT_EQ(w.UpperBox->text(), "0.8") << "the default range follows Vd";
     EXPECT_EQ(w.LowerBox->text(), "-10");
 
-    mainWindow->N4->trigger();  // Schottky on p-type, φm>φs: an ohmic contact
+    mainWindow->menuItem(MainMenuItem::SchottkyP)->trigger();  // Schottky on p-type, φm>φs: an ohmic contact
     EXPECT_EQ(w.StatusLabel->text(),
               QStringLiteral(
                   "オーム性接触です（ｐ型でφm>φs、ｎ型でφm<φs）：電圧によって変わる空乏層はありません。"));
     EXPECT_EQ(count(w.Picture->image(), isBlueish), 0) << "no curve, not even a flat one";
     EXPECT_FALSE(w.SaveCsvButton->isEnabled());
 
-    mainWindow->RadioButton6->click();  // φm<φs: a barrier
+    mainWindow->radioButton(Control::MetalBelow)->click();  // φm<φs: a barrier
     EXPECT_EQ(w.StatusLabel->text(), "");
     EXPECT_GT(count(w.Picture->image(), isBlueish), 200);
-    mainWindow->Edit6->setText("3");  // the main window's voltage, then its bias
+    mainWindow->editBox(Control::Voltage)->setText("3");  // the main window's voltage, then its bias
     EXPECT_EQ(w.VoltageBox->text(), "3");
-    mainWindow->RadioButton4->click();
+    mainWindow->radioButton(Control::ReverseBias)->click();
     EXPECT_EQ(w.VoltageBox->text(), "-3");
     EXPECT_TRUE(messages.boxes().empty());
 }
 
 TEST_F(CharacteristicsWindowTest, ABadBoxIsOneLineOverGreyPlotsAndNoMessageBox)
 {
-    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::SchottkyN), true, "2");
     const std::vector<QString> before = operatingTexts(w);
-    mainWindow->Edit4->setText("1E16x");
+    mainWindow->editBox(Control::DonorDensity)->setText("1E16x");
     EXPECT_EQ(w.StatusLabel->text(), QStringLiteral("ドナー密度Ｎｄ: 数値ではありません"));
     EXPECT_TRUE(messages.boxes().empty());
     EXPECT_EQ(operatingTexts(w), before) << "kept, greyed";
@@ -252,18 +254,18 @@ TEST_F(CharacteristicsWindowTest, ABadBoxIsOneLineOverGreyPlotsAndNoMessageBox)
     EXPECT_EQ(count(w.Picture->image(), isBlueish), 0) << "the curves are grey";
     EXPECT_GT(count(w.Picture->image(), [](QRgb p) { return p == qRgb(0xA0, 0xA0, 0xA0); }), 200);
 
-    mainWindow->Button1->click();  // the main window reports the box as it always did
+    mainWindow->button(Control::ApplyVoltage)->click();  // the main window reports the box as it always did
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_TRUE(messages.boxes()[0].text.contains("1E16x"));
 
-    mainWindow->Edit4->setText("1E16");
+    mainWindow->editBox(Control::DonorDensity)->setText("1E16");
     EXPECT_EQ(w.StatusLabel->text(), "");
     EXPECT_TRUE(w.OperatingValues[4]->isEnabled());
 }
 
 TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
 {
-    CharacteristicsWindow& w = open(mainWindow->N3, true, "1");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), true, "1");
     ASSERT_TRUE(w.exportCsv(folder.filePath("sweep.csv")));
     QList<QByteArray> lines = written("sweep.csv").split('\n');
     // The set-up of both windows first, as comments that read back as the set-up.
@@ -317,7 +319,7 @@ TEST_F(CharacteristicsWindowTest, ExportsTheSweepAndThePlotsAndCopiesThePlots)
 // set-up's caption as text; the file type follows the name.
 TEST_F(CharacteristicsWindowTest, ExportsThePlotsAsSvgWithTheSetUpUnderThem)
 {
-    CharacteristicsWindow& w = open(mainWindow->N3, true, "1");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), true, "1");
     ASSERT_TRUE(w.exportImage(folder.filePath("plots.SVG")));
     QXmlStreamReader xml(written("plots.SVG"));
     int polylines = 0;
@@ -335,7 +337,7 @@ TEST_F(CharacteristicsWindowTest, ExportsThePlotsAsSvgWithTheSetUpUnderThem)
     EXPECT_GT(size.height(), w.Picture->height());
     EXPECT_GE(polylines, 6);
     EXPECT_TRUE(texts.contains(QStringLiteral("逆バイアス"))) << texts.toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("接合面積Ｓ＝") + mainWindow->Edit1->text()))
+    EXPECT_TRUE(texts.contains(QStringLiteral("接合面積Ｓ＝") + mainWindow->editBox(Control::Area)->text()))
         << texts.toStdString();
     EXPECT_TRUE(messages.boxes().empty());
 }
@@ -344,7 +346,8 @@ TEST_F(CharacteristicsWindowTest, ExportsThePlotsAsSvgWithTheSetUpUnderThem)
 // and nothing lies outside the four plot boxes.
 TEST_F(CharacteristicsWindowTest, TheCurvePassesThroughTheMarkerAndNothingIsDrawnOutsideThePlots)
 {
-    for (QAction* device : {mainWindow->N3, mainWindow->N5})
+    for (QAction* device :
+         {mainWindow->menuItem(MainMenuItem::Pn), mainWindow->menuItem(MainMenuItem::SchottkyN)})
         for (const char* V : {"-3.3", "0.2"}) {
             SCOPED_TRACE(V);
             CharacteristicsWindow& w = open(device, false, V);
@@ -397,7 +400,7 @@ TEST_F(CharacteristicsWindowTest, TheCurvePassesThroughTheMarkerAndNothingIsDraw
 
 TEST_F(CharacteristicsWindowTest, EveryBoxAndTheSliderAreNamedByTheirCaption)
 {
-    CharacteristicsWindow& w = open(mainWindow->N3, false, "0");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), false, "0");
     const std::pair<QWidget*, QString> named[] = {
         {w.VoltageBox, QStringLiteral("印加電圧Ｖ＝")},
         {w.VoltageSlider, QStringLiteral("印加電圧Ｖ＝")},
@@ -451,7 +454,7 @@ bool isGrey(QRgb pixel)
 
 TEST_F(CharacteristicsWindowTest, TheMaterialControlsForwardToTheModelAndMirrorIt)
 {
-    CharacteristicsWindow& w = open(mainWindow->N3, true, "5");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), true, "5");
     QStringList semiconductors;
     for (int i = 0; i < w.SemiconductorCombo->count(); ++i)
         semiconductors << w.SemiconductorCombo->itemText(i);
@@ -502,12 +505,12 @@ TEST_F(CharacteristicsWindowTest, TheMaterialControlsForwardToTheModelAndMirrorI
 
 TEST_F(CharacteristicsWindowTest, TheMetalIsChosenOnASchottkyContactOnly)
 {
-    CharacteristicsWindow& w = open(mainWindow->N3, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), true, "2");
     const QWidget* metal[] = {w.MetalCaption, w.MetalCombo, w.WorkFunctionCaption, w.WorkFunctionBox,
                               w.WorkFunctionUnit};
     for (const QWidget* control : metal) EXPECT_TRUE(control->isHidden()) << "not on a pn junction";
 
-    mainWindow->N5->trigger();
+    mainWindow->menuItem(MainMenuItem::SchottkyN)->trigger();
     for (const QWidget* control : metal) EXPECT_FALSE(control->isHidden());
     ASSERT_EQ(w.MetalCombo->count(), characteristics::kTypedMetal + 1);
     EXPECT_EQ(w.MetalCombo->itemText(0), QStringLiteral("Al（4.28 eV）"));
@@ -523,7 +526,7 @@ TEST_F(CharacteristicsWindowTest, TheMetalIsChosenOnASchottkyContactOnly)
     EXPECT_EQ(w.MetalCombo->currentIndex(), characteristics::kTypedMetal);
     EXPECT_EQ(w.model().material().workFunctionText(), "4.8");
 
-    mainWindow->N3->trigger();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
     for (const QWidget* control : metal) EXPECT_TRUE(control->isHidden());
     EXPECT_TRUE(messages.boxes().empty());
 }
@@ -547,7 +550,7 @@ TEST_F(CharacteristicsWindowTest, ABadMaterialBoxIsOneLineOverGreyPlots)
         {&CharacteristicsWindow::WorkFunctionBox, "x", "仕事関数φm: 数値ではありません", "φm: not a number"},
     };
     const auto check = [&](bool english) {
-        CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+        CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::SchottkyN), true, "2");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text);
             QLineEdit* box = w.*c.box;
@@ -572,11 +575,12 @@ TEST_F(CharacteristicsWindowTest, ABadMaterialBoxIsOneLineOverGreyPlots)
 
 TEST_F(CharacteristicsWindowTest, UseForVdTypesTheBuiltInVoltageIntoTheMainWindow)
 {
-    CharacteristicsWindow& w = open(mainWindow->N3, true, "5");
-    const QString typed = mainWindow->Edit3->text();
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), true, "5");
+    const QString typed = mainWindow->editBox(Control::DiffusionPotential)->text();
     w.SemiconductorCombo->setCurrentIndex(2);  // GaAs
     w.TemperatureBox->setText("400");
-    EXPECT_EQ(mainWindow->Edit3->text(), typed) << "nothing is written unless pressed";
+    EXPECT_EQ(mainWindow->editBox(Control::DiffusionPotential)->text(), typed)
+        << "nothing is written unless pressed";
 
     const auto write = w.model().builtInForVd();
     ASSERT_TRUE(write.has_value());
@@ -587,32 +591,32 @@ TEST_F(CharacteristicsWindowTest, UseForVdTypesTheBuiltInVoltageIntoTheMainWindo
     ASSERT_TRUE(w.MaterialLines[1]->isVisibleTo(&w)) << "the typed Vd is apart from Vbi";
 
     w.UseForVdButton->click();
-    EXPECT_EQ(mainWindow->Edit3->text(), vbi);
+    EXPECT_EQ(mainWindow->editBox(Control::DiffusionPotential)->text(), vbi);
     EXPECT_EQ(qt(mainWindow->model().boxText(main_window::Box::DiffusionPotential)), vbi);
     EXPECT_EQ(w.UpperBox->text(), vbi) << "the window followed: its default range ends at Vd";
     EXPECT_EQ(w.MaterialLines[0]->text(),
               QStringLiteral("ドーピングからの拡散電位 Vbi＝%1 V（入力 Vd＝%1 V）").arg(vbi));
     EXPECT_FALSE(w.MaterialLines[1]->isVisibleTo(&w)) << "no longer apart";
-    EXPECT_EQ(w.model().material().semiconductorId(), physics::SemiconductorId::GaAs)
-        << "the material stays";
+    EXPECT_EQ(w.model().material().semiconductorId(), physics::SemiconductorId::GaAs) << "the material stays";
     EXPECT_TRUE(messages.boxes().empty());
 }
 
 TEST_F(CharacteristicsWindowTest, UseForVdChecksTheRelationTheMetalGives)
 {
-    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
-    mainWindow->RadioButton6->click();  // φm<φs: gold on n-type silicon is the other way round
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::SchottkyN), true, "2");
+    mainWindow->radioButton(Control::MetalBelow)
+        ->click();  // φm<φs: gold on n-type silicon is the other way round
     EXPECT_TRUE(w.StatusLabel->text().startsWith(QStringLiteral("オーム性接触です")));
     const auto write = w.model().builtInForVd();
     ASSERT_TRUE(write.has_value());
     ASSERT_EQ(write->relation, physics::Relation::MetalAbove);
 
     w.UseForVdButton->click();
-    EXPECT_TRUE(mainWindow->RadioButton5->isChecked());
-    EXPECT_FALSE(mainWindow->RadioButton6->isChecked());
+    EXPECT_TRUE(mainWindow->radioButton(Control::MetalAbove)->isChecked());
+    EXPECT_FALSE(mainWindow->radioButton(Control::MetalBelow)->isChecked());
     EXPECT_TRUE(mainWindow->model().radioButton(main_window::RadioButton::MetalAbove).checked)
         << "its reaction ran in the main window's model";
-    EXPECT_EQ(mainWindow->Edit3->text(), qt(write->vdText));
+    EXPECT_EQ(mainWindow->editBox(Control::DiffusionPotential)->text(), qt(write->vdText));
     EXPECT_EQ(w.model().inputs().relation, physics::Relation::MetalAbove);
     EXPECT_EQ(w.StatusLabel->text(), "") << "a barrier again";
     EXPECT_FALSE(w.UseForVdButton->isEnabled()) << "nothing more to write";
@@ -621,7 +625,7 @@ TEST_F(CharacteristicsWindowTest, UseForVdChecksTheRelationTheMetalGives)
 
 TEST_F(CharacteristicsWindowTest, TheTabsChooseThePageAndTheBandsAreDrawn)
 {
-    CharacteristicsWindow& w = open(mainWindow->N3, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), true, "2");
     ASSERT_EQ(w.PageTabs->count(), 2);
     EXPECT_EQ(w.PageTabs->tabText(0), QStringLiteral("電圧特性"));
     EXPECT_EQ(w.PageTabs->tabText(1), QStringLiteral("バンド図・キャリア"));
@@ -655,10 +659,12 @@ TEST_F(CharacteristicsWindowTest, TheWindowFitsA1366By768ScreenBesideTheMainWind
 {
     constexpr int kScreenWidth = 1366, kScreenHeight = 768, kTitleBar = 32, kTaskBar = 48, kBorders = 16;
     const int mainControlsRight =
-        std::max({mainWindow->Bevel7->geometry().right(), mainWindow->Bevel6->geometry().right(),
-                  mainWindow->GroupBox3->geometry().right()});
+        std::max({mainWindow->bevel(Control::ParameterFrame)->geometry().right(),
+                  mainWindow->bevel(Control::ResultFrame)->geometry().right(),
+                  mainWindow->groupBox(Control::RelationGroup)->geometry().right()});
     const auto check = [&] {
-        for (QAction* device : {mainWindow->N3, mainWindow->N5}) {
+        for (QAction* device :
+             {mainWindow->menuItem(MainMenuItem::Pn), mainWindow->menuItem(MainMenuItem::SchottkyN)}) {
             CharacteristicsWindow& w = open(device, true, "5");
             SCOPED_TRACE(w.model().metalShown() ? "Schottky" : "pn");
             // With a measured file and its lines under the read-back.
@@ -711,7 +717,7 @@ TEST_F(CharacteristicsWindowTest, TheWindowFitsA1366By768ScreenBesideTheMainWind
 // it; the Shift_JIS one is decoded, so its Japanese header names its unit.
 TEST_F(CharacteristicsWindowTest, EachSampleOpensAndItsUnitIsTheFilesOwn)
 {
-    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::SchottkyN), true, "2");
     EXPECT_FALSE(w.UseInModelButton->isEnabled());
     EXPECT_FALSE(w.MeasuredLines->isVisibleTo(&w));
     const struct {
@@ -837,7 +843,7 @@ TEST_F(CharacteristicsWindowTest, MeasuredMarkersStandOutThreeToOneAboveTheCurve
 // lines and the plots stay, and the line goes with the next action.
 TEST_F(CharacteristicsWindowTest, ABadFileAddsALineAndThePreviousDataStays)
 {
-    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::SchottkyN), true, "2");
     w.openMeasuredFile(sample("schottky-n-si.csv"));
     const QImage before = w.plotsImage();
     const QString shown = w.MeasuredLines->text();
@@ -902,7 +908,7 @@ TEST_F(CharacteristicsWindowTest, ABadFileAddsALineAndThePreviousDataStays)
 // The fit range: typed into its boxes, or dragged across the plot of 1/C².
 TEST_F(CharacteristicsWindowTest, TheFitRangeIsTypedOrDraggedAcrossThePlot)
 {
-    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::SchottkyN), true, "2");
     w.openMeasuredFile(sample("schottky-n-si.csv"));
     EXPECT_EQ(w.FitLowerBox->text(), qt(w.model().measured().rangeText(0)));
     const QString wide = w.MeasuredLines->text();
@@ -951,7 +957,7 @@ TEST_F(CharacteristicsWindowTest, TheFitRangeIsTypedOrDraggedAcrossThePlot)
 // and both windows follow.
 TEST_F(CharacteristicsWindowTest, UseInModelWritesTheMainWindowsBoxes)
 {
-    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::SchottkyN), true, "2");
     const std::vector<QString> typed = parameterBoxTexts();
     w.SideTabs->setCurrentWidget(w.MeasuredGroup);
     w.openMeasuredFile(sample("schottky-n-si.csv"));
@@ -964,8 +970,8 @@ TEST_F(CharacteristicsWindowTest, UseInModelWritesTheMainWindowsBoxes)
     ASSERT_FALSE(write->densityText.empty());
 
     w.UseInModelButton->click();
-    EXPECT_EQ(mainWindow->Edit3->text(), qt(write->vdText));
-    EXPECT_EQ(mainWindow->Edit4->text(), qt(write->densityText));
+    EXPECT_EQ(mainWindow->editBox(Control::DiffusionPotential)->text(), qt(write->vdText));
+    EXPECT_EQ(mainWindow->editBox(Control::DonorDensity)->text(), qt(write->densityText));
     EXPECT_EQ(mainWindow->model().boxText(main_window::Box::DonorDensity), write->densityText);
     EXPECT_EQ(w.model().inputs().parameterTexts[3], write->densityText) << "the window followed";
     EXPECT_TRUE(w.MeasuredLines->text().endsWith(QStringLiteral("の範囲で一致します")));
@@ -975,28 +981,28 @@ TEST_F(CharacteristicsWindowTest, UseInModelWritesTheMainWindowsBoxes)
 // On a pn junction the combo chooses which density box takes N.
 TEST_F(CharacteristicsWindowTest, OnAPnJunctionTheChosenDensityBoxIsWritten)
 {
-    CharacteristicsWindow& w = open(mainWindow->N3, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::Pn), true, "2");
     // The diode the file was made from (S = 1 mm², εr = 11.7), Nd leaving
     // room for Na under N ≈ 5E15.
-    mainWindow->Edit1->setText("1");
-    mainWindow->Edit2->setText("11.7");
-    mainWindow->Edit4->setText("1E17");
+    mainWindow->editBox(Control::Area)->setText("1");
+    mainWindow->editBox(Control::Permittivity)->setText("11.7");
+    mainWindow->editBox(Control::DonorDensity)->setText("1E17");
     w.SideTabs->setCurrentWidget(w.MeasuredGroup);
     w.openMeasuredFile(sample("pn-si.txt"));
     ASSERT_TRUE(w.UseSideCombo->isVisibleTo(&w));
     ASSERT_EQ(w.UseSideCombo->count(), 2);
     EXPECT_EQ(w.UseSideCombo->itemText(0), QStringLiteral("ドナー密度Ｎｄ"));
     EXPECT_EQ(w.UseSideCombo->itemText(1), QStringLiteral("アクセプタ密度Ｎａ"));
-    const QString nd = mainWindow->Edit4->text();
+    const QString nd = mainWindow->editBox(Control::DonorDensity)->text();
 
     w.UseSideCombo->setCurrentIndex(1);
     EXPECT_EQ(w.model().useSide(), physics::Parameter::AcceptorDensity);
     const auto write = w.model().measuredForModel();
     ASSERT_TRUE(write && !write->densityText.empty());
     w.UseInModelButton->click();
-    EXPECT_EQ(mainWindow->Edit5->text(), qt(write->densityText));
-    EXPECT_EQ(mainWindow->Edit4->text(), nd) << "the other side stays";
-    EXPECT_EQ(mainWindow->Edit3->text(), qt(write->vdText));
+    EXPECT_EQ(mainWindow->editBox(Control::AcceptorDensity)->text(), qt(write->densityText));
+    EXPECT_EQ(mainWindow->editBox(Control::DonorDensity)->text(), nd) << "the other side stays";
+    EXPECT_EQ(mainWindow->editBox(Control::DiffusionPotential)->text(), qt(write->vdText));
     EXPECT_EQ(w.model().inputs().parameterTexts[4], write->densityText);
 }
 

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 #include "program_windows.h"
 #include "recording_message_boxes.h"
 
+using main_window::Control;
+
 namespace {
 
 using numbers::FailureKind;
@@ -34,26 +37,26 @@ using numbers::FailureKind;
 // A device kind as the menu and the work-function buttons choose it.
 struct DeviceChoice {
     const char* name;
-    QAction* MainWindow::*item;
-    QRadioButton* MainWindow::*relation;  // null for the pn junction
+    MainMenuItem item;
+    std::optional<Control> relation;  // none for the pn junction
 };
 
 const DeviceChoice kDevices[] = {
-    {"pn", &MainWindow::N3, nullptr},
-    {"Schottky p, φm>φs", &MainWindow::N4, &MainWindow::RadioButton5},
-    {"Schottky p, φm<φs", &MainWindow::N4, &MainWindow::RadioButton6},
-    {"Schottky n, φm>φs", &MainWindow::N5, &MainWindow::RadioButton5},
-    {"Schottky n, φm<φs", &MainWindow::N5, &MainWindow::RadioButton6},
+    {"pn", MainMenuItem::Pn, std::nullopt},
+    {"Schottky p, φm>φs", MainMenuItem::SchottkyP, Control::MetalAbove},
+    {"Schottky p, φm<φs", MainMenuItem::SchottkyP, Control::MetalBelow},
+    {"Schottky n, φm>φs", MainMenuItem::SchottkyN, Control::MetalAbove},
+    {"Schottky n, φm<φs", MainMenuItem::SchottkyN, Control::MetalBelow},
 };
 
 struct Command {
     const char* name;
-    QPushButton* MainWindow::*button;
+    Control button;
 };
 
-const Command kCommands[] = {{"熱平衡状態", &MainWindow::Button3}, {"電圧印加", &MainWindow::Button1}};
+const Command kCommands[] = {{"熱平衡状態", Control::Equilibrium}, {"電圧印加", Control::ApplyVoltage}};
 
-// Which parameter boxes get the value: one of Edit1..Edit6, or all six.
+// Which parameter boxes get the value: one of the six parameter boxes, or all six.
 constexpr int kAllBoxes = 6;
 
 // What a command left behind.
@@ -77,13 +80,19 @@ protected:
     std::array<QLineEdit*, 6> parameterBoxes()
     {
         MainWindow& f = *mainWindow;
-        return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
+        return {f.editBox(Control::Area),
+                f.editBox(Control::Permittivity),
+                f.editBox(Control::DiffusionPotential),
+                f.editBox(Control::DonorDensity),
+                f.editBox(Control::AcceptorDensity),
+                f.editBox(Control::Voltage)};
     }
 
     std::vector<QString> resultTexts()
     {
         MainWindow& f = *mainWindow;
-        return {f.Edit7->text(), f.Edit8->text(), f.Edit9->text(), f.Edit10->text()};
+        return {f.editBox(Control::NWidth)->text(), f.editBox(Control::PWidth)->text(),
+                f.editBox(Control::Width)->text(), f.editBox(Control::Capacitance)->text()};
     }
 
     std::vector<QString> parameterTexts()
@@ -95,8 +104,8 @@ protected:
 
     void choose(const DeviceChoice& device)
     {
-        (mainWindow->*device.item)->trigger();
-        if (device.relation != nullptr) (mainWindow->*device.relation)->click();
+        mainWindow->menuItem(device.item)->trigger();
+        if (device.relation) mainWindow->radioButton(*device.relation)->click();
     }
 
     void type(int box, const QString& text)
@@ -112,9 +121,9 @@ protected:
     Outcome press(const Command& command)
     {
         const std::size_t before = recorder_.boxes().size();
-        (mainWindow->*command.button)->click();
+        mainWindow->button(command.button)->click();
         QApplication::processEvents();
-        Outcome outcome{resultTexts(), {}, mainWindow->Panel->image()};
+        Outcome outcome{resultTexts(), {}, mainWindow->panel()->image()};
         for (std::size_t i = before; i < recorder_.boxes().size(); ++i)
             outcome.messages.push_back(recorder_.boxes()[i].text);
         return outcome;
@@ -124,7 +133,7 @@ protected:
     // (which writes its presets and draws its schematic).
     Outcome runCase(const DeviceChoice& device, const Command& command, int box, const QString& text)
     {
-        mainWindow->Button2->click();
+        mainWindow->button(Control::Erase)->click();
         choose(device);
         type(box, text);
         return press(command);
@@ -132,8 +141,8 @@ protected:
 
     Outcome runPnPresets()
     {
-        mainWindow->N3->trigger();
-        mainWindow->RadioButton3->click();
+        mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+        mainWindow->radioButton(Control::ForwardBias)->click();
         return press(kCommands[0]);
     }
 

@@ -23,6 +23,8 @@
 #include "program_windows.h"
 #include "recording_message_boxes.h"
 
+using main_window::Control;
+
 namespace {
 
 constexpr int kRatio = 2;
@@ -51,7 +53,7 @@ protected:
         mainWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
         ASSERT_EQ(mainWindow->devicePixelRatioF(), kRatio) << "run with QT_SCALE_FACTOR=2";
-        mainWindow->N3->trigger();  // "ｐｎ接合ダイオード": its red schematic
+        mainWindow->menuItem(MainMenuItem::Pn)->trigger();  // "ｐｎ接合ダイオード": its red schematic
         shot = mainWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QByteArray keep = qgetenv("DEPLETION_SCREENSHOT");
         if (!keep.isEmpty()) shot.save(QString::fromLocal8Bit(keep));
@@ -73,7 +75,7 @@ TEST_F(HiDpiTest, WindowKeepsItsLayoutInLogicalPixelsAndGrabsAtTwiceThat)
 {
     EXPECT_EQ(mainWindow->frameGeometry(), QRect(225, 125, 773, 600));
     EXPECT_EQ(shot.size(), mainWindow->size() * kRatio);
-    EXPECT_EQ(mainWindow->Edit1->geometry(), QRect(112, 168, 121, 20));
+    EXPECT_EQ(mainWindow->editBox(Control::Area)->geometry(), QRect(112, 168, 121, 20));
     EXPECT_TRUE(messages.boxes().empty());
 }
 
@@ -107,7 +109,7 @@ TEST_F(HiDpiTest, SchematicLinesAreTwoDevicePixelsThickAndUnblurredAtTwiceTheirC
 // glyph of "Ｅｃ" edges on even device pixels only.
 TEST_F(HiDpiTest, PanelPictureHasTheScreensResolutionSoItsTextIsSharp)
 {
-    const QImage& picture = mainWindow->Panel->image();
+    const QImage& picture = mainWindow->panel()->image();
     EXPECT_EQ(picture.devicePixelRatio(), kRatio);
     EXPECT_EQ(picture.size(), QSize(441, 441) * kRatio);
 
@@ -137,8 +139,8 @@ TEST_F(HiDpiTest, PanelPictureHasTheScreensResolutionSoItsTextIsSharp)
 
 TEST_F(HiDpiTest, ControlsAndTheirTextsAreTwiceAsLargeInDevicePixels)
 {
-    // The white inside of Edit1 spans its logical width, less its frame, twice over.
-    const QRect box = mainWindow->Edit1->geometry();
+    // The white inside of the area box spans its logical width, less its frame, twice over.
+    const QRect box = mainWindow->editBox(Control::Area)->geometry();
     const int row = device(box.left(), box.center().y()).y();
     int left = device(box.left(), 0).x();
     while (shot.pixel(left, row) != kWhite) ++left;
@@ -150,7 +152,7 @@ TEST_F(HiDpiTest, ControlsAndTheirTextsAreTwiceAsLargeInDevicePixels)
 
     // The ink of "接合面積Ｓ＝" is about twice as tall as the same text drawn at
     // ratio 1 in the same font.
-    const QLabel* label = mainWindow->Label3;
+    const QLabel* label = mainWindow->label(Control::AreaLabel);
     QImage plain(label->size(), QImage::Format_RGB32);
     plain.fill(Qt::white);
     {

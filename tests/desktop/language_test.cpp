@@ -41,6 +41,8 @@
 #include "main_window_fixture.h"
 #include "texts/table_catalogue.h"
 
+using main_window::Control;
+
 namespace {
 
 using texts::Language;
@@ -92,23 +94,23 @@ TEST_F(LanguageTest, WindowsAndMessagesSpeakTheChosenLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.language));
         startIn(c.language);
-        EXPECT_EQ(mainWindow->Button3->text(), QString::fromUtf8(c.equilibrium));
-        EXPECT_EQ(mainWindow->N1->text(), QString::fromUtf8(c.kinds));
-        EXPECT_EQ(mainWindow->RadioButton3->text(), QString::fromUtf8(c.forward));
-        EXPECT_EQ(mainWindow->GroupBox2->title(), QString::fromUtf8(c.bias));
-        EXPECT_EQ(mainWindow->Label6->text(), QString::fromUtf8(c.donor));
-        EXPECT_EQ(mainWindow->Edit4->accessibleName(), QString::fromUtf8(c.donor));
-        EXPECT_EQ(versionWindow->Label3->text(), QString::fromUtf8(c.version));
+        EXPECT_EQ(mainWindow->button(Control::Equilibrium)->text(), QString::fromUtf8(c.equilibrium));
+        EXPECT_EQ(mainWindow->menuItem(MainMenuItem::Kinds)->text(), QString::fromUtf8(c.kinds));
+        EXPECT_EQ(mainWindow->radioButton(Control::ForwardBias)->text(), QString::fromUtf8(c.forward));
+        EXPECT_EQ(mainWindow->groupBox(Control::BiasGroup)->title(), QString::fromUtf8(c.bias));
+        EXPECT_EQ(mainWindow->label(Control::DonorDensityLabel)->text(), QString::fromUtf8(c.donor));
+        EXPECT_EQ(mainWindow->editBox(Control::DonorDensity)->accessibleName(), QString::fromUtf8(c.donor));
+        EXPECT_EQ(versionWindow->versionLabel->text(), QString::fromUtf8(c.version));
         EXPECT_TRUE(helpWindow->Memo1->toPlainText().startsWith(QString::fromUtf8(c.helpHeading)));
         // The captions and the boxes' titles are the same in both languages.
         EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Form1"));
         EXPECT_EQ(helpWindow->windowTitle(), QStringLiteral("Form2"));
         EXPECT_EQ(versionWindow->windowTitle(), QStringLiteral("Form3"));
-        EXPECT_EQ(mainWindow->English1->isChecked(), c.language == Language::English);
+        EXPECT_EQ(mainWindow->menuItem(MainMenuItem::English)->isChecked(), c.language == Language::English);
 
-        mainWindow->N3->trigger();
-        mainWindow->Edit1->setText(QStringLiteral("abc"));
-        mainWindow->Button3->click();
+        mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+        mainWindow->editBox(Control::Area)->setText(QStringLiteral("abc"));
+        mainWindow->button(Control::Equilibrium)->click();
         ASSERT_EQ(messages.boxes().size(), 1u);
         EXPECT_EQ(messages.boxes()[0].title, applicationTitle());
         EXPECT_EQ(messages.boxes()[0].text, QString::fromUtf8(c.conversion));
@@ -116,9 +118,9 @@ TEST_F(LanguageTest, WindowsAndMessagesSpeakTheChosenLanguage)
 
         // A domain error: titled with the file name in Japanese, as always; in
         // English as the failure report is, so the two boxes agree.
-        mainWindow->Edit1->setText(QStringLiteral("0.1"));
-        mainWindow->Edit3->setText(QStringLiteral("-0.6"));
-        mainWindow->Button3->click();
+        mainWindow->editBox(Control::Area)->setText(QStringLiteral("0.1"));
+        mainWindow->editBox(Control::DiffusionPotential)->setText(QStringLiteral("-0.6"));
+        mainWindow->button(Control::Equilibrium)->click();
         ASSERT_GE(messages.boxes().size(), 2u);
         EXPECT_EQ(messages.boxes().front().text, QStringLiteral("sqrt: DOMAIN error"));
         EXPECT_EQ(messages.boxes().front().title,
@@ -157,7 +159,7 @@ TEST_F(LanguageTest, TheLegendIsDrawnInItsColoursInEitherLanguage)
     for (const Language language : {Language::Japanese, Language::English}) {
         SCOPED_TRACE(nameOf(language));
         startIn(language);
-        mainWindow->Button2->click();
+        mainWindow->button(Control::Erase)->click();
         // Text on white: its colour, and at the glyphs' edges that colour
         // mixed with white (red (255, g, g), grey, blue (r, r, 255)), no other hue.
         // The glyphs' strokes are thin: "inked" is a pixel near the colour.
@@ -225,7 +227,8 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), inside.width())
                 << button->text().toStdString();
         }
-        for (QGroupBox* box : {mainWindow->GroupBox2, mainWindow->GroupBox3}) {
+        for (QGroupBox* box :
+             {mainWindow->groupBox(Control::BiasGroup), mainWindow->groupBox(Control::RelationGroup)}) {
             // The title with 2 px of gap either side fits between the 2 px sides of the frame.
             EXPECT_LE(2 + 2 + box->fontMetrics().horizontalAdvance(box->title()) + 2 + 2, box->width())
                 << box->title().toStdString();
@@ -244,12 +247,13 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
         // frame some (a control that starts inside a bevel stays inside it). A
         // label takes the room of its text: "全空乏層幅ｄ＝　" ends in a space that
         // its box lies under.
-        const QList<QFrame*> bevels{mainWindow->Bevel1, mainWindow->Bevel2, mainWindow->Bevel6,
-                                    mainWindow->Bevel7};
+        const QList<QFrame*> bevels{
+            mainWindow->bevel(Control::TitleFrame), mainWindow->bevel(Control::PanelFrame),
+            mainWindow->bevel(Control::ResultFrame), mainWindow->bevel(Control::ParameterFrame)};
         std::vector<std::pair<QWidget*, QRect>> controls;
         for (QWidget* child : mainWindow->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (bevels.contains(qobject_cast<QFrame*>(child)) || child == mainWindow->Bevel3 ||
-                child == mainWindow->Panel)
+            if (bevels.contains(qobject_cast<QFrame*>(child)) ||
+                child == mainWindow->bevel(Control::MenuRule) || child == mainWindow->panel())
                 continue;
             QRect room = child->geometry();
             if (auto* label = qobject_cast<QLabel*>(child))
@@ -292,10 +296,10 @@ TEST_F(LanguageTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
         }
 
         // The menu bar shows all its items (none pushed into an overflow button).
-        for (QAction* item : mainWindow->MainMenu1->actions()) {
-            const QRect shown = mainWindow->MainMenu1->actionGeometry(item);
+        for (QAction* item : mainWindow->menuBar()->actions()) {
+            const QRect shown = mainWindow->menuBar()->actionGeometry(item);
             EXPECT_FALSE(shown.isEmpty()) << item->text().toStdString();
-            EXPECT_LE(shown.right(), mainWindow->MainMenu1->width()) << item->text().toStdString();
+            EXPECT_LE(shown.right(), mainWindow->menuBar()->width()) << item->text().toStdString();
         }
 
         // The help memo has no scroll bars: its whole text must show.
@@ -357,47 +361,48 @@ using Session = std::function<void()>;
 
 void pnApplied(MainWindow* mainWindow)
 {
-    mainWindow->N3->trigger();
-    mainWindow->Edit6->setText(QStringLiteral("0.3"));
-    mainWindow->Button1->click();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+    mainWindow->editBox(Control::Voltage)->setText(QStringLiteral("0.3"));
+    mainWindow->button(Control::ApplyVoltage)->click();
 }
 
 TEST_F(LanguageTest, ChangingTheLanguageChangesEveryTextAndKeepsTheBoxesAndTheDiagram)
 {
     startIn(Language::Japanese);
     pnApplied(mainWindow);
-    mainWindow->Edit1->setText(QStringLiteral("abc"));    // typed, no command since
-    mainWindow->Edit7->setText(QStringLiteral("typed"));  // a command run again would write it
+    mainWindow->editBox(Control::Area)->setText(QStringLiteral("abc"));  // typed, no command since
+    mainWindow->editBox(Control::NWidth)
+        ->setText(QStringLiteral("typed"));  // a command run again would write it
     const std::vector<QString> boxes = boxTexts();
-    const QImage japanesePicture = mainWindow->Panel->image();
+    const QImage japanesePicture = mainWindow->panel()->image();
     const std::vector<QString> japaneseOnly = textsOnlyIn(Language::Japanese);
     const std::vector<QString> englishOnly = textsOnlyIn(Language::English);
     const int japaneseShown = countShowing(shownTexts(*mainWindow), japaneseOnly);
     EXPECT_GE(japaneseShown, 50);
     EXPECT_EQ(countShowing(shownTexts(*mainWindow), englishOnly), 0);
 
-    mainWindow->English1->trigger();
+    mainWindow->menuItem(MainMenuItem::English)->trigger();
     EXPECT_EQ(countShowing(shownTexts(*mainWindow), japaneseOnly), 0);
     EXPECT_GE(countShowing(shownTexts(*mainWindow), englishOnly), japaneseShown);
     EXPECT_EQ(boxTexts(), boxes);
     EXPECT_EQ(mainWindow->model().boxText(main_window::Box::Area), "abc");
     EXPECT_TRUE(messages.boxes().empty());
     EXPECT_EQ(rememberedLanguage(), Language::English);
-    EXPECT_TRUE(mainWindow->English1->isChecked());
-    const QImage englishPicture = mainWindow->Panel->image();
+    EXPECT_TRUE(mainWindow->menuItem(MainMenuItem::English)->isChecked());
+    const QImage englishPicture = mainWindow->panel()->image();
     EXPECT_NE(englishPicture, japanesePicture);
 
     // The same picture as a window that was English from the start.
     startIn(Language::English);
     pnApplied(mainWindow);
-    EXPECT_EQ(mainWindow->Panel->image(), englishPicture);
+    EXPECT_EQ(mainWindow->panel()->image(), englishPicture);
 
     // And back: Japanese again, to the pixel.
     startIn(Language::Japanese);
     pnApplied(mainWindow);
-    mainWindow->English1->trigger();
-    mainWindow->Japanese1->trigger();
-    EXPECT_EQ(mainWindow->Panel->image(), japanesePicture);
+    mainWindow->menuItem(MainMenuItem::English)->trigger();
+    mainWindow->menuItem(MainMenuItem::Japanese)->trigger();
+    EXPECT_EQ(mainWindow->panel()->image(), japanesePicture);
     EXPECT_EQ(countShowing(shownTexts(*mainWindow), englishOnly), 0);
     EXPECT_EQ(rememberedLanguage(), Language::Japanese);
 }
@@ -444,10 +449,10 @@ TEST_F(LanguageTest, QtsOwnButtonsDialogsAndMenusSpeakTheChosenLanguage)
 
     startIn(Language::Japanese);
     EXPECT_TRUE(showsAll(qtTextsShown(), japanese));
-    mainWindow->English1->trigger();
+    mainWindow->menuItem(MainMenuItem::English)->trigger();
     EXPECT_TRUE(showsAll(qtTextsShown(), english));
     EXPECT_FALSE(qtTextsShown().contains(QStringLiteral("キャンセル")));
-    mainWindow->Japanese1->trigger();
+    mainWindow->menuItem(MainMenuItem::Japanese)->trigger();
     EXPECT_TRUE(showsAll(qtTextsShown(), japanese));
     startIn(Language::English);
     EXPECT_TRUE(showsAll(qtTextsShown(), english));
@@ -460,26 +465,28 @@ TEST_F(LanguageTest, TheRedrawnPanelIsWhatTheNewLanguageWouldHaveDrawn)
     const std::vector<std::pair<const char*, Session>> sessions = {
         {"labels drawn again and again over a Schottky diagram",
          [this] {
-             mainWindow->N5->trigger();
-             mainWindow->RadioButton6->click();
-             mainWindow->Button3->click();
+             mainWindow->menuItem(MainMenuItem::SchottkyN)->trigger();
+             mainWindow->radioButton(Control::MetalBelow)->click();
+             mainWindow->button(Control::Equilibrium)->click();
              for (int i = 0; i < 3; ++i) {
-                 mainWindow->RadioButton4->click();
-                 mainWindow->RadioButton3->click();
+                 mainWindow->radioButton(Control::ReverseBias)->click();
+                 mainWindow->radioButton(Control::ForwardBias)->click();
              }
-             mainWindow->RadioButton4->click();
+             mainWindow->radioButton(Control::ReverseBias)->click();
          }},
-        {"a legend on the panel never blanked", [this] { mainWindow->Button3->click(); }},
+        {"a legend on the panel never blanked",
+         [this] { mainWindow->button(Control::Equilibrium)->click(); }},
         {"a diagram that a failure ended",
          [this] {
-             mainWindow->N3->trigger();
-             mainWindow->Edit6->setText(QStringLiteral("5"));  // beyond Vd under forward bias
-             mainWindow->Button1->click();
+             mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+             mainWindow->editBox(Control::Voltage)
+                 ->setText(QStringLiteral("5"));  // beyond Vd under forward bias
+             mainWindow->button(Control::ApplyVoltage)->click();
          }},
         {"erased",
          [this] {
              pnApplied(mainWindow);
-             mainWindow->Button2->click();
+             mainWindow->button(Control::Erase)->click();
          }},
     };
     for (const auto& [name, session] : sessions) {
@@ -488,11 +495,11 @@ TEST_F(LanguageTest, TheRedrawnPanelIsWhatTheNewLanguageWouldHaveDrawn)
             const Language from = to == Language::English ? Language::Japanese : Language::English;
             startIn(to);
             session();
-            const QImage drawnIn = mainWindow->Panel->image();
+            const QImage drawnIn = mainWindow->panel()->image();
             startIn(from);
             session();
             mainWindow->setLanguage(to);
-            EXPECT_EQ(mainWindow->Panel->image(), drawnIn) << nameOf(from) << " to " << nameOf(to);
+            EXPECT_EQ(mainWindow->panel()->image(), drawnIn) << nameOf(from) << " to " << nameOf(to);
         }
     }
 }
@@ -502,13 +509,13 @@ TEST_F(LanguageTest, TheRedrawnPanelIsWhatTheNewLanguageWouldHaveDrawn)
 TEST_F(LanguageTest, TheCharacteristicsWindowComesBackInTheNewLanguage)
 {
     startIn(Language::Japanese);
-    mainWindow->N3->trigger();
-    mainWindow->Characteristics1->trigger();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+    mainWindow->menuItem(MainMenuItem::Characteristics)->trigger();
     ASSERT_NE(mainWindow->characteristicsWindow(), nullptr);
     EXPECT_EQ(mainWindow->characteristicsWindow()->LogCheck->text(), QStringLiteral("Ｃを対数目盛で表示"));
     const QRect place = mainWindow->characteristicsWindow()->geometry();
 
-    mainWindow->English1->trigger();
+    mainWindow->menuItem(MainMenuItem::English)->trigger();
     CharacteristicsWindow* english = mainWindow->characteristicsWindow();
     ASSERT_NE(english, nullptr);
     EXPECT_TRUE(english->isVisible());
@@ -524,8 +531,8 @@ TEST_F(LanguageTest, TheCharacteristicsWindowComesBackInTheNewLanguage)
 TEST_F(LanguageTest, TheCharacteristicsWindowKeepsWhatTheUserSetOverANewLanguage)
 {
     startIn(Language::Japanese);
-    mainWindow->N5->trigger();  // Schottky on n-type
-    mainWindow->Characteristics1->trigger();
+    mainWindow->menuItem(MainMenuItem::SchottkyN)->trigger();  // Schottky on n-type
+    mainWindow->menuItem(MainMenuItem::Characteristics)->trigger();
     CharacteristicsWindow* japanese = mainWindow->characteristicsWindow();
     ASSERT_NE(japanese, nullptr);
     japanese->SemiconductorCombo->setCurrentIndex(2);  // GaAs
@@ -557,7 +564,7 @@ TEST_F(LanguageTest, TheCharacteristicsWindowKeepsWhatTheUserSetOverANewLanguage
     const std::size_t points = japanese->model().measured().points().size();
     const int tab = japanese->sideTab();
 
-    mainWindow->English1->trigger();
+    mainWindow->menuItem(MainMenuItem::English)->trigger();
     CharacteristicsWindow* english = mainWindow->characteristicsWindow();
     ASSERT_NE(english, nullptr);
     EXPECT_TRUE(english->isVisible());
@@ -578,7 +585,7 @@ TEST_F(LanguageTest, TheCharacteristicsWindowKeepsWhatTheUserSetOverANewLanguage
         << english->MeasuredLines->text().toStdString();
 
     english->close();
-    mainWindow->Japanese1->trigger();
+    mainWindow->menuItem(MainMenuItem::Japanese)->trigger();
     ASSERT_NE(mainWindow->characteristicsWindow(), nullptr);
     EXPECT_FALSE(mainWindow->characteristicsWindow()->isVisible());
     EXPECT_TRUE(mainWindow->characteristicsWindow()->model().measured().shown());

@@ -19,13 +19,22 @@
 #include "program_windows.h"
 #include "recording_message_boxes.h"
 
+using main_window::Control;
+
 class MainWindowTest : public ProgramWindowsTest {
 protected:
     std::array<QLineEdit*, 10> boxes()
     {
-        return {mainWindow->Edit1, mainWindow->Edit2, mainWindow->Edit3, mainWindow->Edit4,
-                mainWindow->Edit5, mainWindow->Edit6, mainWindow->Edit7, mainWindow->Edit8,
-                mainWindow->Edit9, mainWindow->Edit10};
+        return {mainWindow->editBox(Control::Area),
+                mainWindow->editBox(Control::Permittivity),
+                mainWindow->editBox(Control::DiffusionPotential),
+                mainWindow->editBox(Control::DonorDensity),
+                mainWindow->editBox(Control::AcceptorDensity),
+                mainWindow->editBox(Control::Voltage),
+                mainWindow->editBox(Control::NWidth),
+                mainWindow->editBox(Control::PWidth),
+                mainWindow->editBox(Control::Width),
+                mainWindow->editBox(Control::Capacitance)};
     }
 
     std::vector<QString> boxTexts()
@@ -54,7 +63,7 @@ protected:
         QImage region(area.size(), QImage::Format_ARGB32);
         for (int y = 0; y < area.height(); ++y)
             for (int x = 0; x < area.width(); ++x)
-                region.setPixel(x, y, mainWindow->Panel->pixelAt(area.x() + x, area.y() + y).rgba());
+                region.setPixel(x, y, mainWindow->panel()->pixelAt(area.x() + x, area.y() + y).rgba());
         return region;
     }
 

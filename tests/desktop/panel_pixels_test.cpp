@@ -20,6 +20,8 @@
 #include "support/panel_sequences.h"
 #include "support/recording_canvas.h"
 
+using main_window::Control;
+
 namespace {
 
 using PanelPixelsTest = MainWindowTest;
@@ -49,61 +51,61 @@ bool anyPixel(const PanelPicture& panel, const QRect& area, Test test)
 
 TEST_F(PanelPixelsTest, EraseLeavesAWhitePanelWithABlackOutlineAndTheThreeLegendLines)
 {
-    mainWindow->Button2->click();
-    EXPECT_EQ(mainWindow->Panel->pixelAt(304, 96), QColor(Qt::black));
-    EXPECT_EQ(mainWindow->Panel->pixelAt(744, 536), QColor(Qt::black));
-    EXPECT_EQ(mainWindow->Panel->pixelAt(305, 97), QColor(Qt::white));
-    EXPECT_EQ(mainWindow->Panel->pixelAt(600, 400), QColor(Qt::white));
+    mainWindow->button(Control::Erase)->click();
+    EXPECT_EQ(mainWindow->panel()->pixelAt(304, 96), QColor(Qt::black));
+    EXPECT_EQ(mainWindow->panel()->pixelAt(744, 536), QColor(Qt::black));
+    EXPECT_EQ(mainWindow->panel()->pixelAt(305, 97), QColor(Qt::white));
+    EXPECT_EQ(mainWindow->panel()->pixelAt(600, 400), QColor(Qt::white));
     // The legend lines, 15 pixels apart from y = 110, in red, black and blue.
-    EXPECT_TRUE(anyPixel(*mainWindow->Panel, QRect(320, 110, 200, 13), isRed));
-    EXPECT_TRUE(anyPixel(*mainWindow->Panel, QRect(320, 125, 200, 13), isDark));
-    EXPECT_TRUE(anyPixel(*mainWindow->Panel, QRect(320, 140, 200, 13), isBlue));
-    EXPECT_FALSE(anyPixel(*mainWindow->Panel, QRect(320, 125, 200, 13), isRed));
+    EXPECT_TRUE(anyPixel(*mainWindow->panel(), QRect(320, 110, 200, 13), isRed));
+    EXPECT_TRUE(anyPixel(*mainWindow->panel(), QRect(320, 125, 200, 13), isDark));
+    EXPECT_TRUE(anyPixel(*mainWindow->panel(), QRect(320, 140, 200, 13), isBlue));
+    EXPECT_FALSE(anyPixel(*mainWindow->panel(), QRect(320, 125, 200, 13), isRed));
 }
 
 // After a diagram, "消去" leaves the panel exactly as the blank panel and the
 // legend draw it on a fresh picture: no pixel of the diagram stays.
 TEST_F(PanelPixelsTest, EraseAfterADiagramShowsExactlyTheBlankPanelAndTheLegend)
 {
-    mainWindow->N3->trigger();
-    mainWindow->Button1->click();
-    mainWindow->Button2->click();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+    mainWindow->button(Control::ApplyVoltage)->click();
+    mainWindow->button(Control::Erase)->click();
     ASSERT_TRUE(messages.boxes().empty());
 
     QWidget host;
-    PanelPicture expected(&host, mainWindow->Panel->clientRect());
+    PanelPicture expected(&host, mainWindow->panel()->clientRect());
     PanelCanvas canvas(expected, mainWindow->font());
     std::vector<diagram::testing::Call> calls = diagram::testing::kBlankPanel;
     calls.insert(calls.end(), diagram::testing::kLegend.begin(), diagram::testing::kLegend.end());
     diagram::testing::replay(calls, canvas);
 
-    const QRect panel = mainWindow->Panel->clientRect();
+    const QRect panel = mainWindow->panel()->clientRect();
     int differing = 0;
     for (int y = panel.top(); y <= panel.bottom(); ++y)
         for (int x = panel.left(); x <= panel.right(); ++x)
-            differing += mainWindow->Panel->pixelAt(x, y) != expected.pixelAt(x, y);
+            differing += mainWindow->panel()->pixelAt(x, y) != expected.pixelAt(x, y);
     EXPECT_EQ(differing, 0);
 }
 
 TEST_F(PanelPixelsTest, ThePnSchematicDrawsItsBandEdgesInRed)
 {
-    mainWindow->N3->trigger();
-    EXPECT_TRUE(isRed(mainWindow->Panel->pixelAt(400, 350)));  // upper edge, left level
-    EXPECT_TRUE(isRed(mainWindow->Panel->pixelAt(600, 300)));  // upper edge, right level
-    EXPECT_TRUE(isRed(mainWindow->Panel->pixelAt(400, 480)));  // lower edge
-    EXPECT_EQ(mainWindow->Panel->pixelAt(400, 351), QColor(Qt::white));
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+    EXPECT_TRUE(isRed(mainWindow->panel()->pixelAt(400, 350)));  // upper edge, left level
+    EXPECT_TRUE(isRed(mainWindow->panel()->pixelAt(600, 300)));  // upper edge, right level
+    EXPECT_TRUE(isRed(mainWindow->panel()->pixelAt(400, 480)));  // lower edge
+    EXPECT_EQ(mainWindow->panel()->pixelAt(400, 351), QColor(Qt::white));
 }
 
 TEST_F(PanelPixelsTest, AtZeroVoltsTheBlueEdgesCoverTheBlackOnesRightOfTheSlopeFoot)
 {
-    mainWindow->N3->trigger();
-    mainWindow->Button1->click();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+    mainWindow->button(Control::ApplyVoltage)->click();
     ASSERT_TRUE(messages.boxes().empty());
     // Presets: the slope ends at (511,340) and (511,470).
-    EXPECT_TRUE(isDark(mainWindow->Panel->pixelAt(400, 350)));  // black left level, not redrawn
-    EXPECT_TRUE(isBlue(mainWindow->Panel->pixelAt(600, 340)));
-    EXPECT_TRUE(isBlue(mainWindow->Panel->pixelAt(600, 470)));
-    EXPECT_TRUE(isBlue(mainWindow->Panel->pixelAt(450, 350)));  // foot of the slope
+    EXPECT_TRUE(isDark(mainWindow->panel()->pixelAt(400, 350)));  // black left level, not redrawn
+    EXPECT_TRUE(isBlue(mainWindow->panel()->pixelAt(600, 340)));
+    EXPECT_TRUE(isBlue(mainWindow->panel()->pixelAt(600, 470)));
+    EXPECT_TRUE(isBlue(mainWindow->panel()->pixelAt(450, 350)));  // foot of the slope
 }
 
 // In either language: a label drawn over the other must leave nothing of it,
@@ -115,16 +117,16 @@ TEST_F(PanelPixelsTest, TheBiasButtonsSwapThePolarityLabelsOverTheDrawing)
         SCOPED_TRACE(texts::languageCode(language).data());
         // Windows made in the language; the pn schematic drawn with the bias
         // checked beforehand, as a freshly drawn panel of that state.
-        const auto freshPanel = [&](QRadioButton* MainWindow::*bias) {
+        const auto freshPanel = [&](Control bias) {
             MainWindowTest::TearDown();
             useLanguage(language);
             MainWindowTest::SetUp();
-            (mainWindow->*bias)->click();
-            mainWindow->N3->trigger();
-            return mainWindow->Panel->image();
+            mainWindow->radioButton(bias)->click();
+            mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+            return mainWindow->panel()->image();
         };
-        const QImage freshReverse = freshPanel(&MainWindow::RadioButton4);
-        const QImage freshForward = freshPanel(&MainWindow::RadioButton3);  // "（－）" left, "（＋）" right
+        const QImage freshReverse = freshPanel(Control::ReverseBias);
+        const QImage freshForward = freshPanel(Control::ForwardBias);  // "（－）" left, "（＋）" right
 
         // The right label runs into the panel's edge at x = 745: compare the part of
         // each label that both places show.
@@ -134,7 +136,7 @@ TEST_F(PanelPixelsTest, TheBiasButtonsSwapThePolarityLabelsOverTheDrawing)
             QImage out(r.size(), QImage::Format_ARGB32);
             for (int y = 0; y < r.height(); ++y)
                 for (int x = 0; x < r.width(); ++x)
-                    out.setPixel(x, y, mainWindow->Panel->pixelAt(r.x() + x, r.y() + y).rgba());
+                    out.setPixel(x, y, mainWindow->panel()->pixelAt(r.x() + x, r.y() + y).rgba());
             return out;
         };
         const QImage forwardLeft = region(left);
@@ -142,15 +144,15 @@ TEST_F(PanelPixelsTest, TheBiasButtonsSwapThePolarityLabelsOverTheDrawing)
         ASSERT_NE(forwardLeft, forwardRight);
 
         for (int round = 0; round < 2; ++round) {
-            mainWindow->RadioButton4->click();
+            mainWindow->radioButton(Control::ReverseBias)->click();
             EXPECT_EQ(region(left), forwardRight);
             EXPECT_EQ(region(right), forwardLeft);
-            EXPECT_TRUE(isRed(mainWindow->Panel->pixelAt(400, 350)));  // the band lines stay
-            EXPECT_EQ(mainWindow->Panel->image(), freshReverse);
+            EXPECT_TRUE(isRed(mainWindow->panel()->pixelAt(400, 350)));  // the band lines stay
+            EXPECT_EQ(mainWindow->panel()->image(), freshReverse);
 
-            mainWindow->RadioButton3->click();
+            mainWindow->radioButton(Control::ForwardBias)->click();
             EXPECT_EQ(region(left), forwardLeft);
-            EXPECT_EQ(mainWindow->Panel->image(), freshForward);
+            EXPECT_EQ(mainWindow->panel()->image(), freshForward);
         }
     }
     MainWindowTest::TearDown();
@@ -173,18 +175,28 @@ class FarBeyondThePanel : public MainWindowTest, public ::testing::WithParamInte
 TEST_P(FarBeyondThePanel, DrawsOnlyInsideThePanelAndLeavesTheWindowUsable)
 {
     const FarCase& c = GetParam();
-    for (QAction* kind : {mainWindow->N3, mainWindow->N4, mainWindow->N5}) {
+    for (QAction* kind :
+         {mainWindow->menuItem(MainMenuItem::Pn), mainWindow->menuItem(MainMenuItem::SchottkyP),
+          mainWindow->menuItem(MainMenuItem::SchottkyN)}) {
         kind->trigger();
-        if (c.reverse) mainWindow->RadioButton4->click();
-        const std::array<QLineEdit*, 6> parameters{mainWindow->Edit1, mainWindow->Edit2, mainWindow->Edit3,
-                                                   mainWindow->Edit4, mainWindow->Edit5, mainWindow->Edit6};
+        if (c.reverse) mainWindow->radioButton(Control::ReverseBias)->click();
+        const std::array<QLineEdit*, 6> parameters{mainWindow->editBox(Control::Area),
+                                                   mainWindow->editBox(Control::Permittivity),
+                                                   mainWindow->editBox(Control::DiffusionPotential),
+                                                   mainWindow->editBox(Control::DonorDensity),
+                                                   mainWindow->editBox(Control::AcceptorDensity),
+                                                   mainWindow->editBox(Control::Voltage)};
         // Put the density into whichever box the device kind reads.
         parameters[static_cast<size_t>(c.box)]->setText(QString::fromUtf8(c.text));
-        if (c.box == 3 && kind == mainWindow->N4) mainWindow->Edit5->setText(QString::fromUtf8(c.text));
-        if (c.box == 4 && kind == mainWindow->N5) mainWindow->Edit4->setText(QString::fromUtf8(c.text));
+        if (c.box == 3 && kind == mainWindow->menuItem(MainMenuItem::SchottkyP))
+            mainWindow->editBox(Control::AcceptorDensity)->setText(QString::fromUtf8(c.text));
+        if (c.box == 4 && kind == mainWindow->menuItem(MainMenuItem::SchottkyN))
+            mainWindow->editBox(Control::DonorDensity)->setText(QString::fromUtf8(c.text));
 
         const QImage before = mainWindow->grab().toImage();
-        for (QPushButton* command : {mainWindow->Button3, mainWindow->Button1}) command->click();
+        for (QPushButton* command :
+             {mainWindow->button(Control::Equilibrium), mainWindow->button(Control::ApplyVoltage)})
+            command->click();
         const QImage after = mainWindow->grab().toImage();
 
         // Every message is one of the program's own.
@@ -212,10 +224,10 @@ TEST_P(FarBeyondThePanel, DrawsOnlyInsideThePanelAndLeavesTheWindowUsable)
 
         // Still usable: a sound command after it works without any message.
         kind->trigger();
-        mainWindow->Button3->click();
+        mainWindow->button(Control::Equilibrium)->click();
         EXPECT_TRUE(messages.boxes().empty()) << c.name;
         messages.boxes().clear();
-        mainWindow->RadioButton3->click();
+        mainWindow->radioButton(Control::ForwardBias)->click();
     }
 }
 

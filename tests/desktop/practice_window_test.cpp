@@ -29,13 +29,15 @@
 #include "practice/problem.h"
 #include "practice/problem_texts.h"
 
+using main_window::Control;
+
 namespace {
 
 class PracticeWindowTest : public MainWindowTest {
 protected:
     PracticeWindow& open()
     {
-        mainWindow->Practice1->trigger();
+        mainWindow->menuItem(MainMenuItem::Practice)->trigger();
         QApplication::processEvents();
         return *mainWindow->practiceWindow();
     }
@@ -50,12 +52,13 @@ protected:
 
 TEST_F(PracticeWindowTest, OpensFromTheMenuAfterTheShareMenuWithTheFirstProblem)
 {
-    const QList<QAction*> bar = mainWindow->MainMenu1->actions();
-    const qsizetype characteristics = bar.indexOf(mainWindow->Characteristics1);
+    const QList<QAction*> bar = mainWindow->menuBar()->actions();
+    const qsizetype characteristics = bar.indexOf(mainWindow->menuItem(MainMenuItem::Characteristics));
     ASSERT_GE(characteristics, 0);
-    EXPECT_EQ(bar.indexOf(mainWindow->Share1), characteristics + 1);
-    EXPECT_EQ(bar.indexOf(mainWindow->Practice1), characteristics + 2) << "after the share menu";
-    EXPECT_EQ(mainWindow->Practice1->text(), QStringLiteral("演習"));
+    EXPECT_EQ(bar.indexOf(mainWindow->menuItem(MainMenuItem::Share)), characteristics + 1);
+    EXPECT_EQ(bar.indexOf(mainWindow->menuItem(MainMenuItem::Practice)), characteristics + 2)
+        << "after the share menu";
+    EXPECT_EQ(mainWindow->menuItem(MainMenuItem::Practice)->text(), QStringLiteral("演習"));
 
     PracticeWindow& w = open();
     EXPECT_TRUE(w.isVisible());
@@ -133,11 +136,14 @@ TEST_F(PracticeWindowTest, ExploreSetsTheMainWindowAndOpensTheCharacteristics)
         w.ExploreButton->click();
         QApplication::processEvents();
         EXPECT_EQ(mainWindow->model().device(), s.device);
-        EXPECT_EQ(mainWindow->Edit1->text().toStdString(), numbers::numberText(s.areaMm2));
-        EXPECT_EQ(mainWindow->Edit4->text().toStdString(), numbers::numberText(s.donorsCm3));
-        EXPECT_EQ(mainWindow->Edit5->text().toStdString(), numbers::numberText(s.acceptorsCm3));
-        EXPECT_EQ(mainWindow->Edit6->text().toStdString(), numbers::numberText(s.voltage));
-        EXPECT_EQ(mainWindow->RadioButton4->isChecked(), s.reverse);
+        EXPECT_EQ(mainWindow->editBox(Control::Area)->text().toStdString(), numbers::numberText(s.areaMm2));
+        EXPECT_EQ(mainWindow->editBox(Control::DonorDensity)->text().toStdString(),
+                  numbers::numberText(s.donorsCm3));
+        EXPECT_EQ(mainWindow->editBox(Control::AcceptorDensity)->text().toStdString(),
+                  numbers::numberText(s.acceptorsCm3));
+        EXPECT_EQ(mainWindow->editBox(Control::Voltage)->text().toStdString(),
+                  numbers::numberText(s.voltage));
+        EXPECT_EQ(mainWindow->radioButton(Control::ReverseBias)->isChecked(), s.reverse);
         CharacteristicsWindow* chart = mainWindow->characteristicsWindow();
         ASSERT_NE(chart, nullptr);
         EXPECT_TRUE(chart->isVisible());

@@ -22,6 +22,8 @@
 #include "desktop/print_windows.h"
 #include "main_window_fixture.h"
 
+using main_window::Control;
+
 namespace {
 
 class PrintTest : public MainWindowTest {
@@ -29,10 +31,10 @@ protected:
     // A pn junction at 5 V reverse bias, with its diagram drawn.
     void prepare()
     {
-        mainWindow->N3->trigger();
-        mainWindow->RadioButton4->click();
-        mainWindow->Edit6->setText(QStringLiteral("5"));
-        mainWindow->Button1->click();
+        mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+        mainWindow->radioButton(Control::ReverseBias)->click();
+        mainWindow->editBox(Control::Voltage)->setText(QStringLiteral("5"));
+        mainWindow->button(Control::ApplyVoltage)->click();
     }
 
     // The page printed into a PDF in the test's folder; its bytes.
@@ -123,7 +125,7 @@ TEST_F(PrintTest, WithTheCharacteristicsWindowClosedItsPlotsArePrintedAsItWouldO
 TEST_F(PrintTest, WithTheCharacteristicsWindowOpenItsOperatingVoltageIsPrinted)
 {
     prepare();
-    mainWindow->Characteristics1->trigger();
+    mainWindow->menuItem(MainMenuItem::Characteristics)->trigger();
     QApplication::processEvents();
     CharacteristicsWindow& chart = *mainWindow->characteristicsWindow();
     chart.VoltageBox->setText(QStringLiteral("-2.5"));

@@ -25,6 +25,8 @@
 #include "desktop/toolkit/settings.h"
 #include "main_window_fixture.h"
 
+using main_window::Control;
+
 namespace {
 
 // What a user sees of both windows, as texts and pictures.
@@ -53,14 +55,20 @@ Seen seenOf(MainWindow& w)
 {
     Seen seen;
     for (QLineEdit* box :
-         {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.Edit6, w.Edit7, w.Edit8, w.Edit9, w.Edit10})
+         {w.editBox(Control::Area), w.editBox(Control::Permittivity), w.editBox(Control::DiffusionPotential),
+          w.editBox(Control::DonorDensity), w.editBox(Control::AcceptorDensity), w.editBox(Control::Voltage),
+          w.editBox(Control::NWidth), w.editBox(Control::PWidth), w.editBox(Control::Width),
+          w.editBox(Control::Capacitance)})
         seen.boxes.push_back(box->text());
-    for (QRadioButton* radio : {w.RadioButton3, w.RadioButton4, w.RadioButton5, w.RadioButton6}) {
+    for (QRadioButton* radio : {w.radioButton(Control::ForwardBias), w.radioButton(Control::ReverseBias),
+                                w.radioButton(Control::MetalAbove), w.radioButton(Control::MetalBelow)}) {
         seen.radios.push_back(radio->isChecked());
         seen.radios.push_back(radio->isEnabled());
     }
-    for (QAction* item : {w.N2, w.N3, w.N4, w.N5}) seen.menuChecks.push_back(item->isChecked());
-    seen.panel = w.Panel->grab().toImage();
+    for (QAction* item : {w.menuItem(MainMenuItem::Schottky), w.menuItem(MainMenuItem::Pn),
+                          w.menuItem(MainMenuItem::SchottkyP), w.menuItem(MainMenuItem::SchottkyN)})
+        seen.menuChecks.push_back(item->isChecked());
+    seen.panel = w.panel()->grab().toImage();
     CharacteristicsWindow* c = w.characteristicsWindow();
     seen.characteristicsShown = c != nullptr && c->isVisible();
     if (seen.characteristicsShown) {
@@ -84,18 +92,18 @@ protected:
     // own, and practice problem 29.
     void prepareExample()
     {
-        mainWindow->N4->trigger();
-        mainWindow->RadioButton6->click();
-        mainWindow->RadioButton4->click();
-        mainWindow->Edit6->setText(QStringLiteral("1.5"));
-        mainWindow->Button1->click();
-        mainWindow->Characteristics1->trigger();
+        mainWindow->menuItem(MainMenuItem::SchottkyP)->trigger();
+        mainWindow->radioButton(Control::MetalBelow)->click();
+        mainWindow->radioButton(Control::ReverseBias)->click();
+        mainWindow->editBox(Control::Voltage)->setText(QStringLiteral("1.5"));
+        mainWindow->button(Control::ApplyVoltage)->click();
+        mainWindow->menuItem(MainMenuItem::Characteristics)->trigger();
         CharacteristicsWindow& c = *mainWindow->characteristicsWindow();
         c.model().setSemiconductor(physics::SemiconductorId::GaAs);
         c.model().setVoltageText("-0.7");
         c.model().setLogCapacitance(true);
         c.mirrorModel();
-        mainWindow->Practice1->trigger();
+        mainWindow->menuItem(MainMenuItem::Practice)->trigger();
         PracticeWindow& p = *mainWindow->practiceWindow();
         p.model().setNumberText("29");
         p.mirrorModel();
@@ -140,8 +148,8 @@ TEST_F(SetUpFilesTest, ASavedSetUpOpensInAFreshWindowAsItWasAndAnOpenedOneSavesT
 
 TEST_F(SetUpFilesTest, AFileThatCannotBeReadIsOneMessageNamingItAndItsLineAndChangesNothing)
 {
-    mainWindow->N3->trigger();
-    mainWindow->Button2->click();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+    mainWindow->button(Control::Erase)->click();
     const Seen before = seenOf(*mainWindow);
 
     struct Case {
@@ -188,7 +196,7 @@ TEST_F(SetUpFilesTest, TheCopiedLinkStartsWithThePageAddressAndTheCommandLineOpe
 
     userSettings().setValue(QString::fromLatin1(kPageAddressKey),
                             QStringLiteral("https://example.org/depletion/"));
-    mainWindow->CopyLink1->trigger();
+    mainWindow->menuItem(MainMenuItem::CopyLink)->trigger();
     const QString link = QGuiApplication::clipboard()->text();
     userSettings().remove(QString::fromLatin1(kPageAddressKey));
     EXPECT_EQ(link, QStringLiteral("https://example.org/depletion/") + bare);
@@ -232,7 +240,7 @@ TEST_F(SetUpFilesTest, ALinkCopiedOnThePageOpensWithThePagesBoxes)
     EXPECT_EQ(seen.boxes,
               (std::vector<QString>{"0.785", "11.8", "0.6", "1E16", "0", "2.5", "635.878473188109", "0",
                                     "635.878473188109", "128.992989161524"}));
-    EXPECT_TRUE(mainWindow->RadioButton4->isChecked()) << "reverse bias";
+    EXPECT_TRUE(mainWindow->radioButton(Control::ReverseBias)->isChecked()) << "reverse bias";
     ASSERT_TRUE(seen.characteristicsShown);
     EXPECT_EQ(mainWindow->characteristicsWindow()->model().voltageText(), "-1.25");
     EXPECT_EQ(mainWindow->characteristicsWindow()->model().material().semiconductorId(),

@@ -33,6 +33,7 @@
 #include "desktop/characteristics_window.h"
 #include "desktop/help_window.h"
 #include "desktop/main_window.h"
+#include "desktop/original_controls.h"
 #include "desktop/toolkit/message_box.h"
 #include "desktop/toolkit/panel_picture.h"
 #include "desktop/toolkit/screen_scale.h"
@@ -42,6 +43,8 @@
 #include "main_window_fixture.h"
 #include "physics/presets.h"
 #include "recording_message_boxes.h"
+
+using main_window::Control;
 
 // The icon lives in the windows library; its resources are registered by name,
 // which works only outside any namespace.
@@ -59,21 +62,25 @@ using WindowsTest = MainWindowTest;
 TEST_F(WindowsTest, StartsWithZerosForwardBiasNoDeviceKindAndAnEmptyPanel)
 {
     for (const QString& text : boxTexts()) EXPECT_EQ(text, "0");
-    EXPECT_TRUE(mainWindow->RadioButton3->isChecked());
-    EXPECT_FALSE(mainWindow->RadioButton4->isChecked());
-    for (QRadioButton* relation : {mainWindow->RadioButton5, mainWindow->RadioButton6}) {
+    EXPECT_TRUE(mainWindow->radioButton(Control::ForwardBias)->isChecked());
+    EXPECT_FALSE(mainWindow->radioButton(Control::ReverseBias)->isChecked());
+    for (QRadioButton* relation :
+         {mainWindow->radioButton(Control::MetalAbove), mainWindow->radioButton(Control::MetalBelow)}) {
         EXPECT_FALSE(relation->isChecked());
         EXPECT_FALSE(relation->isEnabled());
     }
-    for (QAction* item : {mainWindow->N1, mainWindow->N2, mainWindow->N3, mainWindow->N4, mainWindow->N5,
-                          mainWindow->Help1, mainWindow->Tutorial1, mainWindow->About1})
+    for (QAction* item :
+         {mainWindow->menuItem(MainMenuItem::Kinds), mainWindow->menuItem(MainMenuItem::Schottky),
+          mainWindow->menuItem(MainMenuItem::Pn), mainWindow->menuItem(MainMenuItem::SchottkyP),
+          mainWindow->menuItem(MainMenuItem::SchottkyN), mainWindow->menuItem(MainMenuItem::Help),
+          mainWindow->menuItem(MainMenuItem::Tutorial), mainWindow->menuItem(MainMenuItem::About)})
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
     EXPECT_FALSE(helpWindow->isVisible());
     EXPECT_FALSE(versionWindow->isVisible());
     EXPECT_TRUE(messages.boxes().empty());
 
     // Nothing drawn: the frame bevel and the background show through.
-    const QImage& picture = mainWindow->Panel->image();
+    const QImage& picture = mainWindow->panel()->image();
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) ASSERT_EQ(qAlpha(picture.pixel(x, y)), 0) << x << "," << y;
 }
@@ -113,7 +120,7 @@ TEST_F(WindowsTest, WindowsHaveTheirCaptionsFrameAndFont)
     }
     // The client area of the main window begins under the menu bar.
     EXPECT_EQ(mainWindow->clientArea()->mapTo(mainWindow, QPoint(0, 0)),
-              QPoint(0, mainWindow->MainMenu1->height()));
+              QPoint(0, mainWindow->menuBar()->height()));
 }
 
 // The window's font lists only the gothic families that are installed; text in a
@@ -121,7 +128,7 @@ TEST_F(WindowsTest, WindowsHaveTheirCaptionsFrameAndFont)
 TEST_F(WindowsTest, TextInAScriptTheGothicFontLacksIsDrawnWithAFallbackFont)
 {
     const QString hebrew = QStringLiteral("שלום");
-    const QFont font = mainWindow->Edit1->font();
+    const QFont font = mainWindow->editBox(Control::Area)->font();
     if (QFontDatabase::families(QFontDatabase::Hebrew).isEmpty()) GTEST_SKIP() << "no Hebrew font installed";
     if (QRawFont::fromFont(font).supportsCharacter(hebrew.front()))
         GTEST_SKIP() << "the gothic font itself has Hebrew: nothing falls back";
@@ -153,7 +160,7 @@ TEST_F(WindowsTest, MainWindowControlsAreBuiltFromTheLayoutsTable)
     const QColor windowText = f.palette().color(QPalette::WindowText);
 
     for (const main_window::ControlLayout& entry : main_window::mainWindowLayout()) {
-        SCOPED_TRACE(std::string(MainWindow::originalName(entry.control)));
+        SCOPED_TRACE(std::string(originalName(entry.control)));
         QWidget* control = f.control(entry.control);
         ASSERT_NE(control, nullptr);
         const QRect place(entry.place.x, entry.place.y, entry.place.width, entry.place.height);
@@ -226,92 +233,93 @@ TEST_F(WindowsTest, MainWindowControlsAreBuiltFromTheLayoutsTable)
                 break;
             }
             case ControlKind::Panel:
-                EXPECT_EQ(control, f.Panel);
+                EXPECT_EQ(control, f.panel());
                 EXPECT_EQ(control->geometry(), place);
                 break;
         }
     }
 
-    // The original layout's names: each member is the control of its job.
+    // The original layout's names: each is the object name of the control of its job.
     const struct {
         const char* name;
-        QWidget* member;
         Control job;
         const char* caption;
     } names[] = {
-        {"Label1", f.Label1, Control::Title1,
+        {"Label1", Control::Title1,
          "ショットキー障壁ダイオード、またはｐｎ接合ダイオードに印加した電圧と空乏層幅・静電容量の"},
-        {"Label2", f.Label2, Control::Title2,
-         "関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション"},
-        {"Label9", f.Label9, Control::PanelCaption, "グラフィカル表示"},
-        {"GroupBox2", f.GroupBox2, Control::BiasGroup, "バイアス"},
-        {"RadioButton3", f.RadioButton3, Control::ForwardBias, "順バイアス"},
-        {"RadioButton4", f.RadioButton4, Control::ReverseBias, "逆バイアス"},
-        {"GroupBox3", f.GroupBox3, Control::RelationGroup, "仕事関数"},
-        {"RadioButton5", f.RadioButton5, Control::MetalAbove, "φm>φs"},
-        {"RadioButton6", f.RadioButton6, Control::MetalBelow, "φm<φs"},
-        {"Label3", f.Label3, Control::AreaLabel, "接合面積Ｓ＝"},
-        {"Label11", f.Label11, Control::AreaUnit, "(mm^2)"},
-        {"Label4", f.Label4, Control::PermittivityLabel, "比誘電率εr＝"},
-        {"Label5", f.Label5, Control::DiffusionPotentialLabel, "拡散電位Ｖｄ＝"},
-        {"Label12", f.Label12, Control::DiffusionPotentialUnit, "(V)"},
-        {"Label6", f.Label6, Control::DonorDensityLabel, "ドナー密度Ｎｄ＝"},
-        {"Label13", f.Label13, Control::DonorDensityUnit, "(cm^-3)"},
-        {"Label7", f.Label7, Control::AcceptorDensityLabel, "アクセプタ密度Ｎａ＝"},
-        {"Label14", f.Label14, Control::AcceptorDensityUnit, "(cm^-3)"},
-        {"Label10", f.Label10, Control::VoltageLabel, "印加電圧Ｖ＝"},
-        {"Label15", f.Label15, Control::VoltageUnit, "(V)"},
-        {"Button3", f.Button3, Control::Equilibrium, "熱平衡状態"},
-        {"Button1", f.Button1, Control::ApplyVoltage, "電圧印加"},
-        {"Button2", f.Button2, Control::Erase, "消去"},
-        {"Label19", f.Label19, Control::NSideOf, "ｎ型半導体の"},
-        {"Label20", f.Label20, Control::NWidthLabel, "空乏層幅ｄｎ＝"},
-        {"Label23", f.Label23, Control::NWidthUnit, "（ｎｍ）"},
-        {"Label21", f.Label21, Control::PSideOf, "ｐ型半導体の"},
-        {"Label22", f.Label22, Control::PWidthLabel, "空乏層幅ｄa＝"},
-        {"Label24", f.Label24, Control::PWidthUnit, "（ｎｍ）"},
-        {"Label8", f.Label8, Control::WidthLabel, "全空乏層幅ｄ＝　"},
-        {"Label17", f.Label17, Control::WidthUnit, "（ｎｍ）"},
-        {"Label16", f.Label16, Control::CapacitanceLabel, "静電容量Ｃ＝"},
-        {"Label18", f.Label18, Control::CapacitanceUnit, "（ｐＦ）"},
-        {"Bevel3", f.Bevel3, Control::MenuRule, ""},
-        {"Bevel1", f.Bevel1, Control::TitleFrame, ""},
-        {"Bevel2", f.Bevel2, Control::PanelFrame, ""},
-        {"Bevel7", f.Bevel7, Control::ParameterFrame, ""},
-        {"Bevel6", f.Bevel6, Control::ResultFrame, ""},
-        {"Panel", f.Panel, Control::Panel, ""},
-        {"Edit1", f.Edit1, Control::Area, ""},
-        {"Edit2", f.Edit2, Control::Permittivity, ""},
-        {"Edit3", f.Edit3, Control::DiffusionPotential, ""},
-        {"Edit4", f.Edit4, Control::DonorDensity, ""},
-        {"Edit5", f.Edit5, Control::AcceptorDensity, ""},
-        {"Edit6", f.Edit6, Control::Voltage, ""},
-        {"Edit7", f.Edit7, Control::NWidth, ""},
-        {"Edit8", f.Edit8, Control::PWidth, ""},
-        {"Edit9", f.Edit9, Control::Width, ""},
-        {"Edit10", f.Edit10, Control::Capacitance, ""},
+        {"Label2", Control::Title2, "関係を計算し空乏層幅の変化をグラフィカルに表示するアプリケーション"},
+        {"Label9", Control::PanelCaption, "グラフィカル表示"},
+        {"GroupBox2", Control::BiasGroup, "バイアス"},
+        {"RadioButton3", Control::ForwardBias, "順バイアス"},
+        {"RadioButton4", Control::ReverseBias, "逆バイアス"},
+        {"GroupBox3", Control::RelationGroup, "仕事関数"},
+        {"RadioButton5", Control::MetalAbove, "φm>φs"},
+        {"RadioButton6", Control::MetalBelow, "φm<φs"},
+        {"Label3", Control::AreaLabel, "接合面積Ｓ＝"},
+        {"Label11", Control::AreaUnit, "(mm^2)"},
+        {"Label4", Control::PermittivityLabel, "比誘電率εr＝"},
+        {"Label5", Control::DiffusionPotentialLabel, "拡散電位Ｖｄ＝"},
+        {"Label12", Control::DiffusionPotentialUnit, "(V)"},
+        {"Label6", Control::DonorDensityLabel, "ドナー密度Ｎｄ＝"},
+        {"Label13", Control::DonorDensityUnit, "(cm^-3)"},
+        {"Label7", Control::AcceptorDensityLabel, "アクセプタ密度Ｎａ＝"},
+        {"Label14", Control::AcceptorDensityUnit, "(cm^-3)"},
+        {"Label10", Control::VoltageLabel, "印加電圧Ｖ＝"},
+        {"Label15", Control::VoltageUnit, "(V)"},
+        {"Button3", Control::Equilibrium, "熱平衡状態"},
+        {"Button1", Control::ApplyVoltage, "電圧印加"},
+        {"Button2", Control::Erase, "消去"},
+        {"Label19", Control::NSideOf, "ｎ型半導体の"},
+        {"Label20", Control::NWidthLabel, "空乏層幅ｄｎ＝"},
+        {"Label23", Control::NWidthUnit, "（ｎｍ）"},
+        {"Label21", Control::PSideOf, "ｐ型半導体の"},
+        {"Label22", Control::PWidthLabel, "空乏層幅ｄa＝"},
+        {"Label24", Control::PWidthUnit, "（ｎｍ）"},
+        {"Label8", Control::WidthLabel, "全空乏層幅ｄ＝　"},
+        {"Label17", Control::WidthUnit, "（ｎｍ）"},
+        {"Label16", Control::CapacitanceLabel, "静電容量Ｃ＝"},
+        {"Label18", Control::CapacitanceUnit, "（ｐＦ）"},
+        {"Bevel3", Control::MenuRule, ""},
+        {"Bevel1", Control::TitleFrame, ""},
+        {"Bevel2", Control::PanelFrame, ""},
+        {"Bevel7", Control::ParameterFrame, ""},
+        {"Bevel6", Control::ResultFrame, ""},
+        {"Panel", Control::Panel, ""},
+        {"Edit1", Control::Area, ""},
+        {"Edit2", Control::Permittivity, ""},
+        {"Edit3", Control::DiffusionPotential, ""},
+        {"Edit4", Control::DonorDensity, ""},
+        {"Edit5", Control::AcceptorDensity, ""},
+        {"Edit6", Control::Voltage, ""},
+        {"Edit7", Control::NWidth, ""},
+        {"Edit8", Control::PWidth, ""},
+        {"Edit9", Control::Width, ""},
+        {"Edit10", Control::Capacitance, ""},
     };
     ASSERT_EQ(std::size(names), static_cast<std::size_t>(main_window::kControlCount));
     for (const auto& row : names) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(f.control(row.job), row.member);
-        EXPECT_EQ(MainWindow::originalName(row.job), row.name);
+        QWidget* const named = f.findChild<QWidget*>(QString::fromLatin1(row.name));
+        EXPECT_EQ(named, f.control(row.job));
+        EXPECT_EQ(originalName(row.job), row.name);
         QString text;
-        if (auto* label = qobject_cast<QLabel*>(row.member))
+        if (auto* label = qobject_cast<QLabel*>(named))
             text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(row.member))
+        else if (auto* button = qobject_cast<QAbstractButton*>(named))
             text = button->text();
-        else if (auto* box = qobject_cast<QGroupBox*>(row.member))
+        else if (auto* box = qobject_cast<QGroupBox*>(named))
             text = box->title();
         EXPECT_EQ(text, QString::fromUtf8(row.caption));
     }
 
     // Bevels lie beneath the labels that they frame, the panel above its frame
     // (children are listed from the bottom of the stack up).
-    EXPECT_EQ(f.clientArea()->childAt(f.Label1->geometry().center()), f.Label1);
-    EXPECT_EQ(f.clientArea()->childAt(f.Label19->geometry().center()), f.Label19);
+    EXPECT_EQ(f.clientArea()->childAt(f.label(Control::Title1)->geometry().center()),
+              f.label(Control::Title1));
+    EXPECT_EQ(f.clientArea()->childAt(f.label(Control::NSideOf)->geometry().center()),
+              f.label(Control::NSideOf));
     const QObjectList stack = f.clientArea()->children();
-    EXPECT_LT(stack.indexOf(f.Bevel2), stack.indexOf(f.Panel));
+    EXPECT_LT(stack.indexOf(f.bevel(Control::PanelFrame)), stack.indexOf(f.panel()));
 }
 
 // What holds of the built layout in either language: every control lies inside
@@ -344,7 +352,7 @@ TEST_F(WindowsTest, TheLayoutKeepsEveryControlInsideItsAreaWholeAndApart)
         f.setLanguage(language);
         const auto layout = main_window::mainWindowLayout();
         for (const main_window::ControlLayout& entry : layout) {
-            SCOPED_TRACE(std::string(MainWindow::originalName(entry.control)));
+            SCOPED_TRACE(std::string(originalName(entry.control)));
             QWidget* widget = f.control(entry.control);
             EXPECT_TRUE(f.clientArea()->rect().contains(
                 QRect(widget->parentWidget()->mapTo(f.clientArea(), widget->pos()), widget->size())));
@@ -369,8 +377,8 @@ TEST_F(WindowsTest, TheLayoutKeepsEveryControlInsideItsAreaWholeAndApart)
                 const QRect common = extent(entry.control) & extent(other.control);
                 if (common.isEmpty()) continue;
                 EXPECT_TRUE(mayMeet(entry, other, common))
-                    << "covers " << MainWindow::originalName(other.control) << " over " << common.width()
-                    << "x" << common.height();
+                    << "covers " << originalName(other.control) << " over " << common.width() << "x"
+                    << common.height();
             }
         }
     }
@@ -381,7 +389,8 @@ TEST_F(WindowsTest, TheLayoutKeepsEveryControlInsideItsAreaWholeAndApart)
 // down, and the title sits on its top edge with a gap in the line around it.
 TEST_F(WindowsTest, GroupBoxesDrawTheirFrameHalfALineDownUnderTheTitle)
 {
-    for (QGroupBox* box : {mainWindow->GroupBox2, mainWindow->GroupBox3}) {
+    for (QGroupBox* box :
+         {mainWindow->groupBox(Control::BiasGroup), mainWindow->groupBox(Control::RelationGroup)}) {
         SCOPED_TRACE(box->title().toStdString());
         const QImage picture = box->grab().toImage();
         ASSERT_EQ(picture.size(), box->size());
@@ -409,73 +418,86 @@ TEST_F(WindowsTest, GroupBoxesDrawTheirFrameHalfALineDownUnderTheTitle)
 
 TEST_F(WindowsTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
 {
-    const QRect edit = mainWindow->Edit10->geometry();
-    const QRect panel = mainWindow->Panel->geometry();
+    const QRect edit = mainWindow->editBox(Control::Capacitance)->geometry();
+    const QRect panel = mainWindow->panel()->geometry();
     for (QSize size : {QSize(1200, 900), QSize(300, 200)}) {
         mainWindow->resize(size);
-        EXPECT_EQ(mainWindow->Edit10->geometry(), edit);
-        EXPECT_EQ(mainWindow->Panel->geometry(), panel);
+        EXPECT_EQ(mainWindow->editBox(Control::Capacitance)->geometry(), edit);
+        EXPECT_EQ(mainWindow->panel()->geometry(), panel);
     }
 }
 
 TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
 {
     EXPECT_EQ(
-        mainWindow->MainMenu1->actions(),
-        (QList<QAction*>{mainWindow->N1, mainWindow->Characteristics1, mainWindow->Share1,
-                         mainWindow->Practice1, mainWindow->View1, mainWindow->Help1, mainWindow->About1}));
-    EXPECT_EQ(mainWindow->Characteristics1->menu(), nullptr) << "an item of the menu bar itself";
-    EXPECT_EQ(mainWindow->About1->menu(), nullptr) << "an item of the menu bar itself";
+        mainWindow->menuBar()->actions(),
+        (QList<QAction*>{
+            mainWindow->menuItem(MainMenuItem::Kinds), mainWindow->menuItem(MainMenuItem::Characteristics),
+            mainWindow->menuItem(MainMenuItem::Share), mainWindow->menuItem(MainMenuItem::Practice),
+            mainWindow->menuItem(MainMenuItem::View), mainWindow->menuItem(MainMenuItem::Help),
+            mainWindow->menuItem(MainMenuItem::About)}));
+    EXPECT_EQ(mainWindow->menuItem(MainMenuItem::Characteristics)->menu(), nullptr)
+        << "an item of the menu bar itself";
+    EXPECT_EQ(mainWindow->menuItem(MainMenuItem::About)->menu(), nullptr) << "an item of the menu bar itself";
 
-    ASSERT_NE(mainWindow->N1->menu(), nullptr);
-    EXPECT_EQ(mainWindow->N1->menu()->actions(), (QList<QAction*>{mainWindow->N2, mainWindow->N3}));
-    ASSERT_NE(mainWindow->N2->menu(), nullptr);
-    EXPECT_EQ(mainWindow->N2->menu()->actions(), (QList<QAction*>{mainWindow->N4, mainWindow->N5}));
-    EXPECT_TRUE(mainWindow->N2->isCheckable());
-    ASSERT_NE(mainWindow->Help1->menu(), nullptr);
-    EXPECT_EQ(mainWindow->Help1->menu()->actions(),
-              (QList<QAction*>{mainWindow->Tutorial1, mainWindow->Guide1, mainWindow->Language1}));
-    ASSERT_NE(mainWindow->Language1->menu(), nullptr);
-    EXPECT_EQ(mainWindow->Language1->menu()->actions(),
-              (QList<QAction*>{mainWindow->Japanese1, mainWindow->English1}));
-    EXPECT_TRUE(mainWindow->Japanese1->isChecked());
-    EXPECT_FALSE(mainWindow->English1->isChecked());
-    ASSERT_NE(mainWindow->View1->menu(), nullptr);
-    EXPECT_EQ(mainWindow->View1->menu()->actions(), (QList<QAction*>{mainWindow->FitToScreen1}));
-    EXPECT_TRUE(mainWindow->FitToScreen1->isCheckable());
-    EXPECT_FALSE(mainWindow->FitToScreen1->isChecked());
-    ASSERT_NE(mainWindow->Share1->menu(), nullptr);
-    const QList<QAction*> share = mainWindow->Share1->menu()->actions();
+    ASSERT_NE(mainWindow->menuItem(MainMenuItem::Kinds)->menu(), nullptr);
+    EXPECT_EQ(mainWindow->menuItem(MainMenuItem::Kinds)->menu()->actions(),
+              (QList<QAction*>{mainWindow->menuItem(MainMenuItem::Schottky),
+                               mainWindow->menuItem(MainMenuItem::Pn)}));
+    ASSERT_NE(mainWindow->menuItem(MainMenuItem::Schottky)->menu(), nullptr);
+    EXPECT_EQ(mainWindow->menuItem(MainMenuItem::Schottky)->menu()->actions(),
+              (QList<QAction*>{mainWindow->menuItem(MainMenuItem::SchottkyP),
+                               mainWindow->menuItem(MainMenuItem::SchottkyN)}));
+    EXPECT_TRUE(mainWindow->menuItem(MainMenuItem::Schottky)->isCheckable());
+    ASSERT_NE(mainWindow->menuItem(MainMenuItem::Help)->menu(), nullptr);
+    EXPECT_EQ(mainWindow->menuItem(MainMenuItem::Help)->menu()->actions(),
+              (QList<QAction*>{mainWindow->menuItem(MainMenuItem::Tutorial),
+                               mainWindow->menuItem(MainMenuItem::Guide),
+                               mainWindow->menuItem(MainMenuItem::Language)}));
+    ASSERT_NE(mainWindow->menuItem(MainMenuItem::Language)->menu(), nullptr);
+    EXPECT_EQ(mainWindow->menuItem(MainMenuItem::Language)->menu()->actions(),
+              (QList<QAction*>{mainWindow->menuItem(MainMenuItem::Japanese),
+                               mainWindow->menuItem(MainMenuItem::English)}));
+    EXPECT_TRUE(mainWindow->menuItem(MainMenuItem::Japanese)->isChecked());
+    EXPECT_FALSE(mainWindow->menuItem(MainMenuItem::English)->isChecked());
+    ASSERT_NE(mainWindow->menuItem(MainMenuItem::View)->menu(), nullptr);
+    EXPECT_EQ(mainWindow->menuItem(MainMenuItem::View)->menu()->actions(),
+              (QList<QAction*>{mainWindow->menuItem(MainMenuItem::FitToScreen)}));
+    EXPECT_TRUE(mainWindow->menuItem(MainMenuItem::FitToScreen)->isCheckable());
+    EXPECT_FALSE(mainWindow->menuItem(MainMenuItem::FitToScreen)->isChecked());
+    ASSERT_NE(mainWindow->menuItem(MainMenuItem::Share)->menu(), nullptr);
+    const QList<QAction*> share = mainWindow->menuItem(MainMenuItem::Share)->menu()->actions();
     ASSERT_EQ(share.size(), 5);
-    EXPECT_EQ(share.first(3),
-              (QList<QAction*>{mainWindow->CopyLink1, mainWindow->SaveSetUp1, mainWindow->OpenSetUp1}));
+    EXPECT_EQ(share.first(3), (QList<QAction*>{mainWindow->menuItem(MainMenuItem::CopyLink),
+                                               mainWindow->menuItem(MainMenuItem::SaveSetUp),
+                                               mainWindow->menuItem(MainMenuItem::OpenSetUp)}));
     EXPECT_TRUE(share[3]->isSeparator()) << "after the items of sharing a set-up";
-    EXPECT_EQ(share[4], mainWindow->Print1);
+    EXPECT_EQ(share[4], mainWindow->menuItem(MainMenuItem::Print));
 
     const std::pair<QAction*, const char*> captions[] = {
-        {mainWindow->N1, "種類選択"},
-        {mainWindow->N2, "ショットキー障壁ダイオード"},
-        {mainWindow->N3, "ｐｎ接合ダイオード"},
-        {mainWindow->N4, "ｐ型半導体"},
-        {mainWindow->N5, "ｎ型半導体"},
-        {mainWindow->Help1, "ヘルプ"},
-        {mainWindow->Tutorial1, "使い方"},
-        {mainWindow->About1, "バージョン情報"},
-        {mainWindow->Language1, "Language / 言語"},
-        {mainWindow->Japanese1, "日本語"},
-        {mainWindow->English1, "English"},
-        {mainWindow->Guide1, "特性グラフと演習の説明"},
-        {mainWindow->View1, "表示"},
-        {mainWindow->FitToScreen1, "画面に合わせる"},
-        {mainWindow->Share1, "共有"},
-        {mainWindow->CopyLink1, "リンクをコピー"},
-        {mainWindow->SaveSetUp1, "設定を保存…"},
-        {mainWindow->OpenSetUp1, "設定を開く…"},
-        {mainWindow->Practice1, "演習"},
-        {mainWindow->Print1, "印刷…"},
+        {mainWindow->menuItem(MainMenuItem::Kinds), "種類選択"},
+        {mainWindow->menuItem(MainMenuItem::Schottky), "ショットキー障壁ダイオード"},
+        {mainWindow->menuItem(MainMenuItem::Pn), "ｐｎ接合ダイオード"},
+        {mainWindow->menuItem(MainMenuItem::SchottkyP), "ｐ型半導体"},
+        {mainWindow->menuItem(MainMenuItem::SchottkyN), "ｎ型半導体"},
+        {mainWindow->menuItem(MainMenuItem::Help), "ヘルプ"},
+        {mainWindow->menuItem(MainMenuItem::Tutorial), "使い方"},
+        {mainWindow->menuItem(MainMenuItem::About), "バージョン情報"},
+        {mainWindow->menuItem(MainMenuItem::Language), "Language / 言語"},
+        {mainWindow->menuItem(MainMenuItem::Japanese), "日本語"},
+        {mainWindow->menuItem(MainMenuItem::English), "English"},
+        {mainWindow->menuItem(MainMenuItem::Guide), "特性グラフと演習の説明"},
+        {mainWindow->menuItem(MainMenuItem::View), "表示"},
+        {mainWindow->menuItem(MainMenuItem::FitToScreen), "画面に合わせる"},
+        {mainWindow->menuItem(MainMenuItem::Share), "共有"},
+        {mainWindow->menuItem(MainMenuItem::CopyLink), "リンクをコピー"},
+        {mainWindow->menuItem(MainMenuItem::SaveSetUp), "設定を保存…"},
+        {mainWindow->menuItem(MainMenuItem::OpenSetUp), "設定を開く…"},
+        {mainWindow->menuItem(MainMenuItem::Practice), "演習"},
+        {mainWindow->menuItem(MainMenuItem::Print), "印刷…"},
     };
     for (const auto& [item, caption] : captions) EXPECT_EQ(item->text(), QString::fromUtf8(caption));
-    EXPECT_EQ(mainWindow->Characteristics1->text(), QStringLiteral("特性グラフ"));
+    EXPECT_EQ(mainWindow->menuItem(MainMenuItem::Characteristics)->text(), QStringLiteral("特性グラフ"));
 }
 
 // "画面に合わせる" scales the windows on the screen so that the main window and
@@ -485,15 +507,15 @@ TEST_F(WindowsTest, MenuHoldsTheItemsInTheirSubmenus)
 TEST_F(WindowsTest, FitToScreenScalesBothWindowsToFillTheScreenSideBySideAndBack)
 {
     mainWindow->show();
-    mainWindow->Characteristics1->trigger();
+    mainWindow->menuItem(MainMenuItem::Characteristics)->trigger();
     CharacteristicsWindow* chart = mainWindow->characteristicsWindow();
     ASSERT_NE(chart, nullptr);
     QScreen* screen = mainWindow->screen();
     const qreal before = mainWindow->devicePixelRatioF();
     const QSize mainSize = mainWindow->frameGeometry().size();
 
-    mainWindow->FitToScreen1->trigger();
-    EXPECT_TRUE(mainWindow->FitToScreen1->isChecked());
+    mainWindow->menuItem(MainMenuItem::FitToScreen)->trigger();
+    EXPECT_TRUE(mainWindow->menuItem(MainMenuItem::FitToScreen)->isChecked());
     EXPECT_TRUE(rememberedFitToScreen());
     const QRect free = screen->availableGeometry();
     const QRect main = mainWindow->frameGeometry();
@@ -511,8 +533,8 @@ TEST_F(WindowsTest, FitToScreenScalesBothWindowsToFillTheScreenSideBySideAndBack
     // Drawn at the new density, not magnified afterwards.
     EXPECT_EQ(mainWindow->grab().devicePixelRatio(), mainWindow->devicePixelRatioF());
 
-    mainWindow->FitToScreen1->trigger();
-    EXPECT_FALSE(mainWindow->FitToScreen1->isChecked());
+    mainWindow->menuItem(MainMenuItem::FitToScreen)->trigger();
+    EXPECT_FALSE(mainWindow->menuItem(MainMenuItem::FitToScreen)->isChecked());
     EXPECT_FALSE(rememberedFitToScreen());
     EXPECT_EQ(mainWindow->devicePixelRatioF(), before);
 }
@@ -556,9 +578,9 @@ TEST_F(WindowsTest, VersionWindowShowsItsThreeLabels)
         QColor color;
     };
     const Row rows[] = {
-        {versionWindow->Label1, {16, 16, 231, 27}, "", 27, QColor(255, 0, 0)},
-        {versionWindow->Label2, {16, 64, 263, 27}, "更新日：２００１/９/２９", 27, QColor(0, 0, 128)},
-        {versionWindow->Label3, {16, 112, 231, 33}, "バージョン：１．１", 32, QColor(128, 128, 0)},
+        {versionWindow->makerLabel, {16, 16, 231, 27}, "", 27, QColor(255, 0, 0)},
+        {versionWindow->dateLabel, {16, 64, 263, 27}, "更新日：２００１/９/２９", 27, QColor(0, 0, 128)},
+        {versionWindow->versionLabel, {16, 112, 231, 33}, "バージョン：１．１", 32, QColor(128, 128, 0)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -577,45 +599,45 @@ TEST_F(WindowsTest, VersionWindowShowsItsThreeLabels)
 // they must come up with it, not stay hidden behind an empty window.
 TEST_F(WindowsTest, HelpAndVersionWindowsShowTheirControlsOnFirstShowing)
 {
-    mainWindow->Tutorial1->trigger();
-    mainWindow->About1->trigger();
+    mainWindow->menuItem(MainMenuItem::Tutorial)->trigger();
+    mainWindow->menuItem(MainMenuItem::About)->trigger();
     ASSERT_NE(helpWindow->Memo1, nullptr);
     EXPECT_TRUE(helpWindow->Memo1->isVisible());
     EXPECT_EQ(helpWindow->Memo1->toPlainText().split(u'\n').size(), 13);
-    for (QLabel* label : {versionWindow->Label1, versionWindow->Label2, versionWindow->Label3}) {
+    for (QLabel* label : {versionWindow->makerLabel, versionWindow->dateLabel, versionWindow->versionLabel}) {
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->isVisible());
     }
-    EXPECT_EQ(versionWindow->Label3->text(), "バージョン：１．１");
+    EXPECT_EQ(versionWindow->versionLabel->text(), "バージョン：１．１");
 }
 
 TEST_F(WindowsTest, HelpAndVersionItemsShowTheirWindowsModelessAndBringThemToTheFront)
 {
     mainWindow->show();
-    mainWindow->Tutorial1->trigger();
+    mainWindow->menuItem(MainMenuItem::Tutorial)->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(helpWindow->isVisible());
     EXPECT_FALSE(helpWindow->isModal());
     EXPECT_EQ(QApplication::activeWindow(), helpWindow);
 
-    mainWindow->About1->trigger();
+    mainWindow->menuItem(MainMenuItem::About)->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(versionWindow->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), versionWindow);
     EXPECT_TRUE(mainWindow->isEnabled()) << "the main window stays usable";
 
     // Chosen again while open: the window comes to the front.
-    mainWindow->Tutorial1->trigger();
+    mainWindow->menuItem(MainMenuItem::Tutorial)->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(versionWindow->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), helpWindow);
-    EXPECT_FALSE(mainWindow->Tutorial1->isChecked());
-    EXPECT_FALSE(mainWindow->About1->isChecked());
+    EXPECT_FALSE(mainWindow->menuItem(MainMenuItem::Tutorial)->isChecked());
+    EXPECT_FALSE(mainWindow->menuItem(MainMenuItem::About)->isChecked());
 }
 
 TEST_F(WindowsTest, ClosingTheHelpWindowHidesItAndKeepsWhatWasTyped)
 {
-    mainWindow->Tutorial1->trigger();
+    mainWindow->menuItem(MainMenuItem::Tutorial)->trigger();
     helpWindow->Memo1->appendPlainText(QStringLiteral("メモ"));
     const QString typed = helpWindow->Memo1->toPlainText();
 
@@ -626,11 +648,11 @@ TEST_F(WindowsTest, ClosingTheHelpWindowHidesItAndKeepsWhatWasTyped)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(help.isNull()) << "closing must not destroy the window";
 
-    mainWindow->Tutorial1->trigger();
+    mainWindow->menuItem(MainMenuItem::Tutorial)->trigger();
     EXPECT_TRUE(helpWindow->isVisible());
     EXPECT_EQ(helpWindow->Memo1->toPlainText(), typed);
 
-    mainWindow->About1->trigger();
+    mainWindow->menuItem(MainMenuItem::About)->trigger();
     EXPECT_TRUE(versionWindow->close());
     EXPECT_FALSE(versionWindow->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -640,8 +662,8 @@ TEST_F(WindowsTest, ClosingTheHelpWindowHidesItAndKeepsWhatWasTyped)
 TEST_F(WindowsTest, ClosingTheMainWindowEndsTheProgramWhileTheOthersAreOpen)
 {
     mainWindow->show();
-    mainWindow->Tutorial1->trigger();
-    mainWindow->About1->trigger();
+    mainWindow->menuItem(MainMenuItem::Tutorial)->trigger();
+    mainWindow->menuItem(MainMenuItem::About)->trigger();
 
     bool gaveUp = false;
     QTimer safety;
@@ -660,7 +682,7 @@ TEST_F(WindowsTest, ClosingTheMainWindowEndsTheProgramWhileTheOthersAreOpen)
 
 // --- Device kinds, check marks and work-function buttons -------------------------
 
-enum class Step { N3, N4, N5, RelationBelow };
+enum class Step { Pn, SchottkyP, SchottkyN, RelationBelow };
 
 TEST_F(WindowsTest, MenuHandlersSetCheckMarksAndWorkFunctionButtons)
 {
@@ -675,49 +697,49 @@ TEST_F(WindowsTest, MenuHandlersSetCheckMarksAndWorkFunctionButtons)
         physics::ParameterTexts (*presets)(std::string_view);
     };
     const Row rows[] = {
-        {"pn", {Step::N3}, {false, true, false, false, false, false, false, false}, physics::pnPresets},
+        {"pn", {Step::Pn}, {false, true, false, false, false, false, false, false}, physics::pnPresets},
         {"p-type",
-         {Step::N4},
+         {Step::SchottkyP},
          {true, false, true, false, true, true, false, true},
          physics::schottkyPPresets},
         {"n-type",
-         {Step::N5},
+         {Step::SchottkyN},
          {true, false, false, true, true, true, false, true},
          physics::schottkyNPresets},
         {"pn chosen again",
-         {Step::N3, Step::N3},
+         {Step::Pn, Step::Pn},
          {false, true, false, false, false, false, false, false},
          physics::pnPresets},
         {"p-type chosen again",
-         {Step::N4, Step::N4},
+         {Step::SchottkyP, Step::SchottkyP},
          {true, false, true, false, true, true, false, true},
          physics::schottkyPPresets},
         {"p-type then n-type",
-         {Step::N4, Step::N5},
+         {Step::SchottkyP, Step::SchottkyN},
          {true, false, false, true, true, true, false, true},
          physics::schottkyNPresets},
         {"n-type then p-type",
-         {Step::N5, Step::N4},
+         {Step::SchottkyN, Step::SchottkyP},
          {true, false, true, false, true, true, false, true},
          physics::schottkyPPresets},
         {"p-type then pn",
-         {Step::N4, Step::N3},
+         {Step::SchottkyP, Step::Pn},
          {false, true, false, false, true, false, false, false},
          physics::pnPresets},
         {"φm<φs then pn",
-         {Step::N5, Step::RelationBelow, Step::N3},
+         {Step::SchottkyN, Step::RelationBelow, Step::Pn},
          {false, true, false, false, false, false, true, false},
          physics::pnPresets},
         {"φm<φs then p-type again",
-         {Step::N4, Step::RelationBelow, Step::N4},
+         {Step::SchottkyP, Step::RelationBelow, Step::SchottkyP},
          {true, false, true, false, true, true, false, true},
          physics::schottkyPPresets},
         {"φm<φs then n-type",
-         {Step::N4, Step::RelationBelow, Step::N5},
+         {Step::SchottkyP, Step::RelationBelow, Step::SchottkyN},
          {true, false, false, true, true, true, false, true},
          physics::schottkyNPresets},
         {"pn then φm<φs is out of reach",
-         {Step::N3, Step::RelationBelow},
+         {Step::Pn, Step::RelationBelow},
          {false, true, false, false, false, false, false, false},
          physics::pnPresets},
     };
@@ -727,48 +749,49 @@ TEST_F(WindowsTest, MenuHandlersSetCheckMarksAndWorkFunctionButtons)
         SetUp();
         for (Step step : row.steps) {
             switch (step) {
-                case Step::N3:
-                    mainWindow->N3->trigger();
+                case Step::Pn:
+                    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
                     break;
-                case Step::N4:
-                    mainWindow->N4->trigger();
+                case Step::SchottkyP:
+                    mainWindow->menuItem(MainMenuItem::SchottkyP)->trigger();
                     break;
-                case Step::N5:
-                    mainWindow->N5->trigger();
+                case Step::SchottkyN:
+                    mainWindow->menuItem(MainMenuItem::SchottkyN)->trigger();
                     break;
                 case Step::RelationBelow:
-                    mainWindow->RadioButton6->click();
+                    mainWindow->radioButton(Control::MetalBelow)->click();
                     break;
             }
         }
         const Expected& e = row.expected;
-        EXPECT_EQ(mainWindow->N2->isChecked(), e.n2);
-        EXPECT_EQ(mainWindow->N3->isChecked(), e.n3);
-        EXPECT_EQ(mainWindow->N4->isChecked(), e.n4);
-        EXPECT_EQ(mainWindow->N5->isChecked(), e.n5);
-        EXPECT_EQ(mainWindow->RadioButton5->isChecked(), e.above);
-        EXPECT_EQ(mainWindow->RadioButton5->isEnabled(), e.aboveEnabled);
-        EXPECT_EQ(mainWindow->RadioButton6->isChecked(), e.below);
-        EXPECT_EQ(mainWindow->RadioButton6->isEnabled(), e.belowEnabled);
+        EXPECT_EQ(mainWindow->menuItem(MainMenuItem::Schottky)->isChecked(), e.n2);
+        EXPECT_EQ(mainWindow->menuItem(MainMenuItem::Pn)->isChecked(), e.n3);
+        EXPECT_EQ(mainWindow->menuItem(MainMenuItem::SchottkyP)->isChecked(), e.n4);
+        EXPECT_EQ(mainWindow->menuItem(MainMenuItem::SchottkyN)->isChecked(), e.n5);
+        EXPECT_EQ(mainWindow->radioButton(Control::MetalAbove)->isChecked(), e.above);
+        EXPECT_EQ(mainWindow->radioButton(Control::MetalAbove)->isEnabled(), e.aboveEnabled);
+        EXPECT_EQ(mainWindow->radioButton(Control::MetalBelow)->isChecked(), e.below);
+        EXPECT_EQ(mainWindow->radioButton(Control::MetalBelow)->isEnabled(), e.belowEnabled);
         EXPECT_EQ(parameterBoxTexts(), asTexts(row.presets(".")));
-        EXPECT_TRUE(mainWindow->RadioButton3->isChecked()) << "the bias is left alone";
+        EXPECT_TRUE(mainWindow->radioButton(Control::ForwardBias)->isChecked()) << "the bias is left alone";
         EXPECT_TRUE(messages.boxes().empty());
     }
 }
 
 TEST_F(WindowsTest, ChoosingADeviceKindAgainRewritesTheParametersButNotTheResults)
 {
-    mainWindow->N4->trigger();
-    mainWindow->RadioButton6->click();
-    ASSERT_TRUE(mainWindow->RadioButton6->isChecked());
+    mainWindow->menuItem(MainMenuItem::SchottkyP)->trigger();
+    mainWindow->radioButton(Control::MetalBelow)->click();
+    ASSERT_TRUE(mainWindow->radioButton(Control::MetalBelow)->isChecked());
     for (QLineEdit* box : boxes()) box->setText(QStringLiteral("7"));
 
-    mainWindow->N4->trigger();
+    mainWindow->menuItem(MainMenuItem::SchottkyP)->trigger();
 
-    EXPECT_TRUE(mainWindow->RadioButton5->isChecked());
-    EXPECT_FALSE(mainWindow->RadioButton6->isChecked());
+    EXPECT_TRUE(mainWindow->radioButton(Control::MetalAbove)->isChecked());
+    EXPECT_FALSE(mainWindow->radioButton(Control::MetalBelow)->isChecked());
     EXPECT_EQ(parameterBoxTexts(), asTexts(physics::schottkyPPresets(".")));
-    for (QLineEdit* result : {mainWindow->Edit7, mainWindow->Edit8, mainWindow->Edit9, mainWindow->Edit10})
+    for (QLineEdit* result : {mainWindow->editBox(Control::NWidth), mainWindow->editBox(Control::PWidth),
+                              mainWindow->editBox(Control::Width), mainWindow->editBox(Control::Capacitance)})
         EXPECT_EQ(result->text(), "7");
 }
 
@@ -782,23 +805,23 @@ const QRect kBandArea(310, 160, 425, 370);
 
 TEST_F(WindowsTest, BiasHandlersRunWhenTheirButtonBecomesChecked)
 {
-    mainWindow->N3->trigger();
-    mainWindow->Button2->click();  // a blank panel with the legend only
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+    mainWindow->button(Control::Erase)->click();  // a blank panel with the legend only
     ASSERT_FALSE(hasInk(kLeftLabel));
     ASSERT_FALSE(hasInk(kRightLabel));
 
-    mainWindow->RadioButton4->click();
-    EXPECT_FALSE(mainWindow->RadioButton3->isChecked());
+    mainWindow->radioButton(Control::ReverseBias)->click();
+    EXPECT_FALSE(mainWindow->radioButton(Control::ForwardBias)->isChecked());
     ASSERT_TRUE(hasInk(kLeftLabel)) << "a click that checks the button runs its handler";
     const QImage reverseLeft = panelRegion(kLeftLabel);
     const QImage reverseRight = panelRegion(kRightLabel);
 
-    mainWindow->Button2->click();
-    mainWindow->RadioButton4->click();
-    EXPECT_TRUE(mainWindow->RadioButton4->isChecked());
+    mainWindow->button(Control::Erase)->click();
+    mainWindow->radioButton(Control::ReverseBias)->click();
+    EXPECT_TRUE(mainWindow->radioButton(Control::ReverseBias)->isChecked());
     EXPECT_FALSE(hasInk(kLeftLabel)) << "clicking the checked button runs nothing";
 
-    mainWindow->RadioButton3->setChecked(true);
+    mainWindow->radioButton(Control::ForwardBias)->setChecked(true);
     ASSERT_TRUE(hasInk(kLeftLabel)) << "checking by code runs the handler too";
     // Forward bias on a pn junction puts "（－）" left and "（＋）" right; reverse the other way round.
     EXPECT_EQ(panelRegion(kRightLabel), reverseLeft);
@@ -809,36 +832,39 @@ TEST_F(WindowsTest, BiasHandlersRunWhenTheirButtonBecomesChecked)
 
 TEST_F(WindowsTest, WorkFunctionHandlersRunWhenTheirButtonBecomesChecked)
 {
-    mainWindow->N4->trigger();
-    const QImage metalAbove = mainWindow->Panel->image();  // the schematic of φm>φs
-    mainWindow->Button2->click();
+    mainWindow->menuItem(MainMenuItem::SchottkyP)->trigger();
+    const QImage metalAbove = mainWindow->panel()->image();  // the schematic of φm>φs
+    mainWindow->button(Control::Erase)->click();
     ASSERT_FALSE(hasInk(kBandArea));
 
-    mainWindow->RadioButton6->click();
-    EXPECT_FALSE(mainWindow->RadioButton5->isChecked());
-    EXPECT_TRUE(mainWindow->RadioButton3->isChecked()) << "the bias buttons are a group of their own";
+    mainWindow->radioButton(Control::MetalBelow)->click();
+    EXPECT_FALSE(mainWindow->radioButton(Control::MetalAbove)->isChecked());
+    EXPECT_TRUE(mainWindow->radioButton(Control::ForwardBias)->isChecked())
+        << "the bias buttons are a group of their own";
     EXPECT_TRUE(hasInk(kBandArea));
-    const QImage metalBelow = mainWindow->Panel->image();
+    const QImage metalBelow = mainWindow->panel()->image();
     EXPECT_NE(metalBelow, metalAbove);
 
-    mainWindow->Button2->click();
-    mainWindow->RadioButton6->click();
+    mainWindow->button(Control::Erase)->click();
+    mainWindow->radioButton(Control::MetalBelow)->click();
     EXPECT_FALSE(hasInk(kBandArea)) << "clicking the checked button runs nothing";
 
-    mainWindow->RadioButton5->setChecked(true);
-    EXPECT_EQ(mainWindow->Panel->image(), metalAbove) << "checking by code runs the handler too";
+    mainWindow->radioButton(Control::MetalAbove)->setChecked(true);
+    EXPECT_EQ(mainWindow->panel()->image(), metalAbove) << "checking by code runs the handler too";
 
-    mainWindow->RadioButton4->click();
-    EXPECT_TRUE(mainWindow->RadioButton5->isChecked());
+    mainWindow->radioButton(Control::ReverseBias)->click();
+    EXPECT_TRUE(mainWindow->radioButton(Control::MetalAbove)->isChecked());
 }
 
 TEST_F(WindowsTest, EachDeviceKindDrawsItsOwnSchematic)
 {
     std::vector<QImage> pictures;
-    for (QAction* kind : {mainWindow->N3, mainWindow->N4, mainWindow->N5}) {
+    for (QAction* kind :
+         {mainWindow->menuItem(MainMenuItem::Pn), mainWindow->menuItem(MainMenuItem::SchottkyP),
+          mainWindow->menuItem(MainMenuItem::SchottkyN)}) {
         kind->trigger();
         EXPECT_TRUE(hasInk(kBandArea));
-        pictures.push_back(mainWindow->Panel->image());
+        pictures.push_back(mainWindow->panel()->image());
     }
     EXPECT_NE(pictures[0], pictures[1]);
     EXPECT_NE(pictures[0], pictures[2]);
@@ -849,34 +875,35 @@ TEST_F(WindowsTest, EachDeviceKindDrawsItsOwnSchematic)
 
 TEST_F(WindowsTest, CommandsWriteTheResultsAndEraseZeroesEveryBox)
 {
-    mainWindow->N3->trigger();
-    mainWindow->Button3->click();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+    mainWindow->button(Control::Equilibrium)->click();
     EXPECT_TRUE(messages.boxes().empty());
-    for (QLineEdit* result : {mainWindow->Edit7, mainWindow->Edit8, mainWindow->Edit9, mainWindow->Edit10})
+    for (QLineEdit* result : {mainWindow->editBox(Control::NWidth), mainWindow->editBox(Control::PWidth),
+                              mainWindow->editBox(Control::Width), mainWindow->editBox(Control::Capacitance)})
         EXPECT_GT(result->text().toDouble(), 0.0) << result->text().toStdString();
     // Each result in its own box: the charges of the two sides balance (dn Nd = da Na)
     // and the total is their sum.
-    const double dn = mainWindow->Edit7->text().toDouble();
-    const double da = mainWindow->Edit8->text().toDouble();
+    const double dn = mainWindow->editBox(Control::NWidth)->text().toDouble();
+    const double da = mainWindow->editBox(Control::PWidth)->text().toDouble();
     EXPECT_NEAR(dn * 1e15 / (da * 1e18), 1.0, 1e-12);
-    EXPECT_NEAR((dn + da) / mainWindow->Edit9->text().toDouble(), 1.0, 1e-12);
+    EXPECT_NEAR((dn + da) / mainWindow->editBox(Control::Width)->text().toDouble(), 1.0, 1e-12);
 
-    mainWindow->RadioButton4->click();
-    mainWindow->Edit6->setText(QStringLiteral("5"));
-    const QString equilibriumWidth = mainWindow->Edit9->text();
-    mainWindow->Button1->click();
+    mainWindow->radioButton(Control::ReverseBias)->click();
+    mainWindow->editBox(Control::Voltage)->setText(QStringLiteral("5"));
+    const QString equilibriumWidth = mainWindow->editBox(Control::Width)->text();
+    mainWindow->button(Control::ApplyVoltage)->click();
     EXPECT_TRUE(messages.boxes().empty());
     // A reverse voltage widens the depletion layer.
-    EXPECT_GT(mainWindow->Edit9->text().toDouble(), equilibriumWidth.toDouble());
+    EXPECT_GT(mainWindow->editBox(Control::Width)->text().toDouble(), equilibriumWidth.toDouble());
 
-    mainWindow->Button2->click();
+    mainWindow->button(Control::Erase)->click();
     for (const QString& text : boxTexts()) EXPECT_EQ(text, "0");
-    EXPECT_TRUE(mainWindow->N3->isChecked());
-    EXPECT_TRUE(mainWindow->RadioButton4->isChecked());
+    EXPECT_TRUE(mainWindow->menuItem(MainMenuItem::Pn)->isChecked());
+    EXPECT_TRUE(mainWindow->radioButton(Control::ReverseBias)->isChecked());
     // A white panel with a black outline.
-    EXPECT_EQ(mainWindow->Panel->pixelAt(304, 96), QColor(0, 0, 0));
-    EXPECT_EQ(mainWindow->Panel->pixelAt(744, 536), QColor(0, 0, 0));
-    EXPECT_EQ(mainWindow->Panel->pixelAt(500, 400), QColor(255, 255, 255));
+    EXPECT_EQ(mainWindow->panel()->pixelAt(304, 96), QColor(0, 0, 0));
+    EXPECT_EQ(mainWindow->panel()->pixelAt(744, 536), QColor(0, 0, 0));
+    EXPECT_EQ(mainWindow->panel()->pixelAt(500, 400), QColor(255, 255, 255));
 }
 
 TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport)
@@ -897,13 +924,19 @@ TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport
         // Pasted text can hold a NUL: the report still quotes the whole text.
         QStringLiteral("1e") + QChar(u'\0') + QStringLiteral("5"),
     };
-    mainWindow->N3->trigger();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
     const std::vector<QString> presets = parameterBoxTexts();
-    QLineEdit* const parameters[] = {mainWindow->Edit1, mainWindow->Edit2, mainWindow->Edit3,
-                                     mainWindow->Edit4, mainWindow->Edit5, mainWindow->Edit6};
-    QPushButton* const commands[] = {mainWindow->Button3, mainWindow->Button1};
-    QLineEdit* const results[] = {mainWindow->Edit7, mainWindow->Edit8, mainWindow->Edit9,
-                                  mainWindow->Edit10};
+    QLineEdit* const parameters[] = {mainWindow->editBox(Control::Area),
+                                     mainWindow->editBox(Control::Permittivity),
+                                     mainWindow->editBox(Control::DiffusionPotential),
+                                     mainWindow->editBox(Control::DonorDensity),
+                                     mainWindow->editBox(Control::AcceptorDensity),
+                                     mainWindow->editBox(Control::Voltage)};
+    QPushButton* const commands[] = {mainWindow->button(Control::Equilibrium),
+                                     mainWindow->button(Control::ApplyVoltage)};
+    QLineEdit* const results[] = {mainWindow->editBox(Control::NWidth), mainWindow->editBox(Control::PWidth),
+                                  mainWindow->editBox(Control::Width),
+                                  mainWindow->editBox(Control::Capacitance)};
 
     for (QPushButton* command : commands) {
         for (int box = 0; box < 6; ++box) {
@@ -912,7 +945,7 @@ TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport
                              bad.left(20).toStdString() + "'");
                 for (QLineEdit* result : results) result->setText(QStringLiteral("unchanged"));
                 parameters[box]->setText(bad);
-                const QImage panelBefore = mainWindow->Panel->image();
+                const QImage panelBefore = mainWindow->panel()->image();
                 messages.boxes().clear();
 
                 command->click();
@@ -923,15 +956,15 @@ TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport
                     (RecordedMessageBox{applicationTitle(), "'" + bad + "' は浮動小数点数ではありません.",
                                         MessageIcon::Error}));
                 for (QLineEdit* result : results) EXPECT_EQ(result->text(), "unchanged");
-                EXPECT_TRUE(mainWindow->Panel->image() == panelBefore) << "nothing is drawn";
-                EXPECT_TRUE(mainWindow->N3->isChecked());
+                EXPECT_TRUE(mainWindow->panel()->image() == panelBefore) << "nothing is drawn";
+                EXPECT_TRUE(mainWindow->menuItem(MainMenuItem::Pn)->isChecked());
 
                 // The window stays usable: the next good command runs through.
                 parameters[box]->setText(presets[box]);
                 messages.boxes().clear();
                 command->click();
                 EXPECT_TRUE(messages.boxes().empty());
-                EXPECT_NE(mainWindow->Edit9->text(), "unchanged");
+                EXPECT_NE(mainWindow->editBox(Control::Width)->text(), "unchanged");
             }
         }
     }
@@ -939,14 +972,15 @@ TEST_F(WindowsTest, AParameterThatIsNotANumberEndsTheCommandWithOneFailureReport
 
 TEST_F(WindowsTest, ASquareRootOfANegativeNumberShowsTheDomainErrorAndGoesOn)
 {
-    mainWindow->N3->trigger();
-    mainWindow->Edit3->setText(QStringLiteral("-0.6"));
-    mainWindow->Button3->click();
+    mainWindow->menuItem(MainMenuItem::Pn)->trigger();
+    mainWindow->editBox(Control::DiffusionPotential)->setText(QStringLiteral("-0.6"));
+    mainWindow->button(Control::Equilibrium)->click();
 
     ASSERT_GE(messages.boxes().size(), 2u);
     EXPECT_EQ(messages.boxes().front(),
               (RecordedMessageBox{executableFileName(), "sqrt: DOMAIN error", MessageIcon::Error}));
-    EXPECT_EQ(mainWindow->Edit7->text(), "NAN") << "the computation went on with not-a-number";
+    EXPECT_EQ(mainWindow->editBox(Control::NWidth)->text(), "NAN")
+        << "the computation went on with not-a-number";
     // Not-a-number cannot become a pixel coordinate: the drawing ends with the failure report.
     EXPECT_EQ(messages.boxes().back(),
               (RecordedMessageBox{applicationTitle(), "不正な浮動小数点数演算命令.", MessageIcon::Error}));

@@ -42,7 +42,7 @@ bool endsWith(const std::vector<Call>& calls, const std::vector<Call>& tail)
 class RecordingView : public MainWindowRequests {
 public:
     std::vector<std::string> domainErrors;
-    std::vector<std::string> boxesAtDomainError;  // Edit7 .. at each request
+    std::vector<std::string> boxesAtDomainError;  // the result boxes at each request
     std::vector<numbers::Failure> failures;
     int helpShown = 0;
     int versionShown = 0;
@@ -284,7 +284,7 @@ TEST(Commands, DomainErrorsComeInOrderWithTheBoxesWrittenSoFarThenTheFailureStop
     w.model.setBoxText(Box::Voltage, "1");  // forward voltage above the diffusion potential
     w.model.applyVoltage();
     EXPECT_EQ(w.view.domainErrors, (std::vector<std::string>{"pow", "pow", "pow"}));
-    // The first comes before any box is written, the second after Edit7 shows NAN.
+    // The first comes before any box is written, the second after the n-side width box shows NAN.
     EXPECT_EQ(w.view.boxesAtDomainError, (std::vector<std::string>{"0", "NAN", "NAN"}));
     EXPECT_EQ(texts::domainErrorMessage(texts::japaneseCatalogue(), w.view.domainErrors[0]),
               "pow: DOMAIN error");

@@ -236,7 +236,7 @@ TEST(CharacteristicsSession, EventsByControlNameRejectWhatNoControlGives)
                                                           {"MetalCombo", ""},
                                                           {"PlotPage", "Bands"},
                                                           {"PlotPage", ""},
-                                                          {"Edit1", "1"},
+                                                          {"area", "1"},
                                                           {"", ""}}) {
         const std::string before = f.state();
         EXPECT_FALSE(chart.handle(control, value)) << control << " " << value;

@@ -222,8 +222,8 @@ TEST(WebSession, ABadBoxTextIsQuotedWholeInTheReport)
 TEST(WebSession, EventsByNameAndTheStateTheyLeave)
 {
     SessionFixture f;
-    EXPECT_FALSE(f.session.handle("Button4Click"));
-    EXPECT_FALSE(f.session.handle("checkRadioButton3"));
+    EXPECT_FALSE(f.session.handle("applyVoltageClick"));
+    EXPECT_FALSE(f.session.handle("checkForward"));
     EXPECT_FALSE(f.session.handle("check"));
     EXPECT_FALSE(f.session.setBoxText(10, "x"));
     EXPECT_FALSE(f.session.setBoxText(-1, "x"));

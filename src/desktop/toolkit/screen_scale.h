@@ -9,6 +9,7 @@
 #include <QSize>
 
 class QScreen;
+class QWidget;
 
 // The scale this program has set on the screen (1 when none).
 double programScale(const QScreen& screen);
@@ -18,6 +19,11 @@ void setProgramScale(QScreen& screen, double scale);
 // fill `native` device pixels, whole: the smaller of the two ratios; 1 for
 // an empty size.
 double fillingScale(QSize content, QSize native);
+
+// "画面に合わせる": the window, and the one beside it (null when there is
+// none), scaled on the window's screen so that they fill its free area side by
+// side, then moved to its top left; when not `on`, the screen's scale undone.
+void fitWindowsToScreen(QWidget& window, QWidget* beside, bool on);
 
 // Whether the user had the windows fitted to the screen, for the next start.
 bool rememberedFitToScreen();
