@@ -209,8 +209,7 @@ void Plotter::carriers()
     curve(f, along([&](double x) { return diagram.electrons(x); }), colour(kVermillion), PenStyle::Solid);
     curve(f, along([&](double x) { return diagram.holes(x); }), colour(kBlue), PenStyle::Dash);
     // Left of the name of the right-hand region.
-    const std::string region =
-        t(d_.device == physics::Device::SchottkyP ? TextId::RegionP : TextId::RegionN);
+    const std::string region = t(d_.device == physics::Device::SchottkyP ? TextId::RegionP : TextId::RegionN);
     plot::legend(c_, f.box, f.box.right - 16 - c_.textWidth(region),
                  {{t(TextId::LegendElectrons), colour(kVermillion), PenStyle::Solid, plot::kCurveWidth},
                   {t(TextId::LegendHoles), colour(kBlue), PenStyle::Dash, plot::kCurveWidth}});

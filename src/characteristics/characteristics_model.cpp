@@ -302,8 +302,7 @@ void CharacteristicsModel::derive()
     const Inputs& in = inputs_;
     if (!in.device || (*in.device != Device::Pn && !in.relation)) return;
     const Device device = *in.device;
-    const physics::ParameterReading reading =
-        physics::readParameters(in.parameterTexts, in.decimalSeparator);
+    const physics::ParameterReading reading = physics::readParameters(in.parameterTexts, in.decimalSeparator);
     Material m;
     if (reading.failure || material_.read(in.decimalSeparator, device != Device::Pn, m)) return;
     const physics::Parameters& p = reading.parameters;

@@ -98,8 +98,8 @@ void MaterialInputs::fillIntrinsic(std::string_view separator)
     try {
         const double kelvin = numbers::textToNumber(temperatureText_, separator);
         if (!physics::isTeachableTemperature(kelvin)) return;
-        intrinsicText_ = densityText(
-            physics::intrinsicDensity(physics::semiconductor(semiconductor_), kelvin), separator);
+        intrinsicText_ =
+            densityText(physics::intrinsicDensity(physics::semiconductor(semiconductor_), kelvin), separator);
     } catch (const numbers::Failure&) {
     }
 }

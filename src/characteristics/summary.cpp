@@ -52,7 +52,7 @@ std::vector<SummaryRow> summaryRows(const CharacteristicsModel& model, const tex
     if (schottky && in.relation)
         rows.push_back({text(catalogue, TextId::SummaryRelation),
                         text(catalogue, *in.relation == physics::Relation::MetalAbove ? TextId::MetalAbove
-                                                                                       : TextId::MetalBelow),
+                                                                                      : TextId::MetalBelow),
                         true});
     if (in.bias)
         rows.push_back(

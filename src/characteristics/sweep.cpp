@@ -71,8 +71,8 @@ std::vector<double> sweepVoltages(double lower, double upper, double Vd, int poi
     return voltages;
 }
 
-std::vector<SweepRow> sweep(physics::Device device, physics::Relation relation,
-                            const physics::Parameters& p, const std::vector<double>& voltages)
+std::vector<SweepRow> sweep(physics::Device device, physics::Relation relation, const physics::Parameters& p,
+                            const std::vector<double>& voltages)
 {
     std::vector<SweepRow> rows;
     rows.reserve(voltages.size());

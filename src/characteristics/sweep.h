@@ -42,8 +42,8 @@ std::vector<double> sweepVoltages(double lower, double upper, double Vd, int poi
 
 // The model's solution at each voltage; a voltage without a depletion layer
 // (which sweepVoltages() never gives) is left out.
-std::vector<SweepRow> sweep(physics::Device device, physics::Relation relation,
-                            const physics::Parameters& p, const std::vector<double>& voltages);
+std::vector<SweepRow> sweep(physics::Device device, physics::Relation relation, const physics::Parameters& p,
+                            const std::vector<double>& voltages);
 
 // The least-squares line 1/C² = slope × V + offset through the rows, and what it
 // gives back. The capacitance of formulas.h (formula::pnCapacitancePerAreaSquared,

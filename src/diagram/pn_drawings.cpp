@@ -8,9 +8,9 @@
 
 namespace diagram {
 
-using physics::JunctionState;
 using numbers::Real;
 using numbers::truncPixel;
+using physics::JunctionState;
 
 namespace {
 

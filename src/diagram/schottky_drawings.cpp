@@ -17,9 +17,9 @@
 
 namespace diagram {
 
+using numbers::Real;
 using physics::JunctionState;
 using physics::Relation;
-using numbers::Real;
 
 namespace {
 

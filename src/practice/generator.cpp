@@ -21,10 +21,10 @@ namespace practice {
 
 namespace {
 
+using numbers::Unit;
 using physics::Device;
 using physics::Relation;
 using physics::SemiconductorId;
-using numbers::Unit;
 
 // splitmix64 (Steele, Lea and Flood, "Fast splittable pseudorandom number
 // generators", OOPSLA 2014): integer arithmetic only, so every platform draws
@@ -142,8 +142,8 @@ Setup biasedDevice(Draw& draw)
         return s;
     }
     const double vb =
-        physics::avalancheBreakdown(
-            lightDoping(s), physics::bandGap(physics::semiconductor(s.material), 300), s.permittivity)
+        physics::avalancheBreakdown(lightDoping(s), physics::bandGap(physics::semiconductor(s.material), 300),
+                                    s.permittivity)
             .voltage;
     const int highestTenths = std::clamp(static_cast<int>(0.8 * vb * 10), 1, 100);
     s.voltage = draw.between(1, highestTenths) / 10.0;
@@ -269,7 +269,7 @@ void breakdown(Draw& draw, Problem& p)
     double light = aboveIntrinsic(doping(draw, 14, 17), s.material, s.kelvin);
     const double gap = physics::bandGap(physics::semiconductor(s.material), 300);
     while (light > 1e14 && !physics::avalancheBreakdown(light * physics::kPerCubicMetrePerCubicCentimetre,
-                                                         gap, s.permittivity)
+                                                        gap, s.permittivity)
                                 .withinFit)
         light /= 10;
     const bool nLight = s.device == Device::SchottkyN || (s.device == Device::Pn && draw.coin());

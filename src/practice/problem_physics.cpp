@@ -40,15 +40,14 @@ double pnBuiltIn(const Problem& p)
 {
     const physics::Semiconductor& m = physics::semiconductor(p.setup.material);
     return physics::pnBuiltInVoltage(p.setup.kelvin, p.setup.acceptorsCm3 * kPerCubicMetrePerCubicCentimetre,
-                                      p.setup.donorsCm3 * kPerCubicMetrePerCubicCentimetre,
-                                      physics::intrinsicDensity(m, p.setup.kelvin));
+                                     p.setup.donorsCm3 * kPerCubicMetrePerCubicCentimetre,
+                                     physics::intrinsicDensity(m, p.setup.kelvin));
 }
 
 double schottkyBarrierOf(const Problem& p)
 {
-    return physics::schottkyBarrier(p.setup.device, physics::semiconductor(p.setup.material),
-                                     p.setup.kelvin,
-                                     physics::kMetals[static_cast<std::size_t>(p.metal)].workFunction);
+    return physics::schottkyBarrier(p.setup.device, physics::semiconductor(p.setup.material), p.setup.kelvin,
+                                    physics::kMetals[static_cast<std::size_t>(p.metal)].workFunction);
 }
 
 double schottkyBuiltIn(const Problem& p)

@@ -5,13 +5,13 @@ namespace {
 
 using characteristics::CharacteristicsModel;
 using characteristics::RangeEnd;
-using physics::Bias;
-using physics::Device;
-using physics::Relation;
 using main_window::Box;
 using main_window::Command;
 using main_window::MainWindowModel;
 using main_window::RadioButton;
+using physics::Bias;
+using physics::Device;
+using physics::Relation;
 
 RadioButton buttonOf(Relation relation)
 {

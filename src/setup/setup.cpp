@@ -10,11 +10,11 @@ namespace setup {
 namespace detail {
 namespace {
 
+using main_window::Command;
 using physics::Bias;
 using physics::Device;
 using physics::Relation;
 using physics::SemiconductorId;
-using main_window::Command;
 
 template <class T>
 struct Name {

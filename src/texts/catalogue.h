@@ -325,10 +325,10 @@ enum class TextId {
     PracticeWorksheetPrint,       // 印刷: the worksheet form's button that prints
     PracticeWorksheetCancel,      // キャンセル
     PracticeWorksheetCountRange,  // 問題数は 1 から 200 までの整数です
-    PracticeAnswerCaption,    // %1 ＝: the caption of an answer's box
-    PracticeAnswerBlank,      // %1 ＝ ____________________ %2: a worksheet's line for an answer
-    ProblemNextSentence,      // %1%2: a problem's sentence and the next (English puts a space between)
-    ProblemThermalConstants,  // k＝%1 J/K、q＝%2 C とする。
+    PracticeAnswerCaption,        // %1 ＝: the caption of an answer's box
+    PracticeAnswerBlank,          // %1 ＝ ____________________ %2: a worksheet's line for an answer
+    ProblemNextSentence,          // %1%2: a problem's sentence and the next (English puts a space between)
+    ProblemThermalConstants,      // k＝%1 J/K、q＝%2 C とする。
     ProblemFieldConstants,  // 電界には ε0＝%1 F/m、q＝%2 C を用いよ。(SI values, a Schottky field)
     // Printing and exporting the two windows: the set-up table and caption,
     // the image formats, the menu.

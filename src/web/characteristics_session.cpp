@@ -172,9 +172,9 @@ std::string materialJson(const characteristics::CharacteristicsModel& m)
     json += ",\"useForVd\":";
     if (const auto write = m.builtInForVd()) {
         json += "{\"vd\":" + jsonString(write->vdText) + ",\"relation\":";
-        json += !write->relation                                     ? "null"
+        json += !write->relation                                    ? "null"
                 : *write->relation == physics::Relation::MetalAbove ? "\"metalAbove\""
-                                                                     : "\"metalBelow\"";
+                                                                    : "\"metalBelow\"";
         json += "}";
     } else {
         json += "null";

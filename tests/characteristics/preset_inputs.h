@@ -12,11 +12,10 @@ namespace characteristics::fixtures {
 inline physics::Relation rectifying(physics::Device device)
 {
     return device == physics::Device::SchottkyN ? physics::Relation::MetalAbove
-                                                 : physics::Relation::MetalBelow;
+                                                : physics::Relation::MetalBelow;
 }
 
-inline Inputs presetInputs(physics::Device device,
-                           physics::Relation relation = physics::Relation::MetalBelow,
+inline Inputs presetInputs(physics::Device device, physics::Relation relation = physics::Relation::MetalBelow,
                            physics::Bias bias = physics::Bias::Forward)
 {
     Inputs in;
@@ -25,7 +24,7 @@ inline Inputs presetInputs(physics::Device device,
     in.bias = bias;
     in.parameterTexts = device == physics::Device::Pn          ? physics::pnPresets(".")
                         : device == physics::Device::SchottkyP ? physics::schottkyPPresets(".")
-                                                                : physics::schottkyNPresets(".");
+                                                               : physics::schottkyNPresets(".");
     return in;
 }
 

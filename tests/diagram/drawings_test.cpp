@@ -27,10 +27,10 @@
 namespace diagram {
 namespace {
 
-using physics::JunctionState;
-using physics::Relation;
 using numbers::Failure;
 using numbers::FailureKind;
+using physics::JunctionState;
+using physics::Relation;
 using testing::Call;
 using testing::kBlankPanel;
 using testing::kLegend;

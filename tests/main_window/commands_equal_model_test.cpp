@@ -81,8 +81,8 @@ TEST(CommandsEqualModel, EveryBoxShowsTheModelsValue)
 
                                             const physics::JunctionState& s = model.junction();
                                             const Parameters p{s.S, s.er, s.Vd, s.Nd, s.Na};
-                                            const physics::Solution expected = physics::solve(
-                                                device.kind, relation, p, applied ? s.V : 0.0);
+                                            const physics::Solution expected =
+                                                physics::solve(device.kind, relation, p, applied ? s.V : 0.0);
                                             SCOPED_TRACE(::testing::Message()
                                                          << static_cast<int>(device.kind) << " relation "
                                                          << static_cast<int>(relation) << " S " << S << " er "

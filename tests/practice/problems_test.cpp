@@ -48,7 +48,7 @@ std::vector<double> expectedAnswers(const Problem& p)
     switch (p.kind) {
         case Kind::BuiltInVoltage:
             return {physics::pnBuiltInVoltage(s.kelvin, s.acceptorsCm3 * 1e6, s.donorsCm3 * 1e6,
-                                               physics::intrinsicDensity(m, s.kelvin))};
+                                              physics::intrinsicDensity(m, s.kelvin))};
         case Kind::WidthsAndCapacitance: {
             const physics::Solution r = physics::solve(s.device, s.relation, si(s), biasOf(s));
             if (s.device == Device::Pn) return {r.dn * 1e9, r.da * 1e9, r.C * 1e12};
@@ -136,8 +136,8 @@ TEST(Problems, ValuesArePhysicallySensible)
             EXPECT_LE(light * 1e6, states / 10) << at << ": degenerate";
         }
         if (p.kind == Kind::Breakdown) {
-            EXPECT_TRUE(physics::avalancheBreakdown(light * 1e6, physics::bandGap(m, 300), s.permittivity)
-                            .withinFit)
+            EXPECT_TRUE(
+                physics::avalancheBreakdown(light * 1e6, physics::bandGap(m, 300), s.permittivity).withinFit)
                 << at;
         }
         if (p.kind == Kind::MottSchottky) {

@@ -25,13 +25,13 @@ namespace {
 using characteristics::CharacteristicsModel;
 using characteristics::RangeEnd;
 using diagram::testing::RecordingCanvas;
-using physics::Bias;
-using physics::Device;
-using physics::Relation;
 using main_window::Box;
 using main_window::Command;
 using main_window::MainWindowModel;
 using main_window::RadioButton;
+using physics::Bias;
+using physics::Device;
+using physics::Relation;
 
 const texts::Catalogue& english()
 {
