@@ -458,8 +458,10 @@ void MainWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     useA4Landscape(printer);
+    printOutput_.prepare(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    printOutput_.remember(printer);
     if (!printWindows(*this, printer))
         messageBoxService().show(this, windowTitle(), textOf(catalogue(), texts::TextId::PrintFailed),
                                  MessageIcon::Error);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "desktop/main_menu.h"
+#include "desktop/print_output.h"
 #include "desktop/print_windows.h"
 #include "desktop/setup_files.h"
 #include "desktop/toolkit/fixed_window.h"
@@ -144,5 +145,6 @@ private:
     std::unique_ptr<PracticeWindow> practice_;  // made when first shown
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<VersionWindow> version_;
-    bool mirroring_ = false;  // the mirror writes the boxes: their edits are not the user's
+    bool mirroring_ = false;   // the mirror writes the boxes: their edits are not the user's
+    PrintOutput printOutput_;  // "印刷…"'s file, kept between prints
 };

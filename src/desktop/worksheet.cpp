@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "desktop/print_output.h"
 #include "desktop/toolkit/fonts.h"
 #include "desktop/toolkit/texts.h"
 #include "numbers/significant_text.h"
@@ -184,10 +185,15 @@ std::optional<WorksheetRange> askWorksheetRange(QWidget* parent, const texts::Ca
 void printWorksheetThroughDialog(QWidget* parent, const texts::Catalogue& catalogue,
                                  const WorksheetRange& range)
 {
+    // The worksheets' own file, apart from the windows' print: printing one
+    // does not offer to overwrite the other.
+    static PrintOutput output;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    output.prepare(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(textOf(catalogue, TextId::PracticePrint));
     if (dialog.exec() != QDialog::Accepted) return;
+    output.remember(printer);
     paintWorksheet(printer, catalogue, range.first, range.count, QLocale().decimalPoint().toStdString());
 }

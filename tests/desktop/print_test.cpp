@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include "desktop/characteristics_window.h"
+#include "desktop/print_output.h"
 #include "desktop/print_windows.h"
 #include "main_window_fixture.h"
 
@@ -138,3 +140,28 @@ TEST_F(PrintTest, WithTheCharacteristicsWindowOpenItsOperatingVoltageIsPrinted)
 }
 
 }  // namespace
+
+// The print dialog's file is kept between prints of a session; a print to a
+// printer (not a file) leaves the dialog's own default next time.
+TEST(PrintOutputTest, TheLastFileIsOfferedAgainAndAPrinterForgetsIt)
+{
+    PrintOutput output;
+    QPrinter first;
+    const QString defaultName = first.outputFileName();
+    output.prepare(first);
+    EXPECT_EQ(first.outputFileName(), defaultName) << "nothing chosen yet";
+
+    first.setOutputFileName(QStringLiteral("/tmp/lesson/windows.pdf"));  // as the dialog sets it
+    output.remember(first);
+    QPrinter second;
+    output.prepare(second);
+    EXPECT_EQ(second.outputFileName(), QStringLiteral("/tmp/lesson/windows.pdf"));
+    EXPECT_EQ(second.outputFormat(), QPrinter::PdfFormat);
+
+    QPrinter toPaper;
+    toPaper.setOutputFormat(QPrinter::NativeFormat);
+    output.remember(toPaper);
+    QPrinter third;
+    output.prepare(third);
+    EXPECT_EQ(third.outputFileName(), defaultName);
+}
