@@ -795,7 +795,7 @@ double contrast(QRgb a, QRgb b)
 // twice the pixels.
 TEST_F(CharacteristicsWindowTest, MeasuredMarkersStandOutThreeToOneAboveTheCurves)
 {
-    CharacteristicsWindow& w = open(mainWindow->N5, true, "2");
+    CharacteristicsWindow& w = open(mainWindow->menuItem(MainMenuItem::SchottkyN), true, "2");
     w.openMeasuredFile(sample("schottky-n-si.csv"));
     ASSERT_TRUE(w.model().measured().shown());
     const QSize size = w.Picture->size();
